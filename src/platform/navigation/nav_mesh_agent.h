@@ -1,0 +1,89 @@
+#pragma once
+
+#include <span>
+
+#include "platform/navigation/nav_mesh_path.h"
+#include "platform/scene/component.h"
+
+namespace Veldra {
+
+/// Walks its object over the navigation mesh while enabled. Moving the object by other means is fine: the agent
+/// carries on from there.
+class NavMeshAgent : public Component {
+public:
+    static void Describe(Schema<NavMeshAgent>& schema);
+
+    /// The path is found later in the frame. Cheap to repeat every frame; false while the agent is disabled.
+    bool SetDestination(Vec3 target);
+    Vec3 Destination() const { return destination; }
+    void ResetPath();
+    /// Puts the agent on the mesh near a point and forgets its path.
+    bool Warp(Vec3 point);
+    /// Finds a path from here at once without following it; false when it is invalid.
+    bool CalculatePath(Vec3 target, NavMeshPath& result) const;
+
+    bool PathPending() const { return pathPending; }
+    bool HasPath() const { return nextCorner < path.corners.size(); }
+    NavMeshPathStatus PathStatus() const { return path.status; }
+    /// Along the path; 0 without one.
+    float RemainingDistance() const;
+    Vec3 Velocity() const { return velocity; }
+
+    /// A stopped agent brakes and keeps its path.
+    bool IsStopped() const { return isStopped; }
+    void SetIsStopped(bool value) { isStopped = value; }
+    float Speed() const { return speed; }
+    void SetSpeed(float value) { speed = value; }
+    /// Degrees a second.
+    float AngularSpeed() const { return angularSpeed; }
+    void SetAngularSpeed(float value) { angularSpeed = value; }
+    float StoppingDistance() const { return stoppingDistance; }
+    void SetStoppingDistance(float value) { stoppingDistance = value; }
+    /// Whether the object turns to face where it goes.
+    bool UpdateRotation() const { return updateRotation; }
+    void SetUpdateRotation(bool value) { updateRotation = value; }
+    /// The height of the object above the mesh.
+    float BaseOffset() const { return baseOffset; }
+    void SetBaseOffset(float value) { baseOffset = value; }
+    float Radius() const { return radius; }
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    friend class Navigation;
+
+    void Step(float deltaTime, std::span<NavMeshAgent* const> crowd);
+    bool PlaceAt(Vec3 point);
+    void FindPath();
+    Vec3 DesiredVelocity(float deltaTime);
+    Vec3 Separation(std::span<NavMeshAgent* const> crowd) const;
+    void Face(Vec3 direction, float deltaTime);
+    void MoveObject();
+
+    float speed = 3.5f;
+    float angularSpeed = 360;
+    float acceleration = 16;
+    float stoppingDistance = 0;
+    float radius = 0.5f;
+    float baseOffset = 0;
+    bool updateRotation = true;
+    bool isStopped = false;
+
+    Vec3 destination;
+    NavMeshPath path;
+    std::size_t nextCorner = 0;
+    bool pathPending = false;
+    /// The destination and the mesh's revision that the path was found for.
+    Vec3 pathTarget;
+    int pathRevision = 0;
+
+    bool isOnMesh = false;
+    Vec3 meshPosition;
+    /// Where the agent last left its object, to notice when something else has moved it.
+    std::optional<Vec3> objectPosition;
+    Vec3 velocity;
+};
+
+}  // namespace Veldra
