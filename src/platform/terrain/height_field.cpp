@@ -52,9 +52,7 @@ std::array<Vec3, 6> HeightField::CellTriangles(int x, int z) const {
     return {Vertex(x, z), north, east, east, north, Vertex(x + 1, z + 1)};
 }
 
-float HeightField::HeightAt(float x, float z) const {
-    return FacetAt(*this, x, z).height;
-}
+float HeightField::HeightAt(float x, float z) const { return FacetAt(*this, x, z).height; }
 
 Vec3 HeightField::NormalAt(float x, float z) const {
     const Vec2 gradient = FacetAt(*this, x, z).gradient;

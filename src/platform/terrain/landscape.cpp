@@ -318,8 +318,6 @@ private:
 
 }  // namespace
 
-HeightField GenerateHeightField(const Landscape& landscape) {
-    return Generator(landscape).Run();
-}
+HeightField GenerateHeightField(const Landscape& landscape) { return Generator(landscape).Run(); }
 
 }  // namespace Veldra

@@ -8,9 +8,7 @@
 // Geometry on the map, where a `Vec2` is (x, z).
 namespace Veldra {
 
-inline Vec2 OnMap(Vec3 point) {
-    return {point.x, point.z};
-}
+inline Vec2 OnMap(Vec3 point) { return {point.x, point.z}; }
 
 /// The share of the way along a segment at which it is nearest to a point.
 float NearestAlong(Vec2 from, Vec2 to, Vec2 point);
