@@ -1,0 +1,118 @@
+#include "platform/storage/files.h"
+
+#include <array>
+#include <cerrno>
+#include <system_error>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include "platform/core/log.h"
+
+namespace Veldra {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr mode_t OwnerWritesAllRead = 0644;
+constexpr size_t ReadChunkBytes = 16 * 1024;
+
+std::error_code LastError() {
+    return {errno, std::generic_category()};
+}
+
+class OpenFile {
+public:
+    OpenFile(const fs::path& path, int flags) : descriptor(open(path.c_str(), flags | O_CLOEXEC, OwnerWritesAllRead)) {}
+    ~OpenFile() {
+        if (IsOpen()) close(descriptor);
+    }
+    OpenFile(const OpenFile&) = delete;
+    OpenFile& operator=(const OpenFile&) = delete;
+
+    bool IsOpen() const { return descriptor >= 0; }
+
+    const int descriptor;
+};
+
+std::error_code WriteAndSync(const fs::path& path, std::string_view bytes) {
+    const OpenFile file(path, O_WRONLY | O_CREAT | O_TRUNC);
+    if (!file.IsOpen()) return LastError();
+    while (!bytes.empty()) {
+        const ssize_t written = write(file.descriptor, bytes.data(), bytes.size());
+        if (written < 0 && errno != EINTR) return LastError();
+        if (written > 0) bytes.remove_prefix(written);
+    }
+    return fsync(file.descriptor) == 0 ? std::error_code() : LastError();
+}
+
+/// A second name for the file keeps it in place until its replacement arrives. Where the file system has no such
+/// links it is moved, and a reader who finds it missing turns to the backup.
+std::error_code KeepAsBackup(const fs::path& path, const fs::path& backup) {
+    std::error_code error;
+    if (!fs::exists(path, error)) return error;
+    fs::remove(backup, error);
+    fs::create_hard_link(path, backup, error);
+    if (error) fs::rename(path, backup, error);
+    return error;
+}
+
+}  // namespace
+
+std::optional<std::string> ReadFile(const fs::path& path) {
+    const OpenFile file(path, O_RDONLY);
+    if (!file.IsOpen()) return std::nullopt;
+    std::string bytes;
+    std::array<char, ReadChunkBytes> chunk;
+    while (const ssize_t count = read(file.descriptor, chunk.data(), chunk.size())) {
+        if (count < 0 && errno != EINTR) return std::nullopt;
+        if (count > 0) bytes.append(chunk.data(), count);
+    }
+    return bytes;
+}
+
+bool ReplaceFile(const fs::path& path, std::string_view bytes, const fs::path& backup) {
+    const fs::path folder = path.has_parent_path() ? path.parent_path() : ".";
+    const fs::path draft = fs::path(path) += ".tmp";
+    std::error_code error;
+    fs::create_directories(folder, error);
+    if (!error) error = WriteAndSync(draft, bytes);
+    if (!error && !backup.empty()) error = KeepAsBackup(path, backup);
+    if (!error) fs::rename(draft, path, error);
+    if (error) {
+        Log::Error("Could not write {}: {}", path.string(), error.message());
+        unlink(draft.c_str());
+        return false;
+    }
+    // The new name survives a power cut only once the folder itself is synced.
+    if (const OpenFile directory(folder, O_RDONLY | O_DIRECTORY); directory.IsOpen()) fsync(directory.descriptor);
+    return true;
+}
+
+fs::path UnusedPath(const fs::path& path) {
+    fs::path candidate = path;
+    std::error_code ignored;
+    for (int number = 2; fs::exists(candidate, ignored); ++number) {
+        candidate = fmt::format("{}-{}", path.string(), number);
+    }
+    return candidate;
+}
+
+FolderLock::FolderLock(const fs::path& folder) {
+    std::error_code error;
+    fs::create_directories(folder, error);
+    descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor < 0) {
+        if (!error) error = LastError();
+        problem = fmt::format("Cannot use the data folder {}: {}", folder.string(), error.message());
+    } else if (flock(descriptor, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+        problem = fmt::format("The game is already running with the data folder {}", folder.string());
+    }
+}
+
+FolderLock::~FolderLock() {
+    if (descriptor >= 0) close(descriptor);
+}
+
+}  // namespace Veldra

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace Veldra {
+
+/// The file's bytes; nothing when it is missing or cannot be read.
+std::optional<std::string> ReadFile(const std::filesystem::path& path);
+
+/// Replaces a file by write, sync, rename, so that a crash leaves either the old bytes or the new. The file it
+/// replaces becomes `backup` when that is given. A failure is logged and leaves the old file whole.
+[[nodiscard]] bool ReplaceFile(const std::filesystem::path& path, std::string_view bytes,
+                               const std::filesystem::path& backup = {});
+
+/// `path`, or `path` with the lowest number appended that names no existing file.
+std::filesystem::path UnusedPath(const std::filesystem::path& path);
+
+/// Keeps other processes out of a folder for as long as it lives. The system lets go of it when the process dies.
+class FolderLock {
+public:
+    /// Creates the folder when it is missing.
+    explicit FolderLock(const std::filesystem::path& folder);
+    ~FolderLock();
+    FolderLock(const FolderLock&) = delete;
+    FolderLock& operator=(const FolderLock&) = delete;
+
+    /// Why the game must not run on this folder, for the player to read; empty when the lock is held.
+    const std::string& Problem() const { return problem; }
+
+private:
+    int descriptor = -1;
+    std::string problem;
+};
+
+}  // namespace Veldra
