@@ -17,13 +17,9 @@ constexpr float ReverbTailSeconds = 0.9f;
 constexpr float LowestHertz = 10;
 constexpr float HighestHertz = SoundSampleRate * 0.45f;
 
-size_t ToSamples(float seconds) {
-    return static_cast<size_t>(std::max(RoundToInt(seconds * SoundSampleRate), 0));
-}
+size_t ToSamples(float seconds) { return static_cast<size_t>(std::max(RoundToInt(seconds * SoundSampleRate), 0)); }
 
-float FromSemitones(float semitones) {
-    return std::exp2(semitones / 12);
-}
+float FromSemitones(float semitones) { return std::exp2(semitones / 12); }
 
 float Glide(const std::vector<float>& frequencies, float progress) {
     const float place = Clamp01(progress) * static_cast<float>(frequencies.size() - 1);
@@ -147,9 +143,7 @@ private:
     float phase = 0, phaseStep = 0, ringPhase = 0, ringDepth = 0;
 };
 
-int NoteCount(const SoundLayer& layer) {
-    return static_cast<int>(layer.notes.size()) * layer.repeat;
-}
+int NoteCount(const SoundLayer& layer) { return static_cast<int>(layer.notes.size()) * layer.repeat; }
 
 void AddLayer(std::vector<float>& mix, SoundLayer layer, float loop, Chance& chance) {
     if (layer.length == 0) {

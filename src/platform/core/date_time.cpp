@@ -33,21 +33,13 @@ std::chrono::year_month_day CalendarDay(int64_t ticks) {
 
 }  // namespace
 
-TimeSpan TimeSpan::FromSeconds(double seconds) {
-    return FromUnits(seconds, TicksPerSecond);
-}
+TimeSpan TimeSpan::FromSeconds(double seconds) { return FromUnits(seconds, TicksPerSecond); }
 
-TimeSpan TimeSpan::FromMinutes(double minutes) {
-    return FromUnits(minutes, TicksPerMinute);
-}
+TimeSpan TimeSpan::FromMinutes(double minutes) { return FromUnits(minutes, TicksPerMinute); }
 
-TimeSpan TimeSpan::FromHours(double hours) {
-    return FromUnits(hours, TicksPerHour);
-}
+TimeSpan TimeSpan::FromHours(double hours) { return FromUnits(hours, TicksPerHour); }
 
-TimeSpan TimeSpan::FromDays(double days) {
-    return FromUnits(days, TicksPerDay);
-}
+TimeSpan TimeSpan::FromDays(double days) { return FromUnits(days, TicksPerDay); }
 
 std::string TimeSpan::ToClockText() const {
     return fmt::format("{:02}:{:02}:{:02}", std::abs(Hours()), std::abs(Minutes()), std::abs(Seconds()));
@@ -83,17 +75,11 @@ DateTime DateTime::SystemNow() {
     return DateTime(UnixEpochTicks + sinceEpoch + local.tm_gmtoff * TimeSpan::TicksPerSecond);
 }
 
-int DateTime::Year() const {
-    return static_cast<int>(CalendarDay(ticks).year());
-}
+int DateTime::Year() const { return static_cast<int>(CalendarDay(ticks).year()); }
 
-int DateTime::Month() const {
-    return static_cast<int>(static_cast<unsigned>(CalendarDay(ticks).month()));
-}
+int DateTime::Month() const { return static_cast<int>(static_cast<unsigned>(CalendarDay(ticks).month())); }
 
-int DateTime::Day() const {
-    return static_cast<int>(static_cast<unsigned>(CalendarDay(ticks).day()));
-}
+int DateTime::Day() const { return static_cast<int>(static_cast<unsigned>(CalendarDay(ticks).day())); }
 
 std::string DateTime::ToString() const {
     return fmt::format("{:04}-{:02}-{:02} {}", Year(), Month(), Day(), TimeOfDay().ToClockText());

@@ -57,9 +57,7 @@ struct Layout {
     bool groupsThousands = false;
 };
 
-int CountOf(std::string_view text, char character) {
-    return static_cast<int>(std::ranges::count(text, character));
-}
+int CountOf(std::string_view text, char character) { return static_cast<int>(std::ranges::count(text, character)); }
 
 Layout ReadLayout(std::string_view format) {
     if (format.starts_with('N')) {
@@ -120,13 +118,9 @@ std::optional<Number> ParseWhole(std::string_view text) {
 
 }  // namespace
 
-std::string FormatNumber(float value, std::string_view format) {
-    return WriteReal(value, FloatDigits, format);
-}
+std::string FormatNumber(float value, std::string_view format) { return WriteReal(value, FloatDigits, format); }
 
-std::string FormatNumber(double value, std::string_view format) {
-    return WriteReal(value, DoubleDigits, format);
-}
+std::string FormatNumber(double value, std::string_view format) { return WriteReal(value, DoubleDigits, format); }
 
 std::string FormatInteger(int64_t value, std::string_view format) {
     Decimal number{value < 0, std::to_string(value)};
@@ -140,9 +134,7 @@ std::optional<double> ParseNumber(std::string_view text) {
     return value && std::isfinite(*value) ? value : std::nullopt;
 }
 
-std::optional<int> ParseInt(std::string_view text) {
-    return ParseWhole<int>(text);
-}
+std::optional<int> ParseInt(std::string_view text) { return ParseWhole<int>(text); }
 
 std::string FillPlaceholders(std::string_view pattern, std::initializer_list<TextArgument> arguments) {
     std::string text;

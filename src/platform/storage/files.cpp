@@ -18,9 +18,7 @@ namespace fs = std::filesystem;
 constexpr mode_t OwnerWritesAllRead = 0644;
 constexpr size_t ReadChunkBytes = 16 * 1024;
 
-std::error_code LastError() {
-    return {errno, std::generic_category()};
-}
+std::error_code LastError() { return {errno, std::generic_category()}; }
 
 class OpenFile {
 public:

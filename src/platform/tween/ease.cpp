@@ -7,9 +7,7 @@ namespace {
 
 using Curve = float (*)(float);
 
-float Sine(float t) {
-    return 1 - std::cos(t * Pi / 2);
-}
+float Sine(float t) { return 1 - std::cos(t * Pi / 2); }
 
 template <int Exponent>
 float Power(float t) {
@@ -21,13 +19,9 @@ float Back(float t) {
     return t * t * ((Overshoot + 1) * t - Overshoot);
 }
 
-float Out(Curve in, float t) {
-    return 1 - in(1 - t);
-}
+float Out(Curve in, float t) { return 1 - in(1 - t); }
 
-float InOut(Curve in, float t) {
-    return t < 0.5f ? in(2 * t) / 2 : 1 - in(2 - 2 * t) / 2;
-}
+float InOut(Curve in, float t) { return t < 0.5f ? in(2 * t) / 2 : 1 - in(2 - 2 * t) / 2; }
 
 }  // namespace
 

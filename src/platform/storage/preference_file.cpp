@@ -1,0 +1,96 @@
+#include "platform/storage/preference_file.h"
+
+#include "platform/core/log.h"
+#include "platform/storage/files.h"
+
+namespace Veldra {
+
+namespace fs = std::filesystem;
+
+PreferenceFile::PreferenceFile(const fs::path& folder)
+    : path(folder / "preferences.json"), backupPath(folder / "preferences.json.bak") {
+    const std::optional<Json> main = Open(path);
+    const std::optional<Json> backup = Open(backupPath);
+    fileIsGood = main.has_value();
+    backupAtLaunch = backup.value_or(Json::MakeObject());
+    values = valuesAtLaunch = main.value_or(backupAtLaunch);
+    if (!main && backup) {
+        Log::Warning("Using the backup {}", backupPath.string());
+        changed = true;
+    }
+}
+
+std::optional<Json> PreferenceFile::Open(const fs::path& file) {
+    std::error_code error;
+    if (!fs::exists(file, error) && !error) return std::nullopt;
+    std::optional<Json> content = Json::Parse(ReadFile(file).value_or(""));
+    if (content && content->IsObject()) return content;
+
+    const fs::path aside = UnusedPath(fs::path(file) += ".damaged");
+    fs::rename(file, aside, error);
+    if (error) {
+        writable = false;
+        Log::Error("{} is damaged and could not be set aside: {}", file.string(), error.message());
+    } else {
+        Log::Error("{} is damaged and was set aside as {}", file.string(), aside.filename().string());
+    }
+    return std::nullopt;
+}
+
+void PreferenceFile::Set(std::string_view key, Json value) {
+    if (values[key] == value && !lastWriteFailed) return;
+    values.Set(key, std::move(value));
+    changed = true;
+}
+
+void PreferenceFile::Remove(std::string_view key) {
+    if (!values.Find(key)) return;
+    values.Remove(key);
+    changed = true;
+}
+
+void PreferenceFile::Recover(const std::string& key, const std::function<bool(const Json&)>& isGood) {
+    std::string aside = key + ".damaged";
+    for (int number = 2; values.Find(aside); ++number) aside = fmt::format("{}.damaged-{}", key, number);
+    Log::Error("\"{}\" is unreadable and was set aside as \"{}\"", key, aside);
+    Set(aside, values[key]);
+    Remove(key);
+    FinishWriting();
+    fileIsGood = false;
+
+    for (const Json* earlier : {&valuesAtLaunch[key], &backupAtLaunch[key]}) {
+        if (!isGood(*earlier)) continue;
+        Log::Warning("Using the backup of \"{}\"", key);
+        Set(key, *earlier);
+        return;
+    }
+}
+
+void PreferenceFile::StartWriting() {
+    if (writing.valid() && writing.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
+    FinishWriting();
+    if (!changed) return;
+    changed = false;
+    if (!writable) {
+        Log::Error("Could not write {}: a damaged file is in the way", path.string());
+        return;
+    }
+    const fs::path backup = fileIsGood ? backupPath : fs::path();
+    writing = std::async(std::launch::async,
+                         [this, backup, snapshot = values] { return ReplaceFile(path, snapshot.Dump(), backup); });
+}
+
+void PreferenceFile::FinishWriting() {
+    if (!writing.valid()) return;
+    lastWriteFailed = !writing.get();
+    if (!lastWriteFailed) fileIsGood = true;
+}
+
+void PreferenceFile::WriteAndWait() {
+    FinishWriting();
+    if (lastWriteFailed) changed = true;
+    StartWriting();
+    FinishWriting();
+}
+
+}  // namespace Veldra

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <future>
+
+#include "platform/content/json.h"
+
+namespace Veldra {
+
+/// preferences.json and its backup. Opening never fails: a damaged file is set aside and the backup takes its place.
+class PreferenceFile {
+public:
+    explicit PreferenceFile(const std::filesystem::path& folder);
+    ~PreferenceFile() { WriteAndWait(); }
+
+    const Json& Values() const { return values; }
+    void Set(std::string_view key, Json value);
+    void Remove(std::string_view key);
+
+    /// Moves an unreadable value to another key, and brings back the newest earlier one that `isGood` accepts.
+    void Recover(const std::string& key, const std::function<bool(const Json&)>& isGood);
+
+    /// Starts writing what has changed on another thread. While a write is running it does nothing; call it again.
+    void StartWriting();
+    /// Returns when every change is on the disk, or has failed to get there.
+    void WriteAndWait();
+
+private:
+    std::optional<Json> Open(const std::filesystem::path& file);
+    void FinishWriting();
+
+    const std::filesystem::path path, backupPath;
+    Json values, valuesAtLaunch, backupAtLaunch;
+    std::future<bool> writing;
+    bool changed = false;
+    bool lastWriteFailed = false;
+    /// Only a good file may take the backup's place.
+    bool fileIsGood = false;
+    /// A damaged file that could not be set aside must not be written over.
+    bool writable = true;
+};
+
+}  // namespace Veldra

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace Veldra {
+
+/// Every saver's record, as text under the saver's key.
+class SavedGame {
+public:
+    static constexpr int CurrentVersion = 1;
+
+    /// Nothing when the text is not a saved game. Of a newer version only the number is read.
+    static std::optional<SavedGame> Parse(std::string_view text);
+    std::string ToText() const;
+
+    bool IsFromNewerVersion() const { return version > CurrentVersion; }
+    void SetSceneName(std::string name) { sceneName = std::move(name); }
+
+    /// Empty when the key has no entry.
+    const std::string& GetData(std::string_view key) const;
+    void SetData(const std::string& key, int sceneIndex, std::string data);
+    void DeleteData(const std::string& key) { entries.erase(key); }
+
+private:
+    struct Entry {
+        int sceneIndex = 0;
+        std::string data;
+    };
+
+    int version = CurrentVersion;
+    std::string sceneName;
+    std::map<std::string, Entry, std::less<>> entries;
+};
+
+}  // namespace Veldra
