@@ -32,6 +32,16 @@ void Error(fmt::format_string<Args...> format, Args&&... args) {
 /// Logs the exception being handled as an error of `where`. Call it only inside a catch block.
 void CurrentException(std::string_view where);
 
+/// Runs `action`, and logs what it throws: one fault must not end the game, nor keep it from being saved.
+template <class Action>
+void Guarded(std::string_view where, Action&& action) {
+    try {
+        action();
+    } catch (...) {
+        CurrentException(where);
+    }
+}
+
 /// Also writes to this file from now on, kept to a bounded size. An empty path closes it.
 void SetFile(const std::filesystem::path& path);
 

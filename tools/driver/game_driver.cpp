@@ -1,0 +1,81 @@
+#include "driver/game_driver.h"
+
+#include <cstdlib>
+
+namespace Veldra {
+
+const Content& ShippedContent() {
+    static const std::unique_ptr<Content> content = Content::Load(BuildInfo::ContentDirectory());
+    if (!content->Errors().empty()) {
+        throw std::runtime_error(fmt::format("the content has errors:\n{}", fmt::join(content->Errors(), "\n")));
+    }
+    return *content;
+}
+
+TemporaryFolder::TemporaryFolder() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "veldra-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary folder");
+    path = pattern;
+}
+
+TemporaryFolder::~TemporaryFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path, ignored);
+}
+
+GameDriver::GameDriver() { options = {.dataDirectory = folder.Path(), .seed = 1, .wallTicks = DefaultWallTicks}; }
+
+void GameDriver::StartEngine(const Content& content) {
+    Quit();
+    bootedContent = &content;
+    engine = std::make_unique<Engine>(content, options);
+}
+
+void GameDriver::Boot(const Content& content, int sceneIndex) {
+    StartEngine(content);
+    bootedScene = sceneIndex;
+    Engine::Get<Scenes>().Boot(sceneIndex);
+}
+
+void GameDriver::Quit() {
+    if (!engine) return;
+    options.wallTicks = Time::WallTicks();
+    engine.reset();
+}
+
+void GameDriver::Restart(double secondsAway) {
+    Quit();
+    ShiftWallClock(secondsAway);
+    Boot(*bootedContent, bootedScene);
+}
+
+void GameDriver::ShiftWallClock(double seconds) {
+    constexpr double TicksPerSecond = 1e7;
+    if (engine) {
+        engine->ShiftWallClock(seconds);
+    } else {
+        options.wallTicks = options.wallTicks.value() + std::llround(seconds * TicksPerSecond);
+    }
+}
+
+void GameDriver::Step(int frames) {
+    for (int i = 0; i < frames; ++i) engine->Step(frameSeconds);
+}
+
+void GameDriver::RunFor(double seconds) { Step(RoundToInt(seconds / frameSeconds)); }
+
+bool GameDriver::RunUntil(const std::function<bool()>& condition, double limitSeconds) {
+    for (int framesLeft = CeilToInt(limitSeconds / frameSeconds); !condition(); --framesLeft) {
+        if (framesLeft == 0) return false;
+        Step();
+    }
+    return true;
+}
+
+GameObject& GameDriver::FindObject(std::string_view path) {
+    GameObject* found = Engine::Get<Scenes>().FindObject(path);
+    if (!found) throw std::runtime_error(fmt::format("there is no object \"{}\"", path));
+    return *found;
+}
+
+}  // namespace Veldra

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "platform/scene/scenes.h"
+
+namespace Veldra {
+
+/// The shipped content, loaded once per process. Throws if it has errors.
+const Content& ShippedContent();
+
+/// A fresh folder that is removed with this object.
+class TemporaryFolder {
+public:
+    TemporaryFolder();
+    ~TemporaryFolder();
+    TemporaryFolder(const TemporaryFolder&) = delete;
+    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
+
+    const std::filesystem::path& Path() const { return path; }
+
+private:
+    std::filesystem::path path;
+};
+
+/// Runs the real engine frame by frame with a set clock, seed and data folder, and never sleeps. The tests, the tour and
+/// the bench all drive the game through it.
+class GameDriver {
+public:
+    /// Monday, 15 June 2026, 10:00.
+    static constexpr int64_t DefaultWallTicks = 639'171'144'000'000'000;
+    static constexpr double Hour = 3600, Day = 24 * Hour;
+
+    GameDriver();
+
+    /// Starts an engine without loading any scene.
+    void StartEngine(const Content& content);
+    /// Starts an engine and launches the game in a scene.
+    void Boot(const Content& content, int sceneIndex = 0);
+    /// Quits as the close button does. The data folder stays, and the wall clock keeps its time.
+    void Quit();
+    /// Quits, lets the wall clock run on, and launches the same content again.
+    void Restart(double secondsAway = 0);
+    /// Moves the wall clock alone, whether or not the game is running.
+    void ShiftWallClock(double seconds);
+
+    void Step(int frames = 1);
+    /// Steps through that much real time.
+    void RunFor(double seconds);
+    /// Steps until the condition holds, for at most that much real time, and answers whether it does.
+    [[nodiscard]] bool RunUntil(const std::function<bool()>& condition, double limitSeconds = 30);
+
+    const std::filesystem::path& DataDirectory() const { return options.dataDirectory; }
+
+    /// The first such thing in any loaded scene, active or not. Throws if there is none.
+    static GameObject& FindObject(std::string_view path);
+    template <class T>
+    static T& Find(std::string_view path) {
+        return *Ref<T>(FindObject(path).GetComponent<T>());
+    }
+    template <class T>
+    static T& Find() {
+        std::vector<T*> found = Engine::Get<Scenes>().FindComponents<T>();
+        if (found.empty()) found = Engine::Get<Scenes>().FindComponents<T>(Inactive::Include);
+        if (found.empty()) throw std::runtime_error(fmt::format("there is no {}", TypeName<T>()));
+        return *found.front();
+    }
+
+    /// Used at the next start.
+    EngineOptions options;
+    double frameSeconds = 1.0 / 60;
+
+private:
+    TemporaryFolder folder;
+    const Content* bootedContent = nullptr;
+    int bootedScene = 0;
+    std::unique_ptr<Engine> engine;
+};
+
+}  // namespace Veldra
