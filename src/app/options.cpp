@@ -24,7 +24,8 @@ void ReadWindowSize(const std::string& text, Options& options) {
     char separator = 0;
     stream >> options.windowWidth >> separator >> options.windowHeight;
     const auto fits = [](int side) { return side > 0 && side <= LargestWindowSide; };
-    if (stream.fail() || !stream.eof() || separator != 'x' || !fits(options.windowWidth) || !fits(options.windowHeight)) {
+    if (stream.fail() || !stream.eof() || separator != 'x' || !fits(options.windowWidth) ||
+        !fits(options.windowHeight)) {
         throw CLI::ValidationError("--window", "expected a size such as 1280x720");
     }
 }
@@ -35,8 +36,10 @@ std::variant<Options, ExitStatus> ParseOptions(int argc, char** argv) {
     Options options{.dataDirectory = DefaultDataDirectory(), .contentDirectory = BuildInfo::ContentDirectory()};
     CLI::App app("Veldra, a first-person survival and crafting game", "veldra");
     app.set_version_flag("--version", "veldra " + std::string(BuildInfo::Version()));
-    app.add_option("--data-dir", options.dataDirectory, "Where saves, preferences and the log are kept")->type_name("DIR");
-    app.add_option("--content", options.contentDirectory, "Content to use in place of the shipped one")->type_name("DIR");
+    app.add_option("--data-dir", options.dataDirectory, "Where saves, preferences and the log are kept")
+        ->type_name("DIR");
+    app.add_option("--content", options.contentDirectory, "Content to use in place of the shipped one")
+        ->type_name("DIR");
     app.add_option_function<std::string>(
            "--window", [&](const std::string& text) { ReadWindowSize(text, options); }, "The window's size")
         ->type_name("WxH");

@@ -24,8 +24,8 @@ private:
     std::filesystem::path path;
 };
 
-/// Runs the real engine frame by frame with a set clock, seed and data folder, and never sleeps. The tests, the tour and
-/// the bench all drive the game through it.
+/// Runs the real engine frame by frame with a set clock, seed and data folder, and never sleeps. The tests, the tour
+/// and the bench all drive the game through it.
 class GameDriver {
 public:
     /// Monday, 15 June 2026, 10:00.

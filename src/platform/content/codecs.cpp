@@ -89,7 +89,8 @@ std::optional<int> ReadEnum(Reader& reader, const Json& json, const std::vector<
     if (found != enumerators.end()) return found->value;
 
     std::string choices;
-    for (const Enumerator& enumerator : enumerators) choices.append(choices.empty() ? "" : ", ").append(enumerator.name);
+    for (const Enumerator& enumerator : enumerators)
+        choices.append(choices.empty() ? "" : ", ").append(enumerator.name);
     reader.Error(json, fmt::format("{} is not one of {}", json.Dump(), choices));
     return std::nullopt;
 }

@@ -54,7 +54,9 @@ private:
 /// While an object tree is cloned: which clone stands for which original.
 class CloneMap {
 public:
-    void Add(const Object& original, const Object& clone) { pairs.emplace_back(original.GetHandle(), clone.GetHandle()); }
+    void Add(const Object& original, const Object& clone) {
+        pairs.emplace_back(original.GetHandle(), clone.GetHandle());
+    }
     /// Call once, between the last `Add` and the first `Map`.
     void Seal();
     /// The clone's handle; a handle from outside the tree stays as it is.

@@ -37,8 +37,8 @@ enum class FramePhase {
     Audio,
 };
 
-/// A service of which an engine has one. `Engine::Get` makes it on first use; its constructor hooks the phases it needs.
-/// Systems end after all scenes, the newest first.
+/// A service of which an engine has one. `Engine::Get` makes it on first use; its constructor hooks the phases it
+/// needs. Systems end after all scenes, the newest first.
 class System : public Object {};
 
 struct EngineOptions {

@@ -125,7 +125,9 @@ public:
     }
 
     /// Takes out the last equal listener, if there is one.
-    void Remove(const Listener<Args...>& listener) { if (list) list->RemoveLast(listener.binding); }
+    void Remove(const Listener<Args...>& listener) {
+        if (list) list->RemoveLast(listener.binding);
+    }
     template <class Owner, class Method>
         requires std::is_member_function_pointer_v<Method>
     void Remove(Owner* owner, Method method) {
@@ -133,7 +135,9 @@ public:
     }
 
     /// Takes out every listener of `owner`, lambdas too.
-    void RemoveAll(const Object* owner) { if (list) list->RemoveAll(owner->GetHandle()); }
+    void RemoveAll(const Object* owner) {
+        if (list) list->RemoveAll(owner->GetHandle());
+    }
     void Clear() { list.reset(); }
     bool HasListeners() const { return list && list->AnyAlive(); }
 

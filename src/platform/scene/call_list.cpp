@@ -27,11 +27,13 @@ void CallList::Raise() const {
     Event::Raise();
 }
 
-void CheckCall(Reader& reader, const Json& at, const GameObject& target, std::string_view method, const Json& argument) {
+void CheckCall(Reader& reader, const Json& at, const GameObject& target, std::string_view method,
+               const Json& argument) {
     Json placed = argument;
     placed.SetPlaceOf(at);
     for (const Component* component : target.Components()) {
-        if (const MethodInfo* exposed = component->Type().FindMethod(method)) return exposed->call(nullptr, reader, placed);
+        if (const MethodInfo* exposed = component->Type().FindMethod(method))
+            return exposed->call(nullptr, reader, placed);
     }
     reader.Error(at, fmt::format("nothing on {} has a method \"{}\"", target.Path(), method));
 }

@@ -8,7 +8,20 @@
 namespace Veldra {
 
 /// What sort of thing an object is, for rays, overlaps and collisions to pick from.
-enum class Layer { Default, IgnoreRaycast, Terrain, Water, Player, Enemy, Pet, Building, Pickup, Projectile, Debris, Zone };
+enum class Layer {
+    Default,
+    IgnoreRaycast,
+    Terrain,
+    Water,
+    Player,
+    Enemy,
+    Pet,
+    Building,
+    Pickup,
+    Projectile,
+    Debris,
+    Zone
+};
 
 /// A set of layers. In content, a list of their names.
 class LayerMask {

@@ -3,7 +3,9 @@
 namespace Veldra {
 
 LifeCycle::LifeCycle() {
-    Engine::Phase(FramePhase::FixedUpdate).Add(this, [this] { RunStep(Component::FixedStep, &Component::FixedUpdate); });
+    Engine::Phase(FramePhase::FixedUpdate).Add(this, [this] {
+        RunStep(Component::FixedStep, &Component::FixedUpdate);
+    });
     Engine::Phase(FramePhase::Start).Add(this, &LifeCycle::RunStarts);
     Engine::Phase(FramePhase::Update).Add(this, [this] { RunStep(Component::FrameStep, &Component::Update); });
     Engine::Phase(FramePhase::LateUpdate).Add(this, [this] {

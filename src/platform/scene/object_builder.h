@@ -20,7 +20,8 @@ private:
     void AddComponent(Reader& reader, const Json::Member& entry, GameObject& object);
 
     using ComponentPairs = std::vector<std::pair<const Component*, Component*>>;
-    static std::unique_ptr<GameObject> CloneObjects(const GameObject& original, CloneMap& clones, ComponentPairs& pairs);
+    static std::unique_ptr<GameObject> CloneObjects(const GameObject& original, CloneMap& clones,
+                                                    ComponentPairs& pairs);
 
     std::vector<std::pair<Component*, const Json*>> unread;
     ReferenceScope::Bases bases;
