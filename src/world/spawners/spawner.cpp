@@ -1,0 +1,44 @@
+#include "world/spawners/spawner.h"
+
+#include "platform/core/date_time.h"
+
+namespace Veldra {
+
+void Spawner::Describe(Schema<Spawner>& schema) { schema.Field("respawnDelaySec", &Spawner::respawnDelaySec); }
+
+void Spawner::OnEnable() { StartRoutine(InitNextFrame()); }
+
+void Spawner::OnDisable() { StopAllRoutines(); }
+
+Routine Spawner::InitNextFrame() {
+    co_await NextFrame();
+    Init();
+}
+
+void Spawner::Init() {
+    if (DateTime(respawnTimeTicks) > DateTime(Time::WallTicks())) {
+        StartRespawnProcess();
+    } else {
+        Spawn();
+    }
+}
+
+void Spawner::StartRespawn() {
+    respawnTimeTicks = DateTime(Time::WallTicks()).AddSeconds(respawnDelaySec).Ticks();
+    StartRespawnProcess();
+}
+
+void Spawner::StartRespawnProcess() {
+    StopRespawnProcessRoutine();
+    const TimeSpan remaining = DateTime(respawnTimeTicks) - DateTime(Time::WallTicks());
+    respawnProcessRoutine = StartRoutine(RespawnProcess(static_cast<float>(remaining.TotalSeconds())));
+}
+
+Routine Spawner::RespawnProcess(float respawnDelay) {
+    co_await Seconds(respawnDelay);
+    Spawn();
+}
+
+void Spawner::StopRespawnProcessRoutine() { std::exchange(respawnProcessRoutine, {}).Stop(); }
+
+}  // namespace Veldra
