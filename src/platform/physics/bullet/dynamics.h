@@ -1,0 +1,57 @@
+#pragma once
+
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include <btBulletDynamicsCommon.h>
+
+#include "platform/physics/bullet/physics_world.h"
+
+namespace Veldra {
+
+class RigidBody;
+
+/// A rigid body as Bullet knows it. Its origin is the centre of mass.
+struct SimulatedBody {
+    Bounds WorldBounds() const { return BoundsOf(shape, FromBullet(body->getWorldTransform())); }
+
+    RigidBody* owner = nullptr;
+    std::vector<Ref<Collider>> colliders;
+    std::vector<std::unique_ptr<CollisionShape>> parts;
+    btCompoundShape shape{/*enableDynamicAabbTree=*/false};
+    std::optional<btRigidBody> body;
+    /// From the object's origin, along its axes.
+    Vec3 centerOfMass;
+};
+
+/// Simulates rigid bodies. Bullet visits everything in its world on every step, so that world holds just the bodies
+/// and the obstacles near those that are awake, and is not stepped at all while they sleep.
+class Dynamics {
+public:
+    Dynamics();
+    ~Dynamics();
+
+    void Add(SimulatedBody& body);
+    void Remove(SimulatedBody& body);
+    void Wake(SimulatedBody& body);
+    void ObstacleMoved(Collider& collider);
+    void ObstacleRemoved(Collider& collider);
+    void Step(const ColliderTree& colliders);
+
+private:
+    void WakeAround(const Bounds& region);
+    void BorrowObstacles(const SimulatedBody& body, const ColliderTree& colliders);
+    void ReturnObstacles();
+
+    btDefaultCollisionConfiguration configuration;
+    btCollisionDispatcher dispatcher{&configuration};
+    btDbvtBroadphase broadphase;
+    btSequentialImpulseConstraintSolver solver;
+    btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
+    std::vector<SimulatedBody*> bodies;
+    std::unordered_map<Ref<Collider>, btCollisionObject> obstacles;
+    bool anyAwake = false;
+};
+
+}  // namespace Veldra

@@ -1,0 +1,141 @@
+#include "platform/physics/rigid_body.h"
+
+#include "platform/physics/bullet/dynamics.h"
+
+namespace Veldra {
+namespace {
+
+constexpr float Friction = 0.9f;
+constexpr float RollingFriction = 0.02f;
+constexpr float SmallestMass = 0.001f;
+/// The size of a body that has no solid collider.
+constexpr float BareRadius = 0.1f;
+
+void AddPart(SimulatedBody& body, std::unique_ptr<CollisionShape> part, const RigidPose& pose) {
+    body.shape.addChildShape(ToBullet(pose), &part->Bullet());
+    body.parts.push_back(std::move(part));
+}
+
+void AddCollider(SimulatedBody& body, Collider& collider, const RigidPose& objectPose) {
+    const ColliderProxy& proxy = Engine::Get<PhysicsWorld>().Refresh(collider);
+    if (!proxy.shape) return;
+    const Vec3 middle = proxy.pose.ToWorld(BoundsOf(proxy.shape->Bullet(), {}).Center());
+    AddPart(body, proxy.shape->ConvexCopy(),
+            {objectPose.ToLocal(middle), glm::conjugate(objectPose.rotation) * proxy.pose.rotation});
+    body.colliders.push_back(&collider);
+}
+
+/// Gathers the object's colliders into one shape around their common middle.
+void BuildShape(SimulatedBody& body, GameObject& object) {
+    for (Collider* collider : object.GetComponentsInChildren<Collider>()) {
+        if (collider->Enabled() && !collider->IsTrigger()) {
+            AddCollider(body, *collider, {object.Position(), object.Rotation()});
+        }
+    }
+    if (body.parts.empty()) AddPart(body, MakeCapsuleShape(BareRadius, 0), {});
+
+    body.centerOfMass = BoundsOf(body.shape, {}).Center();
+    for (int part = 0; part < body.shape.getNumChildShapes(); ++part) {
+        body.shape.getChildTransform(part).getOrigin() -= ToBullet(body.centerOfMass);
+    }
+    body.shape.recalculateLocalAabb();
+}
+
+}  // namespace
+
+VELDRA_TYPE(RigidBody);
+
+void RigidBody::Describe(Schema<RigidBody>& schema) {
+    schema.Field("mass", &RigidBody::mass);
+    schema.Field("drag", &RigidBody::drag);
+    schema.Field("angularDrag", &RigidBody::angularDrag);
+    schema.Field("isKinematic", &RigidBody::isKinematic);
+    schema.Field("freezeRotation", &RigidBody::freezeRotation);
+}
+
+RigidBody::RigidBody() = default;
+
+RigidBody::~RigidBody() = default;
+
+void RigidBody::SetKinematic(bool kinematic) {
+    isKinematic = kinematic;
+    if (kinematic) StopSimulating();
+    Awaken();
+}
+
+void RigidBody::AddForce(Vec3 force) {
+    if (Awaken()) simulated->body->applyCentralImpulse(ToBullet(force * Time::FixedDelta));
+}
+
+void RigidBody::AddTorque(Vec3 torque) {
+    if (Awaken()) simulated->body->applyTorqueImpulse(ToBullet(torque * Time::FixedDelta));
+}
+
+Vec3 RigidBody::Velocity() const { return simulated ? FromBullet(simulated->body->getLinearVelocity()) : Vec3(); }
+
+void RigidBody::SetVelocity(Vec3 velocity) {
+    if (Awaken()) simulated->body->setLinearVelocity(ToBullet(velocity));
+}
+
+bool RigidBody::IsSleeping() const { return !simulated || !simulated->body->isActive(); }
+
+void RigidBody::OnEnable() { Awaken(); }
+
+void RigidBody::OnDisable() { StopSimulating(); }
+
+void RigidBody::OnTransformChanged() {
+    if (!simulated || movingItself) return;
+    displaced = true;
+    Awaken();
+}
+
+SimulatedBody* RigidBody::Awaken() {
+    if (isKinematic || !IsActiveAndEnabled()) return nullptr;
+    Dynamics& dynamics = Engine::Get<PhysicsWorld>().Bodies();
+    if (simulated) {
+        dynamics.Wake(*simulated);
+        return simulated.get();
+    }
+
+    simulated = std::make_unique<SimulatedBody>();
+    simulated->owner = this;
+    BuildShape(*simulated, Owner());
+    const float safeMass = std::max(mass, SmallestMass);
+    btVector3 inertia;
+    simulated->shape.calculateLocalInertia(safeMass, inertia);
+
+    btRigidBody& body = simulated->body.emplace(safeMass, nullptr, &simulated->shape, inertia);
+    body.setDamping(drag, angularDrag);
+    body.setFriction(Friction);
+    body.setRollingFriction(RollingFriction);
+    body.setAngularFactor(freezeRotation ? 0 : 1);
+    // A step that is longer than the body is thick is swept, or it would pass through the ground.
+    const Vec3 extents = BoundsOf(simulated->shape, {}).Extents();
+    const float thickness = std::min({extents.x, extents.y, extents.z});
+    body.setCcdMotionThreshold(thickness);
+    body.setCcdSweptSphereRadius(thickness / 2);
+    FollowObject();
+    dynamics.Add(*simulated);
+    return simulated.get();
+}
+
+void RigidBody::StopSimulating() {
+    if (simulated) Engine::Get<PhysicsWorld>().Bodies().Remove(*simulated);
+    simulated.reset();
+}
+
+void RigidBody::FollowObject() {
+    displaced = false;
+    const RigidPose pose{Owner().Position(), Owner().Rotation()};
+    simulated->body->setCenterOfMassTransform(
+        ToBullet(RigidPose{pose.ToWorld(simulated->centerOfMass), pose.rotation}));
+}
+
+void RigidBody::FollowSimulation() {
+    const RigidPose pose = FromBullet(simulated->body->getWorldTransform());
+    movingItself = true;
+    Owner().SetPositionAndRotation(pose.ToWorld(-simulated->centerOfMass), pose.rotation);
+    movingItself = false;
+}
+
+}  // namespace Veldra
