@@ -179,6 +179,8 @@ void AddReverb(std::vector<float>& mix, float amount, bool loops) {
 
 }  // namespace
 
+float FromSemitones(float semitones) { return std::exp2(semitones / 12); }
+
 float SoundRecipe::Seconds() const {
     if (loop > 0) return loop;
     float end = 0;

@@ -69,6 +69,9 @@ struct SoundRecipe {
 
 inline constexpr int SoundSampleRate = 32'000;
 
+/// The ratio of two frequencies that far apart.
+float FromSemitones(float semitones);
+
 /// Mono samples; the same recipe always gives the same ones.
 std::vector<int16_t> Synthesize(const SoundRecipe& recipe);
 

@@ -9,6 +9,8 @@
 
 #include <fmt/format.h>
 
+#include "platform/core/time.h"
+
 namespace Veldra {
 namespace {
 
@@ -65,6 +67,8 @@ DateTime::DateTime(int year, int month, int day, int hour, int minute, int secon
     const DateTime start((firstOfMonth - FirstDay).count() * TimeSpan::TicksPerDay);
     *this = start.AddDays(day - 1.0).AddHours(hour).AddMinutes(minute).AddSeconds(second);
 }
+
+DateTime DateTime::Now() { return DateTime(Time::WallTicks()); }
 
 DateTime DateTime::SystemNow() {
     const auto now = std::chrono::system_clock::now();

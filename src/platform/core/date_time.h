@@ -56,6 +56,8 @@ public:
     explicit DateTime(int64_t ticks);
     DateTime(int year, int month, int day, int hour = 0, int minute = 0, int second = 0);
 
+    /// The running engine's wall clock.
+    static DateTime Now();
     /// The machine's own clock.
     static DateTime SystemNow();
 

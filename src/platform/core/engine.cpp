@@ -1,30 +1,16 @@
 #include "platform/core/engine.h"
 
-#include <chrono>
-#include <ctime>
 #include <utility>
 
+#include "platform/core/date_time.h"
 #include "platform/core/log.h"
 #include "platform/core/task.h"
 
 namespace Veldra {
 namespace {
 
-constexpr int64_t TicksPerSecond = 10'000'000;
-
 /// Keeps rounding from putting off a fixed step that is due exactly now.
 constexpr double FixedStepTolerance = 1e-6;
-
-int64_t MachineWallTicks() {
-    constexpr int64_t TicksAtUnixEpoch = 621'355'968'000'000'000;
-    using Ticks = std::chrono::duration<int64_t, std::ratio<1, TicksPerSecond>>;
-    const auto now = std::chrono::system_clock::now();
-    const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
-    std::tm local{};
-    localtime_r(&seconds, &local);
-    return TicksAtUnixEpoch + std::chrono::duration_cast<Ticks>(now.time_since_epoch()).count() +
-           local.tm_gmtoff * TicksPerSecond;
-}
 
 Engine::Clock& TheClock() { return Engine::Current().clock; }
 
@@ -118,7 +104,7 @@ float Time::FixedBlend() { return Clamp01(static_cast<float>(TheClock().fixedBac
 int64_t Time::WallTicks() {
     const std::optional<int64_t>& start = Engine::Current().Options().wallTicks;
     const double seconds = TheClock().wallShift + (start ? TheClock().unscaled : 0);
-    return (start ? *start : MachineWallTicks()) + std::llround(seconds * TicksPerSecond);
+    return (start ? *start : DateTime::SystemNow().Ticks()) + TimeSpan::FromSeconds(seconds).Ticks();
 }
 
 }  // namespace Veldra

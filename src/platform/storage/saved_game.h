@@ -11,6 +11,10 @@ namespace Veldra {
 class SavedGame {
 public:
     static constexpr int CurrentVersion = 1;
+    static constexpr int MainSlot = 1;
+
+    /// The preference that holds a slot.
+    static std::string SlotKey(int slot) { return "Save" + std::to_string(slot); }
 
     /// Nothing when the text is not a saved game. Of a newer version only the number is read.
     static std::optional<SavedGame> Parse(std::string_view text);

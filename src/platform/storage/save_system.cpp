@@ -1,0 +1,93 @@
+#include "platform/storage/save_system.h"
+
+#include "platform/scene/scenes.h"
+#include "platform/storage/preferences.h"
+#include "platform/storage/saver.h"
+
+namespace Veldra {
+
+SaveSystem::SaveSystem() { Engine::Get<Scenes>().OnSceneUnloading.Add(this, &SaveSystem::RetireScene); }
+
+SavedGame& SaveSystem::Game() {
+    if (game) return *game;
+    const std::string slotKey = SavedGame::SlotKey(SavedGame::MainSlot);
+    Preferences& preferences = Engine::Get<Preferences>();
+    preferences.RepairSavedGame(slotKey);
+    game = SavedGame::Parse(preferences.GetString(slotKey)).value_or(SavedGame());
+    if (game->IsFromNewerVersion()) {
+        Log::Error("\"{}\" was saved by a newer version of the game; it is neither loaded nor overwritten", slotKey);
+        game.emplace();
+    }
+    return *game;
+}
+
+void SaveSystem::SaveToSlot(int slot) {
+    if (isSaving) return;
+    const std::string slotKey = SavedGame::SlotKey(slot);
+    SavedGame& saved = Game();
+    if (HoldsNewerVersion(slotKey)) {
+        Log::Error("Not saving: \"{}\" holds the game of a newer version", slotKey);
+        return;
+    }
+
+    isSaving = true;
+    Log::Guarded("The start of a save", [this] { OnSaveStarted.Raise(); });
+    for (const Ref<Saver>& saver : Savers()) {
+        if (saver && saver->IsRestored()) Record(*saver);
+    }
+    saved.SetSceneName(Engine::Get<Scenes>().MainRoot().Name());
+    lastStored = saved.ToText();
+    Preferences& preferences = Engine::Get<Preferences>();
+    preferences.SetString(slotKey, lastStored);
+    preferences.Save();
+    Log::Guarded("The end of a save", [this] { OnSaveEnded.Raise(); });
+    isSaving = false;
+}
+
+int SaveSystem::CurrentSceneIndex() const { return Engine::Get<Scenes>().MainIndex(); }
+
+bool SaveSystem::HoldsNewerVersion(const std::string& slotKey) const {
+    const std::string stored = Engine::Get<Preferences>().GetString(slotKey);
+    return stored != lastStored && SavedGame::Parse(stored).value_or(SavedGame()).IsFromNewerVersion();
+}
+
+void SaveSystem::Register(Saver& saver) {
+    Ref<Saver>& holder = savers[saver.Key()];
+    if (holder && holder != &saver && !holder->Owner().IsDestroyed()) {
+        Log::Error("{} is not saved: {} has its key \"{}\"", saver.Owner().Path(), holder->Owner().Path(), saver.Key());
+        return;
+    }
+    if (holder) holder->restored = false;
+    holder = &saver;
+    saver.restored = true;
+}
+
+void SaveSystem::Unregister(Saver& saver) {
+    if (std::exchange(saver.restored, false)) savers.erase(saver.Key());
+}
+
+void SaveSystem::Retire(Saver& saver) {
+    Record(saver);
+    Unregister(saver);
+}
+
+void SaveSystem::RetireScene(int sceneIndex) {
+    if (Engine::Current().IsShuttingDown()) return;
+    for (const Ref<Saver>& saver : Savers()) {
+        if (saver && saver->Owner().SceneIndex() == sceneIndex) Retire(*saver);
+    }
+}
+
+void SaveSystem::Record(Saver& saver) {
+    // One that fails keeps its last entry, and does not cost the others theirs.
+    Log::Guarded(saver.Type().name,
+                 [&] { Game().SetData(saver.Key(), saver.Owner().SceneIndex(), saver.RecordData()); });
+}
+
+std::vector<Ref<Saver>> SaveSystem::Savers() const {
+    std::vector<Ref<Saver>> list;
+    for (const auto& [key, saver] : savers) list.push_back(saver);
+    return list;
+}
+
+}  // namespace Veldra
