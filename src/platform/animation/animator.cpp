@@ -1,0 +1,190 @@
+#include "platform/animation/animator.h"
+
+#include "platform/animation/layer_player.h"
+
+namespace Veldra {
+
+struct Animator::Bone {
+    /// Takes the object's place as its rest pose. A rig need not have every bone of its clips.
+    static Bone AtRest(GameObject* object, const AnimatorController::Bone& channels) {
+        if (!object) return {};
+        return {object, object->LocalPosition(), object->LocalRotation(), object->LocalScale(), &channels};
+    }
+
+    void Pose(const BoneOffset& offset, float motionScale) const {
+        if (!object) return;
+        object->SetLocal(channels->moves ? position + offset.position * motionScale : object->LocalPosition(),
+                         channels->turns ? rotation * FromEuler(offset.angles) : object->LocalRotation(),
+                         channels->grows ? scale * (1 + offset.growth) : object->LocalScale());
+    }
+
+    Ref<GameObject> object;
+    Vec3 position;
+    Quat rotation;
+    Vec3 scale;
+    const AnimatorController::Bone* channels = nullptr;
+};
+
+VELDRA_TYPE(Animator);
+
+void Animator::Describe(Schema<Animator>& schema) {
+    schema.Field("controller", &Animator::controller);
+    schema.Field("speed", &Animator::speed);
+    schema.Field("motionScale", &Animator::motionScale);
+    schema.Field("cullDistance", &Animator::cullDistance);
+    schema.Field("unscaledTime", &Animator::unscaledTime);
+    schema.Method("SetTrigger", &Animator::SetTrigger);
+    schema.Method("ResetTrigger", &Animator::ResetTrigger);
+}
+
+Animator::Animator() = default;
+Animator::~Animator() = default;
+
+void Animator::SetFloat(std::string_view name, float value) {
+    EnsureBound();
+    if (!controller) return;
+    if (const std::optional<int> index = controller->FindParameter(name)) parameters[*index] = value;
+}
+
+float Animator::GetFloat(std::string_view name) {
+    EnsureBound();
+    const std::optional<int> index = controller ? controller->FindParameter(name) : std::nullopt;
+    return index ? parameters[*index] : 0;
+}
+
+int Animator::GetLayerIndex(std::string_view name) {
+    for (int index = 0; const LayerPlayer* player = FindLayer(index); ++index) {
+        if (player->Layer().name == name) return index;
+    }
+    return -1;
+}
+
+float Animator::GetLayerWeight(int layer) {
+    const LayerPlayer* player = FindLayer(layer);
+    return player ? player->Weight() : 0;
+}
+
+void Animator::SetLayerWeight(int layer, float weight) {
+    if (LayerPlayer* player = FindLayer(layer)) player->SetWeight(weight);
+    isPoseStale = true;
+}
+
+bool Animator::Play(std::string_view state, int layer, std::optional<float> fadeSeconds) {
+    LayerPlayer* player = FindLayer(layer);
+    const std::optional<int> index = player ? player->Layer().FindState(state) : std::nullopt;
+    if (index) Enter(*player, *index, fadeSeconds);
+    return index.has_value();
+}
+
+std::string_view Animator::CurrentState(int layer) {
+    const LayerPlayer* player = FindLayer(layer);
+    return player ? std::string_view(player->State().name) : "";
+}
+
+float Animator::Progress(int layer) {
+    const LayerPlayer* player = FindLayer(layer);
+    return player ? static_cast<float>(player->Progress()) : 0;
+}
+
+void Animator::SetController(const AnimatorController* value) {
+    controller = value;
+    Rebind();
+}
+
+void Animator::Rebind() {
+    for (const Bone& bone : bones) bone.Pose({}, motionScale);
+    bones.clear();
+    layers.clear();
+    isBound = true;
+    isPoseStale = true;
+    if (!controller) return;
+
+    for (const AnimatorController::Bone& channels : controller->Bones()) {
+        GameObject* object = channels.name == "." ? &Owner() : Owner().Find(channels.name);
+        bones.push_back(Bone::AtRest(object, channels));
+    }
+    offsets.resize(bones.size());
+    parameters.assign(controller->ParameterCount(), 0);
+    for (const AnimatorLayer& layer : controller->Layers()) layers.emplace_back(layer, bones.size());
+    for (const LayerPlayer& player : layers) {
+        for (const auto& behaviour : player.State().behaviours) behaviour->OnStateEnter(*this);
+    }
+}
+
+void Animator::Advance(float seconds) {
+    AdvanceStates(seconds);
+    Pose();
+    CallDueEvents();
+}
+
+void Animator::OnEnable() {
+    EnsureBound();
+    Listen(Engine::Phase(FramePhase::Animation), this, &Animator::Step);
+}
+
+void Animator::EnsureBound() {
+    if (!isBound) Rebind();
+}
+
+LayerPlayer* Animator::FindLayer(int layer) {
+    EnsureBound();
+    return layer >= 0 && layer < std::ssize(layers) ? &layers[layer] : nullptr;
+}
+
+void Animator::Step() {
+    // An animator that an earlier one's event switched off is still on this frame's list.
+    if (!IsActiveAndEnabled()) return;
+    AdvanceStates(unscaledTime ? Time::UnscaledDelta() : Time::Delta());
+    if (isPoseStale && IsWorthPosing()) Pose();
+    CallDueEvents();
+}
+
+bool Animator::IsWorthPosing() const { return true; }
+
+void Animator::AdvanceStates(float seconds) {
+    EnsureBound();
+    TakeTransitions();
+    for (LayerPlayer& player : layers) {
+        const bool hasMoved = player.Advance(seconds * speed, parameters, dueEvents);
+        isPoseStale |= hasMoved && player.Weight() > 0;
+    }
+}
+
+void Animator::TakeTransitions() {
+    for (LayerPlayer& player : layers) {
+        if (const AnimatorTransition* transition = player.FindTransition(parameters)) {
+            if (transition->triggerParameter) usedTriggers.push_back(*transition->triggerParameter);
+            Enter(player, transition->toState);
+        } else if (player.State().nextState && player.Progress() >= 1) {
+            Enter(player, *player.State().nextState);
+        }
+    }
+    for (const int trigger : usedTriggers) parameters[trigger] = 0;
+    usedTriggers.clear();
+}
+
+void Animator::Enter(LayerPlayer& player, int state, std::optional<float> fadeSeconds) {
+    for (const auto& behaviour : player.State().behaviours) behaviour->OnStateExit(*this);
+    player.Enter(state, fadeSeconds.value_or(player.Layer().states[state].fade));
+    isPoseStale = true;
+    for (const auto& behaviour : player.State().behaviours) behaviour->OnStateEnter(*this);
+}
+
+void Animator::Pose() {
+    isPoseStale = false;
+    std::ranges::fill(offsets, BoneOffset{});
+    for (LayerPlayer& player : layers) player.Apply(offsets);
+    for (size_t i = 0; i < bones.size(); ++i) bones[i].Pose(offsets[i], motionScale);
+}
+
+void Animator::CallDueEvents() {
+    // One at a time off the list, because the code that an event calls may advance this animator.
+    while (!dueEvents.empty()) {
+        const AnimationEvent& event = *dueEvents.front();
+        dueEvents.erase(dueEvents.begin());
+        GameObject* receiver = &Owner();
+        while (receiver && !receiver->Call(event.call, event.argument)) receiver = receiver->Parent();
+    }
+}
+
+}  // namespace Veldra

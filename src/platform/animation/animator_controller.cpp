@@ -1,0 +1,114 @@
+#include "platform/animation/animator_controller.h"
+
+#include <sstream>
+
+namespace Veldra {
+namespace {
+
+template <class List, class Projection = std::identity>
+std::optional<int> IndexOf(const List& list, std::string_view name, Projection projection = {}) {
+    const auto found = std::ranges::find(list, name, projection);
+    if (found == list.end()) return std::nullopt;
+    return static_cast<int>(found - list.begin());
+}
+
+}  // namespace
+
+void AnimatorMotion::Describe(Schema<AnimatorMotion>& schema) {
+    schema.Field("at", &AnimatorMotion::at);
+    schema.Field("clip", &AnimatorMotion::clip).Required();
+}
+
+void AnimatorState::Describe(Schema<AnimatorState>& schema) {
+    schema.Field("name", &AnimatorState::name).Required();
+    schema.Field("clip", &AnimatorState::clip);
+    schema.Field("blend", &AnimatorState::blend);
+    schema.Field("blendBy", &AnimatorState::blendBy);
+    schema.Field("speed", &AnimatorState::speed);
+    schema.Field("fade", &AnimatorState::fade);
+    schema.Field("next", &AnimatorState::next);
+    schema.Field("behaviours", &AnimatorState::behaviours);
+}
+
+void AnimatorTransition::Describe(Schema<AnimatorTransition>& schema) {
+    schema.Field("from", &AnimatorTransition::from);
+    schema.Field("to", &AnimatorTransition::to).Required();
+    schema.Field("trigger", &AnimatorTransition::trigger);
+    schema.Field("when", &AnimatorTransition::when);
+    schema.Field("after", &AnimatorTransition::after);
+}
+
+void AnimatorLayer::Describe(Schema<AnimatorLayer>& schema) {
+    schema.Field("name", &AnimatorLayer::name);
+    schema.Field("weight", &AnimatorLayer::weight);
+    schema.Field("additive", &AnimatorLayer::additive);
+    schema.Field("states", &AnimatorLayer::states).Required();
+    schema.Field("transitions", &AnimatorLayer::transitions);
+}
+
+std::optional<int> AnimatorLayer::FindState(std::string_view stateName) const {
+    return IndexOf(states, stateName, &AnimatorState::name);
+}
+
+VELDRA_ASSET(AnimatorController, "animators", "animator controller");
+
+void AnimatorController::Describe(Schema<AnimatorController>& schema) {
+    schema.Field("layers", &AnimatorController::layers).Required();
+}
+
+std::optional<int> AnimatorController::FindParameter(std::string_view name) const { return IndexOf(parameters, name); }
+
+void AnimatorController::Finalize(ContentCheck& check) {
+    for (AnimatorLayer& layer : layers) {
+        if (layer.states.empty()) check.Error(*this, "layers", "a layer needs a state");
+        for (AnimatorState& state : layer.states) Resolve(state, layer, check);
+        for (AnimatorTransition& transition : layer.transitions) Resolve(transition, layer, check);
+    }
+}
+
+void AnimatorController::Resolve(AnimatorState& state, const AnimatorLayer& layer, ContentCheck& check) {
+    if (state.clip) state.blend.push_back({.clip = state.clip});
+    std::ranges::sort(state.blend, {}, &AnimatorMotion::at);
+    for (AnimatorMotion& motion : state.blend) BindTracks(motion);
+    if (!state.blendBy.empty()) state.blendParameter = AddParameter(state.blendBy);
+    if (!state.next.empty()) state.nextState = RequireState(layer, state.next, check);
+}
+
+void AnimatorController::Resolve(AnimatorTransition& transition, const AnimatorLayer& layer, ContentCheck& check) {
+    transition.toState = RequireState(layer, transition.to, check);
+    for (const std::string& name : transition.from) transition.fromStates.push_back(RequireState(layer, name, check));
+    if (!transition.trigger.empty()) transition.triggerParameter = AddParameter(transition.trigger);
+    for (const auto& [name, value] : transition.when) transition.requiredValues.emplace_back(AddParameter(name), value);
+}
+
+void AnimatorController::BindTracks(AnimatorMotion& motion) {
+    if (!motion.clip) return;
+    for (const auto& [names, track] : motion.clip->Tracks()) {
+        std::istringstream words(names);
+        for (std::string name; words >> name;) motion.bindings.push_back({&track, AddBone(name, track)});
+    }
+}
+
+int AnimatorController::RequireState(const AnimatorLayer& layer, std::string_view name, ContentCheck& check) const {
+    const std::optional<int> state = layer.FindState(name);
+    if (!state)
+        check.Error(*this, "layers", fmt::format("no state named \"{}\" in the layer \"{}\"", name, layer.name));
+    return state.value_or(0);
+}
+
+int AnimatorController::AddParameter(const std::string& name) {
+    if (!FindParameter(name)) parameters.push_back(name);
+    return *FindParameter(name);
+}
+
+int AnimatorController::AddBone(const std::string& name, const AnimationTrack& track) {
+    const int index = IndexOf(bones, name, &Bone::name).value_or(static_cast<int>(bones.size()));
+    if (index == std::ssize(bones)) bones.push_back({name});
+    Bone& bone = bones[index];
+    bone.moves |= track.Moves();
+    bone.turns |= track.Turns();
+    bone.grows |= track.Grows();
+    return index;
+}
+
+}  // namespace Veldra
