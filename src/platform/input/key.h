@@ -1,0 +1,20 @@
+#pragma once
+
+namespace Veldra {
+
+/// Keys by their place on the keyboard, and the mouse buttons. Letters, digits and function keys are consecutive.
+// clang-format off
+enum class Key {
+    None,
+    A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
+    Digit0, Digit1, Digit2, Digit3, Digit4, Digit5, Digit6, Digit7, Digit8, Digit9,
+    F1, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12,
+    Left, Right, Up, Down,
+    Space, Enter, Escape, Tab, Backspace, Delete, BackQuote,
+    LeftShift, RightShift, LeftControl, RightControl, LeftAlt, RightAlt,
+    MouseLeft, MouseRight, MouseMiddle,
+    Count
+};
+// clang-format on
+
+}  // namespace Veldra

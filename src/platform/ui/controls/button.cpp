@@ -1,0 +1,75 @@
+#include "platform/ui/controls/button.h"
+
+#include "platform/ui/canvas.h"
+
+namespace Veldra {
+
+VELDRA_TYPE(Button);
+VELDRA_TYPE(Toggle);
+
+void Selectable::Describe(Schema<Selectable>& schema) {
+    schema.Field("interactable", &Selectable::interactable);
+    schema.Field("pressedShade", &Selectable::pressedShade);
+    schema.Field("lockedShade", &Selectable::lockedShade);
+}
+
+void Selectable::SetInteractable(bool value) {
+    if (Change(interactable, value)) ShowState(false);
+}
+
+bool Selectable::AcceptsInput() const {
+    return interactable && Owner().ActiveInHierarchy() && !CanvasGroup::Locks(Owner());
+}
+
+void Selectable::OnPointerDown(const PointerEvent&) {
+    ShowState(AcceptsInput());
+}
+
+void Selectable::OnPointerUp(const PointerEvent&) {
+    ShowState(false);
+}
+
+void Selectable::OnPointerClick(const PointerEvent&) {
+    if (AcceptsInput()) Tapped();
+}
+
+void Selectable::ShowState(bool pressed) {
+    const float restingShade = interactable ? 1 : lockedShade;
+    Rectangle().SetShade(pressed ? pressedShade : restingShade);
+}
+
+void Button::Describe(Schema<Button>& schema) {
+    schema.Base<Selectable>();
+    schema.Field("onClick", &Button::onClick);
+}
+
+void Button::Tapped() {
+    OnClick.Raise();
+    onClick.Raise();
+}
+
+void Toggle::Describe(Schema<Toggle>& schema) {
+    schema.Base<Selectable>();
+    schema.Field("isOn", &Toggle::isOn);
+    schema.Field("whenOn", &Toggle::whenOn);
+    schema.Field("whenOff", &Toggle::whenOff);
+}
+
+void Toggle::OnEnable() {
+    Selectable::OnEnable();
+    SetIsOnWithoutNotify(isOn);
+}
+
+void Toggle::SetIsOn(bool value) {
+    if (value == isOn) return;
+    SetIsOnWithoutNotify(value);
+    OnValueChanged.Raise(value);
+}
+
+void Toggle::SetIsOnWithoutNotify(bool value) {
+    isOn = value;
+    if (whenOn) whenOn->SetActive(isOn);
+    if (whenOff) whenOff->SetActive(!isOn);
+}
+
+}  // namespace Veldra
