@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 
+#include "driver/ui_driver.h"
 #include "platform/scene/scenes.h"
 
 namespace Veldra {
@@ -70,6 +71,7 @@ public:
     /// Used at the next start.
     EngineOptions options;
     double frameSeconds = 1.0 / 60;
+    UiDriver ui{*this};
 
 private:
     TemporaryFolder folder;

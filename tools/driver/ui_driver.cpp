@@ -79,9 +79,7 @@ void UiDriver::TapAt(Vec2 point) {
     Release(point);
 }
 
-void UiDriver::Tap(Target target) {
-    TapAt(PointOn(target));
-}
+void UiDriver::Tap(Target target) { TapAt(PointOn(target)); }
 
 void UiDriver::Hold(Target target, double seconds) {
     const Vec2 point = PointOn(target);
@@ -118,9 +116,7 @@ void UiDriver::PressKey(Key key) {
     game.Step(2);
 }
 
-bool UiDriver::IsShown(std::string_view path) {
-    return FindShown(path) != nullptr;
-}
+bool UiDriver::IsShown(std::string_view path) { return FindShown(path) != nullptr; }
 
 std::string UiDriver::TextOf(Target target) {
     const Label* label = target.object.GetComponentInChildren<Label>();

@@ -20,8 +20,7 @@ void ClickingButton::RemoveAllListeners() {
     Clicks().Add(this, &ClickingButton::PlayClickSound);
 }
 
-void ClickingButton::PlayClickSound() {
-}
+void ClickingButton::PlayClickSound() {}
 
 void ButtonView::Describe(Schema<ButtonView>& schema) {
     schema.Base<ClickingButton>();

@@ -54,9 +54,7 @@ void ScaleAnimation::OnEnable() {
     Looped(Tweens::Scale(Owner(), scale2, duration)).SetDelay(delay).SetUnscaled(timeUnscaledUpdate);
 }
 
-void ScaleAnimation::OnDisable() {
-    Tweens::Kill(&Owner());
-}
+void ScaleAnimation::OnDisable() { Tweens::Kill(&Owner()); }
 
 void UIPositionAnimation::Describe(Schema<UIPositionAnimation>& schema) {
     schema.Base<LoopingAnimation>();

@@ -4,9 +4,7 @@
 
 namespace Veldra {
 
-Input::Input() {
-    Engine::Phase(FramePhase::Input).Add(this, &Input::BeginFrame);
-}
+Input::Input() { Engine::Phase(FramePhase::Input).Add(this, &Input::BeginFrame); }
 
 void Input::FeedTouch(int64_t finger, TouchPhase phase, Vec2 position) {
     const bool isDown = std::ranges::count(fingersDown, finger) > 0;
@@ -33,9 +31,7 @@ void Input::FeedMouseMove(Vec2 position, Vec2 delta) {
     FeedTouch(MouseFinger, TouchPhase::Moved, position);
 }
 
-void Input::FeedWheel(float notches) {
-    pendingWheel += notches;
-}
+void Input::FeedWheel(float notches) { pendingWheel += notches; }
 
 void Input::FeedKey(Key key, bool down) {
     if (key == Key::None) return;
@@ -44,9 +40,7 @@ void Input::FeedKey(Key key, bool down) {
     pendingKeys.push_back({key, down});
 }
 
-void Input::FeedText(std::string_view utf8) {
-    pendingText += utf8;
-}
+void Input::FeedText(std::string_view utf8) { pendingText += utf8; }
 
 void Input::ReleaseAll() {
     while (!fingersDown.empty()) FeedTouch(fingersDown.back(), TouchPhase::Cancelled, {});

@@ -7,9 +7,9 @@
 #include <variant>
 #include <vector>
 
+#include "platform/core/engine.h"
 #include "platform/core/math.h"
 #include "platform/input/key.h"
-#include "platform/core/engine.h"
 
 namespace Veldra {
 

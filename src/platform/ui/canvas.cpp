@@ -35,13 +35,9 @@ int Canvas::SortingOrder() const {
     return outer ? outer->SortingOrder() : sortingOrder;
 }
 
-void Canvas::OnEnable() {
-    Engine::Get<UiSystem>().AddCanvas(*this);
-}
+void Canvas::OnEnable() { Engine::Get<UiSystem>().AddCanvas(*this); }
 
-void Canvas::OnDisable() {
-    Engine::Get<UiSystem>().RemoveCanvas(*this);
-}
+void Canvas::OnDisable() { Engine::Get<UiSystem>().RemoveCanvas(*this); }
 
 void CanvasGroup::Describe(Schema<CanvasGroup>& schema) {
     schema.Field("alpha", &CanvasGroup::alpha);

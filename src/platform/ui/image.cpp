@@ -45,9 +45,7 @@ Slices DiscSlices(const Painter& painter, int radius, float border, int softness
     return {disc, rim / painter.pixelsPerUnit, rim / disc.size, border > 0};
 }
 
-HalfPlane Through(Vec2 point, Vec2 normal) {
-    return {normal, glm::dot(normal, point)};
-}
+HalfPlane Through(Vec2 point, Vec2 normal) { return {normal, glm::dot(normal, point)}; }
 
 /// Keeps the half of the plane that a hand passes in the half turn after `turns`.
 HalfPlane AfterHand(Vec2 center, float turns, float direction) {

@@ -69,9 +69,7 @@ TextLayout& Label::Parsed() {
     return layout;
 }
 
-int Label::CharacterCount() {
-    return static_cast<int>(Parsed().Characters().size());
-}
+int Label::CharacterCount() { return static_cast<int>(Parsed().Characters().size()); }
 
 void Label::WrapAt(float fontSize, float width) {
     Parsed().Wrap(wrap ? (width + Slack) / fontSize : Unlimited);
@@ -136,11 +134,13 @@ void Label::PaintGlyphs(const Painter& painter, bool outlines) {
         for (size_t index = line.begin; index < line.end && std::cmp_less(index, maxVisibleCharacters); ++index) {
             const TextLayout::Character& character = layout.Characters()[index];
             if (character.code > U' ') {
-                const AtlasRegion& glyph = painter.atlas.Glyph(fonts, character.code, character.weight, pixelSize, outlines);
+                const AtlasRegion& glyph =
+                    painter.atlas.Glyph(fonts, character.code, character.weight, pixelSize, outlines);
                 const Vec2 corner = pen + glyph.offset * unitsPerPixel;
                 const Color fade = Colors::White.WithAlpha(Alpha());
                 const Color ink = character.color ? *character.color * fade : GetColor();
-                painter.Quad({corner, corner + glyph.size * unitsPerPixel}, glyph, outlines ? outline * fade * fade : ink);
+                painter.Quad({corner, corner + glyph.size * unitsPerPixel}, glyph,
+                             outlines ? outline * fade * fade : ink);
             }
             pen.x += character.advance * fontSize;
         }

@@ -36,7 +36,8 @@ void LayoutGroup::CollectCells(const RectTransform& rect, int axis) {
     for (const RectTransform* child : rect.node.children) {
         if (!child->node.arranged) continue;
         const float max = child->maxSize[axis] > 0 ? child->maxSize[axis] : std::numeric_limits<float>::max();
-        cells.push_back({child->node.preferredSize[axis], child->flex, child->minSize[axis], max, child->size[axis] > 0});
+        cells.push_back(
+            {child->node.preferredSize[axis], child->flex, child->minSize[axis], max, child->size[axis] > 0});
     }
 }
 
@@ -50,9 +51,7 @@ void LinearLayout::Describe(Schema<LinearLayout>& schema) {
     schema.Field("stretch", &LinearLayout::stretch);
 }
 
-float LinearLayout::Gaps() const {
-    return cells.empty() ? 0 : spacing * static_cast<float>(cells.size() - 1);
-}
+float LinearLayout::Gaps() const { return cells.empty() ? 0 : spacing * static_cast<float>(cells.size() - 1); }
 
 float LinearLayout::MeasureCells(int axis, float) const {
     float sum = 0, largest = 0;

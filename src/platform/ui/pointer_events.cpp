@@ -19,9 +19,7 @@ GameObject* NearestWith(GameObject* object) {
     return nullptr;
 }
 
-GameObject* ObjectAt(Vec2 position) {
-    return Engine::Get<UiSystem>().ObjectAt(position);
-}
+GameObject* ObjectAt(Vec2 position) { return Engine::Get<UiSystem>().ObjectAt(position); }
 
 bool StartsDrag(GameObject& target, const PointerEvent& event) {
     const IDragHandler* handler = FirstEnabled<IDragHandler>(target);
@@ -37,9 +35,7 @@ bool HandlesPointers(GameObject& object) {
            FirstEnabled<IDropHandler>(object);
 }
 
-PointerRouter::PointerRouter() {
-    Engine::Get<Input>().OnFrameInput.Add(this, &PointerRouter::Route);
-}
+PointerRouter::PointerRouter() { Engine::Get<Input>().OnFrameInput.Add(this, &PointerRouter::Route); }
 
 void PointerRouter::Route() {
     const Input& input = Engine::Get<Input>();

@@ -141,7 +141,8 @@ void RectTransform::Measure(int axis) {
     float preferred = size[axis];
     if (preferred <= 0) {
         if (node.layout) preferred = node.layout->PreferredSize(*this, axis);
-        for (Graphic* graphic : node.graphics) preferred = std::max(preferred, graphic->PreferredSize(axis, node.size.x));
+        for (Graphic* graphic : node.graphics)
+            preferred = std::max(preferred, graphic->PreferredSize(axis, node.size.x));
     }
     preferred = std::max(preferred, minSize[axis]);
     node.preferredSize[axis] = maxSize[axis] > 0 ? std::min(preferred, maxSize[axis]) : preferred;

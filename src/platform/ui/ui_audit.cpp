@@ -35,7 +35,9 @@ std::vector<std::string> AuditInterface() {
     for (const UiSystem::Entry& entry : Engine::Get<UiSystem>().Entries()) {
         if (entry.opacity <= 0) continue;
         GameObject& object = entry.rect->Owner();
-        const auto report = [&](std::string_view fault) { faults.push_back(fmt::format("{}: {}", object.Path(), fault)); };
+        const auto report = [&](std::string_view fault) {
+            faults.push_back(fmt::format("{}: {}", object.Path(), fault));
+        };
 
         Label* label = FirstEnabled<Label>(object);
         const bool showsText = label && !label->Text().empty() && label->Alpha() > 0;

@@ -22,9 +22,7 @@ void Codec<Insets>::Read(Reader& reader, const Json& json, Insets& insets) {
     }
 }
 
-RectTransform& UiComponent::Rectangle() const {
-    return RectTransform::Of(Owner());
-}
+RectTransform& UiComponent::Rectangle() const { return RectTransform::Of(Owner()); }
 
 void UiComponent::Invalidate(UiChange change) const {
     if (change == UiChange::Structure || Owner().ActiveInHierarchy()) Engine::Get<UiSystem>().Invalidate(change);

@@ -9,15 +9,11 @@
 namespace Veldra {
 namespace {
 
-Rect WholeScreen() {
-    return {{}, Engine::Get<Input>().ScreenSize()};
-}
+Rect WholeScreen() { return {{}, Engine::Get<Input>().ScreenSize()}; }
 
 }  // namespace
 
-UiSystem::UiSystem() {
-    Engine::Get<Input>().OnScreenChanged.Add(this, &UiSystem::RelayoutForScreen);
-}
+UiSystem::UiSystem() { Engine::Get<Input>().OnScreenChanged.Add(this, &UiSystem::RelayoutForScreen); }
 
 void UiSystem::AddCanvas(Canvas& canvas) {
     Engine::Get<PointerRouter>();
@@ -35,9 +31,7 @@ void UiSystem::Invalidate(UiChange change) {
     paintIsStale = true;
 }
 
-Affine UiSystem::CanvasToScreen() const {
-    return {glm::mat2(Canvas::ScaleFactor()), WholeScreen().Center()};
-}
+Affine UiSystem::CanvasToScreen() const { return {glm::mat2(Canvas::ScaleFactor()), WholeScreen().Center()}; }
 
 void UiSystem::UpdateLayout() {
     if (pending < UiChange::Layout) return;

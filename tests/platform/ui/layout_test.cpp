@@ -15,7 +15,8 @@ using testing::HasSubstr;
 class UiLayoutTest : public EngineTest {
 protected:
     void Show(std::string_view children) {
-        BootFixture(fmt::format(R"({{"templates": [{{"name": "Root", "Canvas": {{}}, "children": [{}]}}]}})", children));
+        BootFixture(
+            fmt::format(R"({{"templates": [{{"name": "Root", "Canvas": {{}}, "children": [{}]}}]}})", children));
         Spawn("Root");
     }
 
@@ -32,7 +33,8 @@ protected:
         float area = 0;
         for (size_t i = 0; i < vertices.size(); i += 3) {
             const Vec2 corner = vertices[i].position;
-            area += glm::determinant(glm::mat2(vertices[i + 1].position - corner, vertices[i + 2].position - corner)) / 2;
+            area +=
+                glm::determinant(glm::mat2(vertices[i + 1].position - corner, vertices[i + 2].position - corner)) / 2;
         }
         return area;
     }
@@ -73,7 +75,8 @@ TEST_F(UiLayoutTest, GridWrapsAndGrowsDownwards) {
 }
 
 TEST_F(UiLayoutTest, TextWrapsThenShrinksThenFailsTheAudit) {
-    Show(R"({"name": "Grows", "Rect": {"size": [300, 0]}, "Column": {}, "children": [{"name": "Long", "Label": {"size": 40}}]},
+    Show(
+        R"({"name": "Grows", "Rect": {"size": [340, 0]}, "Column": {}, "children": [{"name": "Long", "Label": {"size": 40}}]},
             {"name": "Boxed", "Rect": {"size": [300, 50]}, "Label": {"size": 40, "text": "Short"}})");
     Find<Label>("Long").SetText("Каменный <color=#FF0000>топор</color> <b>сломан</b> <3");
     EXPECT_EQ(Find<Label>("Long").CharacterCount(), 24);

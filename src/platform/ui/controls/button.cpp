@@ -21,13 +21,9 @@ bool Selectable::AcceptsInput() const {
     return interactable && Owner().ActiveInHierarchy() && !CanvasGroup::Locks(Owner());
 }
 
-void Selectable::OnPointerDown(const PointerEvent&) {
-    ShowState(AcceptsInput());
-}
+void Selectable::OnPointerDown(const PointerEvent&) { ShowState(AcceptsInput()); }
 
-void Selectable::OnPointerUp(const PointerEvent&) {
-    ShowState(false);
-}
+void Selectable::OnPointerUp(const PointerEvent&) { ShowState(false); }
 
 void Selectable::OnPointerClick(const PointerEvent&) {
     if (AcceptsInput()) Tapped();

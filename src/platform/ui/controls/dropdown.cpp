@@ -19,9 +19,7 @@ void Dropdown::Describe(Schema<Dropdown>& schema) {
     schema.Field("chosenRowColor", &Dropdown::chosenRowColor);
 }
 
-void Dropdown::Awake() {
-    blocker->OnClick.Add(this, &Dropdown::Close);
-}
+void Dropdown::Awake() { blocker->OnClick.Add(this, &Dropdown::Close); }
 
 void Dropdown::OnEnable() {
     Selectable::OnEnable();
@@ -53,9 +51,7 @@ void Dropdown::Tapped() {
     PlaceList();
 }
 
-void Dropdown::Close() {
-    popup->SetActive(false);
-}
+void Dropdown::Close() { popup->SetActive(false); }
 
 void Dropdown::ShowRows() {
     ShowClonedRows(rows, options.size());

@@ -38,9 +38,7 @@ Vec2 ScrollView::Correction() const {
     return glm::min(glm::max(Vec2(), toMax), toMin) * Axes();
 }
 
-void ScrollView::Move(Vec2 step) {
-    content->SetAnchoredPosition(content->AnchoredPosition() + step * Axes());
-}
+void ScrollView::Move(Vec2 step) { content->SetAnchoredPosition(content->AnchoredPosition() + step * Axes()); }
 
 void ScrollView::JumpBy(Vec2 step) {
     StopMovement();
@@ -63,9 +61,7 @@ void ScrollView::CenterOn(const RectTransform& item) {
     JumpBy(Viewport().LocalRect().Center() - InViewport(item).Center());
 }
 
-void ScrollView::ScrollByWheel(float notches) {
-    JumpBy((vertical ? Vec2(0, -1) : Vec2(1, 0)) * notches * WheelStep);
-}
+void ScrollView::ScrollByWheel(float notches) { JumpBy((vertical ? Vec2(0, -1) : Vec2(1, 0)) * notches * WheelStep); }
 
 void ScrollView::OnBeginDrag(const PointerEvent& event) {
     finger = event.finger;
@@ -77,7 +73,8 @@ void ScrollView::OnDrag(const PointerEvent& event) {
     Vec2 step = Viewport().ScreenToLocal(event.position) - Viewport().ScreenToLocal(event.position - event.delta);
     const Vec2 correction = Correction();
     for (int axis = 0; axis < 2; ++axis) {
-        if (correction[axis] * step[axis] < 0 && std::abs(correction[axis]) > RestDistance) step[axis] *= PullResistance;
+        if (correction[axis] * step[axis] < 0 && std::abs(correction[axis]) > RestDistance)
+            step[axis] *= PullResistance;
     }
     Move(step);
     if (!elastic) Move(Correction());

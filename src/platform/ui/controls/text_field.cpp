@@ -3,9 +3,7 @@
 namespace Veldra {
 namespace {
 
-bool ContinuesCharacter(char byte) {
-    return (byte & 0xC0) == 0x80;
-}
+bool ContinuesCharacter(char byte) { return (byte & 0xC0) == 0x80; }
 
 void EraseLastCharacter(std::string& text) {
     while (!text.empty() && ContinuesCharacter(text.back())) text.pop_back();

@@ -21,7 +21,8 @@ struct Polygon {
 
     void Cut(const HalfPlane& plane) {
         const auto depth = [&](const Corner& c) { return glm::dot(plane.normal, c.position) - plane.distance; };
-        if (std::all_of(corners.begin(), corners.begin() + count, [&](const Corner& c) { return depth(c) >= 0; })) return;
+        if (std::all_of(corners.begin(), corners.begin() + count, [&](const Corner& c) { return depth(c) >= 0; }))
+            return;
         Polygon kept;
         for (int index = 0; index < count; ++index) {
             const Corner& from = corners[index];
