@@ -1,6 +1,7 @@
 #include "platform/inventory/item_attribute.h"
 
 #include "platform/core/log.h"
+#include "platform/ui/sprite.h"
 
 namespace Veldra {
 namespace {
@@ -9,6 +10,7 @@ class BoolAttribute : public ItemAttributeOf<bool> {};
 class IntAttribute : public ItemAttributeOf<int> {};
 class FloatAttribute : public ItemAttributeOf<float> {};
 class StringAttribute : public ItemAttributeOf<std::string> {};
+class SpriteAttribute : public ItemAttributeOf<const Sprite*> {};
 
 void ReadWritten(Reader& reader, const Json::Member& member, AttributeValues& values) {
     const ItemAttribute* attribute = nullptr;
@@ -31,6 +33,7 @@ VELDRA_TYPE(BoolAttribute);
 VELDRA_TYPE(IntAttribute);
 VELDRA_TYPE(FloatAttribute);
 VELDRA_TYPE(StringAttribute);
+VELDRA_TYPE(SpriteAttribute);
 
 const std::any* AttributeValues::Find(std::string_view name) const {
     const Value* value = FindIn(values, name);

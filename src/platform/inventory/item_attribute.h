@@ -9,6 +9,8 @@
 
 namespace Veldra {
 
+class Sprite;
+
 /// Declares an attribute that items may carry: its name, and by its class the type of its values.
 class ItemAttribute : public Asset {
 public:
@@ -76,6 +78,9 @@ public:
         const T* value = Attribute<T>(name);
         return value ? *value : otherwise;
     }
+
+    /// The attribute "Icon", or none.
+    const Sprite* Icon() const { return AttributeOr<const Sprite*>("Icon", nullptr); }
 };
 
 }  // namespace Veldra
