@@ -1,0 +1,196 @@
+#include "platform/storage/save_system.h"
+
+#include "platform/storage/files.h"
+#include "platform/storage/preferences.h"
+#include "platform/storage/saver.h"
+#include "support/engine_test.h"
+
+namespace Veldra {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+struct JarData {
+    static void Describe(Schema<JarData>& schema) {
+        schema.Field("beans", &JarData::beans);
+        schema.Field("label", &JarData::label);
+    }
+
+    int beans = 0;
+    std::string label;
+};
+
+class TestJar : public Saved<JarData> {
+public:
+    using Saved::data;
+    int timesApplied = 0;
+
+protected:
+    void OnApplied() override { ++timesApplied; }
+};
+
+VELDRA_TYPE(TestJar);
+
+constexpr std::string_view Pantry = R"({
+  "templates": [{"name": "Placed", "TestJar": {"key": "Placed", "restoreOnStart": false}}],
+  "scenes": [
+    {"name": "Kitchen", "buildIndex": 0, "children": [{"name": "Jar", "TestJar": {"data": {"beans": 5, "label": "a"}}}]},
+    {"name": "Cellar", "buildIndex": 1, "children": [{"name": "Crock", "TestJar": {"key": "Crock"}}]}]})";
+
+class SaveTest : public EngineTest {
+protected:
+    void SetUp() override {
+        BootFixture(Pantry);
+        Step();
+    }
+
+    static SaveSystem& Saves() { return Engine::Get<SaveSystem>(); }
+    static int& Beans(std::string_view jar = "Jar") { return Find<TestJar>(jar).data.beans; }
+    fs::path File(const char* suffix = "") const {
+        return DataDirectory() / (std::string("preferences.json") + suffix);
+    }
+
+    static void SaveBeans(int beans) {
+        Beans() = beans;
+        Saves().SaveToSlot();
+        Engine::Get<Preferences>().SaveAndWait();
+    }
+
+    void Relaunch() {
+        Restart();
+        Step();
+    }
+
+    void RelaunchWithFile(std::string_view text) {
+        Quit();
+        ASSERT_TRUE(ReplaceFile(File(), text));
+        Relaunch();
+    }
+
+    void RelaunchWithSlot(const std::string& text) { RelaunchWithFile(Json::MakeObject({{"Save1", text}}).Dump()); }
+
+    void Await(const std::shared_ptr<const SceneOperation>& operation) {
+        ASSERT_TRUE(RunUntil([&] { return operation->isDone; }));
+    }
+    void LoadCellar() { Await(Engine::Get<Scenes>().LoadAsync(1, LoadMode::Additive)); }
+};
+
+TEST_F(SaveTest, WhatWasWrittenJustBeforeQuittingComesBack) {
+    EXPECT_EQ(Find<TestJar>("Jar").timesApplied, 0);
+    Beans() = 9;
+    Saves().SaveToSlot();
+    Engine::Get<Preferences>().SetFloat("Depth", 0.1f);
+    Relaunch();
+    EXPECT_EQ(Beans(), 9);
+    EXPECT_EQ(Find<TestJar>("Jar").timesApplied, 1);
+    EXPECT_EQ(Engine::Get<Preferences>().GetFloat("Depth"), 0.1f);
+}
+
+TEST_F(SaveTest, AnUnloadedSceneKeepsTheStateItLeftWith) {
+    LoadCellar();
+    Beans("Crock") = 3;
+    Await(Engine::Get<Scenes>().UnloadAsync(1));
+    SaveBeans(1);
+    Relaunch();
+    SaveBeans(2);
+    Relaunch();
+
+    // This save falls between the scene's arrival and its first frame.
+    Engine::Get<Scenes>().OnSceneLoaded.Add(&Saves(), [] { Saves().SaveToSlot(); });
+    LoadCellar();
+    EXPECT_EQ(Beans("Crock"), 3);
+}
+
+TEST_F(SaveTest, APlacedObjectIsSavedOnlyUnderItsCompletedKeyUntilItIsDeleted) {
+    TestJar& jar = *Spawn("Placed").GetComponent<TestJar>();
+    Step();
+    Saves().SaveToSlot();
+    EXPECT_EQ(Saves().Game().GetData("Placed"), "");
+
+    jar.SetKey(jar.Key() + "7");
+    jar.Restore();
+    jar.Owner().SetActive(false);
+    Saves().SaveToSlot();
+    EXPECT_THAT(Saves().Game().GetData("Placed7"), HasSubstr("beans"));
+
+    jar.DeleteRecord();
+    Destroy(&jar.Owner());
+    Step();
+    Saves().SaveToSlot();
+    EXPECT_EQ(Saves().Game().GetData("Placed7"), "");
+}
+
+TEST_F(SaveTest, RecordsAreReadKindlyButWhollyOrNotAtAll) {
+    TestJar& jar = Find<TestJar>("Jar");
+    for (const char* text : {"", "{", "[]", "null", R"({"label": "b", "beans": "many"})"}) jar.ApplyData(text);
+    EXPECT_EQ(jar.timesApplied, 0);
+    jar.ApplyData(R"({"beans": 2, "lid": true})");
+    EXPECT_EQ(jar.data.beans, 2);
+    EXPECT_EQ(jar.data.label, "a");
+}
+
+TEST_F(SaveTest, ADamagedFileIsSetAsideAndTheBackupUsed) {
+    SaveBeans(1);
+    SaveBeans(2);
+    RelaunchWithFile("{\"Save1\": \"{");
+    EXPECT_EQ(Beans(), 1);
+    RelaunchWithFile("again");
+    EXPECT_EQ(Beans(), 1);
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("set aside"), HasSubstr("set aside")));
+    EXPECT_EQ(ReadFile(File(".damaged")), "{\"Save1\": \"{");
+    EXPECT_EQ(ReadFile(File(".damaged-2")), "again");
+}
+
+TEST_F(SaveTest, AnUnreadableSlotIsSetAsideAndNeverReachesTheBackup) {
+    SaveBeans(1);
+    SaveBeans(2);
+    RelaunchWithSlot(R"({"version": 1, "entries": 7})");
+    EXPECT_EQ(Beans(), 1);
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("set aside")));
+    Relaunch();
+    EXPECT_EQ(Engine::Get<Preferences>().GetString("Save1.damaged"), R"({"version": 1, "entries": 7})");
+    EXPECT_THAT(*ReadFile(File(".bak")), HasSubstr("beans"));
+}
+
+TEST_F(SaveTest, TheGameOfANewerVersionIsLeftAlone) {
+    const std::string newer = R"({"version": 2, "chapters": []})";
+    RelaunchWithSlot(newer);
+    SaveBeans(1);
+    EXPECT_EQ(Engine::Get<Preferences>().GetString("Save1"), newer);
+    EXPECT_THAT(TakeErrors(), Contains(HasSubstr("newer version")).Times(2));
+}
+
+TEST_F(SaveTest, AFailedWriteLeavesTheOldFileWholeAndIsTriedAgainOnQuitting) {
+    SaveBeans(1);
+    const std::optional<std::string> before = ReadFile(File());
+    fs::create_directory(File(".tmp"));
+    SaveBeans(2);
+    EXPECT_THAT(TakeErrors(), Contains(HasSubstr("Could not write")));
+    EXPECT_EQ(ReadFile(File()), before);
+
+    fs::remove(File(".tmp"));
+    Relaunch();
+    EXPECT_EQ(Beans(), 2);
+}
+
+TEST(SaveFolder, HasOneUserAtATime) {
+    const TemporaryFolder folder;
+    std::optional<FolderLock> first(folder.Path());
+    EXPECT_EQ(first->Problem(), "");
+    EXPECT_THAT(FolderLock(folder.Path()).Problem(), HasSubstr("already running"));
+    first.reset();
+    EXPECT_EQ(FolderLock(folder.Path()).Problem(), "");
+}
+
+TEST(SaveKeys, AreUniqueAcrossScenes) {
+    EXPECT_THAT(ContentErrors(R"({"scenes": [
+        {"name": "A", "buildIndex": 0, "children": [{"name": "Jar", "TestJar": {}}]},
+        {"name": "B", "buildIndex": 1, "children": [{"name": "Jar", "TestJar": {"key": "TestJar"}}]}]})"),
+                ElementsAre(HasSubstr("two savers have the key \"TestJar\"")));
+}
+
+}  // namespace
+}  // namespace Veldra
