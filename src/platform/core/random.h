@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <iterator>
 #include <utility>
+#include <vector>
 
 #include "platform/core/math.h"
 
@@ -28,6 +29,21 @@ public:
     template <class List>
     decltype(auto) Pick(List& list) {
         return list[Range(0, static_cast<int>(std::size(list)))];
+    }
+
+    /// One of the elements, each as likely as its weight; or none, as likely as `weightOfNone`.
+    template <class T>
+    const T* PickWeighted(const std::vector<T>& list, float T::* weight, float weightOfNone = 0) {
+        if (list.empty()) return nullptr;
+        float total = 0;
+        for (const T& element : list) total += element.*weight;
+        const float drawn = Value() * (total + weightOfNone);
+        float sum = 0;
+        for (const T& element : list) {
+            sum += element.*weight;
+            if (drawn <= sum) return &element;
+        }
+        return nullptr;
     }
 
     template <class List>

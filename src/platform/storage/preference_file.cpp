@@ -86,11 +86,12 @@ void PreferenceFile::FinishWriting() {
     if (!lastWriteFailed) fileIsGood = true;
 }
 
-void PreferenceFile::WriteAndWait() {
+bool PreferenceFile::WriteAndWait() {
     FinishWriting();
     if (lastWriteFailed) changed = true;
     StartWriting();
     FinishWriting();
+    return writable && !lastWriteFailed;
 }
 
 }  // namespace Veldra

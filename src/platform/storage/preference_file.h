@@ -23,8 +23,8 @@ public:
 
     /// Starts writing what has changed on another thread. While a write is running it does nothing; call it again.
     void StartWriting();
-    /// Returns when every change is on the disk, or has failed to get there.
-    void WriteAndWait();
+    /// Returns when every change is on the disk, or has failed to get there, and answers which.
+    bool WriteAndWait();
 
 private:
     std::optional<Json> Open(const std::filesystem::path& file);

@@ -23,8 +23,8 @@ public:
 
     /// Starts the write now instead of at the end of the frame.
     void Save() { file.StartWriting(); }
-    /// Returns when everything is on the disk. It stalls the frame.
-    void SaveAndWait() { file.WriteAndWait(); }
+    /// Stalls the frame until everything is on the disk; false when it could not be written.
+    bool SaveAndWait() { return file.WriteAndWait(); }
 
     /// When the key holds something other than a saved game, sets that aside and brings back the last good one.
     void RepairSavedGame(const std::string& key);

@@ -21,13 +21,14 @@ SavedGame& SaveSystem::Game() {
     return *game;
 }
 
-void SaveSystem::SaveToSlot(int slot) {
-    if (isSaving) return;
+bool SaveSystem::SaveToSlot(int slot) {
+    if (isHeld) postponedSlots.insert(slot);
+    if (isHeld || isSaving) return false;
     const std::string slotKey = SavedGame::SlotKey(slot);
     SavedGame& saved = Game();
     if (HoldsNewerVersion(slotKey)) {
         Log::Error("Not saving: \"{}\" holds the game of a newer version", slotKey);
-        return;
+        return false;
     }
 
     isSaving = true;
@@ -42,6 +43,14 @@ void SaveSystem::SaveToSlot(int slot) {
     preferences.Save();
     Log::Guarded("The end of a save", [this] { OnSaveEnded.Raise(); });
     isSaving = false;
+    return true;
+}
+
+bool SaveSystem::SaveToSlotAndWait(int slot) { return SaveToSlot(slot) && Engine::Get<Preferences>().SaveAndWait(); }
+
+void SaveSystem::Release() {
+    isHeld = false;
+    for (const int slot : std::exchange(postponedSlots, {})) SaveToSlot(slot);
 }
 
 int SaveSystem::CurrentSceneIndex() const { return Engine::Get<Scenes>().MainIndex(); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 
 #include "platform/core/engine.h"
 #include "platform/storage/saved_game.h"
@@ -19,7 +20,14 @@ public:
 
     /// Records every restored saver and stores the whole game, between the two events. A slot that holds the game of
     /// a newer version is left as it is, with an error in the log.
-    void SaveToSlot(int slot = SavedGame::MainSlot);
+    /// Answers whether the game was stored; it reaches the disk a moment later.
+    bool SaveToSlot(int slot = SavedGame::MainSlot);
+    /// The same, stalling the frame to answer whether it is on the disk.
+    bool SaveToSlotAndWait(int slot = SavedGame::MainSlot);
+
+    /// Puts saves off while the game's state does not hold together. `Release` makes those that were asked for.
+    void Hold() { isHeld = true; }
+    void Release();
 
     /// The scene loaded as the only one; scenes added on top do not change it.
     int CurrentSceneIndex() const;
@@ -43,6 +51,8 @@ private:
     std::map<std::string, Ref<Saver>> savers;
     /// Spares reading a slot back only to learn that it is ours.
     std::string lastStored;
+    std::set<int> postponedSlots;
+    bool isHeld = false;
     bool isSaving = false;
 };
 

@@ -1,0 +1,17 @@
+#include "framework/purchases/coins_model.h"
+
+namespace Veldra::Models {
+
+VELDRA_TYPE(CoinsModel);
+
+void CoinsModel::SetCoins(int64_t value) {
+    const auto coins = static_cast<int>(std::clamp<int64_t>(value, 0, std::numeric_limits<int>::max()));
+    if (std::exchange(data.coins, coins) != coins) OnChanged.Raise();
+}
+
+void CoinsModel::OnApplied() {
+    data.coins = std::max(data.coins, 0);
+    OnChanged.Raise();
+}
+
+}  // namespace Veldra::Models

@@ -1,0 +1,44 @@
+#include "framework/purchases/purchase.h"
+
+#include "items/loot/random_loot_settings.h"
+#include "platform/core/random.h"
+
+namespace Veldra {
+
+VELDRA_ASSET(Purchase, "purchases", "purchase");
+
+void RandomCoinsSettings::Entry::Describe(Schema<Entry>& schema) {
+    schema.Field("coins", &Entry::coins);
+    schema.Field("chanceWeight", &Entry::chanceWeight);
+}
+
+void RandomCoinsSettings::Describe(Schema<RandomCoinsSettings>& schema) {
+    schema.Field("entries", &RandomCoinsSettings::entries);
+    schema.Field("chanceWeight", &RandomCoinsSettings::chanceWeight);
+}
+
+int RandomCoinsSettings::GetRandomCoins() const {
+    const Entry* drawn = Random().PickWeighted(entries, &Entry::chanceWeight, chanceWeight);
+    return drawn ? drawn->coins : 0;
+}
+
+void Purchase::Describe(Schema<Purchase>& schema) {
+    schema.Field("priceType", &Purchase::priceType);
+    schema.Field("coinsPrice", &Purchase::coinsPrice);
+    schema.Field("productId", &Purchase::productId);
+    schema.Field("rewardType", &Purchase::rewardType);
+    schema.Field("coinsReward", &Purchase::coinsReward);
+    schema.Field("randomCoinsReward", &Purchase::randomCoinsReward);
+    schema.Field("itemsRewad", &Purchase::itemsRewad);
+    schema.Field("randomItemsReward", &Purchase::randomItemsReward);
+}
+
+void Purchase::Check(ContentCheck& check) const {
+    if (coinsPrice < 0) check.Error(*this, "coinsPrice", "a price must not be negative");
+    if (priceType == PurchasePriceType::RealPaiement && productId.empty()) check.Error(*this, "needs a \"productId\"");
+    if (rewardType == PurchaseRewardType::RandomItems && !randomItemsReward) {
+        check.Error(*this, "needs a \"randomItemsReward\"");
+    }
+}
+
+}  // namespace Veldra

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "platform/scene/component.h"
+
+namespace Veldra {
+
+/// Prepares one thing that the main scene needs, and tells the start scene's gate when it is done.
+class InitializableBehaviour : public Component {
+public:
+    bool IsInitialized() const { return isInitialized; }
+    void SetIsInitialized(bool value) {
+        if (std::exchange(isInitialized, value) != value) OnInitializedChanged.Raise();
+    }
+
+    /// Whether it waits for the player's consent, which the gate's watchdog never cuts short.
+    virtual bool IsConsentRequest() const { return false; }
+
+    Event<> OnInitializedChanged;
+
+private:
+    bool isInitialized = false;
+};
+
+}  // namespace Veldra

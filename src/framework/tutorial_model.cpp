@@ -1,0 +1,33 @@
+#include "framework/tutorial_model.h"
+
+namespace Veldra::Models {
+
+VELDRA_TYPE(TutorialModel);
+
+void TutorialData::Describe(Schema<TutorialData>& schema) {
+    schema.Field("completedStep", &TutorialData::completedStep);
+    schema.Field("isTutorialComplete", &TutorialData::isTutorialComplete);
+    schema.Field("isBowTutorialComplete", &TutorialData::isBowTutorialComplete);
+}
+
+void TutorialModel::SetCompletedStep(int step) {
+    data.completedStep = step;
+    OnTutorialStepCompleteChanged.Raise();
+}
+
+void TutorialModel::SetIsTutorialComplete(bool value) {
+    data.isTutorialComplete = value;
+    OnIsTutorialCompleteChanged.Raise();
+}
+
+void TutorialModel::SetIsBowTutorialComplete(bool value) {
+    data.isBowTutorialComplete = value;
+    OnIsBowTutorialCompleteChanged.Raise();
+}
+
+void TutorialModel::OnApplied() {
+    OnIsTutorialCompleteChanged.Raise();
+    OnIsBowTutorialCompleteChanged.Raise();
+}
+
+}  // namespace Veldra::Models
