@@ -1,0 +1,41 @@
+#pragma once
+
+#include "platform/scene/component.h"
+
+namespace Veldra::Views {
+
+/// A screen, widget or popup. It raises `OnShow` when it has finished showing and `OnHide` when it has finished hiding.
+class IView : public Component {
+public:
+    virtual void Show() = 0;
+    virtual void Hide() = 0;
+
+    Event<IView&> OnShow;
+    Event<IView&> OnHide;
+};
+
+/// A view that shows and hides at once.
+class ViewBase : public IView {
+public:
+    void Show() final { OnShow.Raise(*this); }
+    void Hide() final { OnHide.Raise(*this); }
+};
+
+/// A view that is one button, as most of the HUD's are. Its template binds the button to `Click`.
+class ClickViewBase : public ViewBase {
+public:
+    static void Describe(Schema<ClickViewBase>& schema) { schema.Method("Click", &ClickViewBase::Click); }
+
+    void Click() { OnClick.Raise(); }
+
+    Event<> OnClick;
+};
+
+/// Makes the first `count` rows of a list active and the others inactive, cloning the first row until there are enough.
+template <std::derived_from<Component> Row>
+void ShowRows(std::vector<Ref<Row>>& rows, size_t count) {
+    while (rows.size() < count) rows.emplace_back(&Instantiate(*rows.at(0), rows.at(0)->Owner().Parent()));
+    for (size_t i = 0; i < rows.size(); ++i) rows[i]->Owner().SetActive(i < count);
+}
+
+}  // namespace Veldra::Views
