@@ -1,0 +1,62 @@
+#include "player/movement/water_detector.h"
+
+#include "platform/physics/physics.h"
+
+namespace Veldra {
+namespace {
+
+constexpr float DeepestWater = 10;
+
+}  // namespace
+
+VELDRA_TYPE(WaterDetector);
+
+void WaterDetector::Describe(Schema<WaterDetector>& schema) {
+    schema.Field("waterLayerMask", &WaterDetector::waterLayerMask);
+    schema.Field("groundLayerMask", &WaterDetector::groundLayerMask);
+    schema.Field("swimDepth", &WaterDetector::swimDepth);
+    schema.Field("raycastStartOffsetUP", &WaterDetector::raycastStartOffsetUP);
+    schema.Field("waterRaycastLenght", &WaterDetector::waterRaycastLenght);
+}
+
+void WaterDetector::SetIsInWater(bool value) {
+    if (std::exchange(isInWater, value) != value) OnIsInWaterChanged.Raise();
+}
+
+void WaterDetector::SetIsSwim(bool value) {
+    if (std::exchange(isSwim, value) != value) OnIsSwimChanged.Raise();
+}
+
+void WaterDetector::SetCurrentDepth(float value) {
+    if (std::exchange(currentDepth, value) != value) OnCurrentDepthChanged.Raise();
+}
+
+void WaterDetector::Awake() {
+    // Each detector works in every second step; chance spreads them over both.
+    isNeedUpdateRaycast = Random().Chance(0.5f);
+}
+
+void WaterDetector::FixedUpdate() {
+    if (std::exchange(isNeedUpdateRaycast, !isNeedUpdateRaycast)) Detect();
+}
+
+void WaterDetector::Detect() {
+    const Vec3 lift = Axis::Up * raycastStartOffsetUP;
+    const auto surface = Physics::Raycast(Position() + lift, -Axis::Up, waterRaycastLenght, waterLayerMask);
+    if (!surface) return LeaveWater();
+
+    SetIsInWater(true);
+    const auto ground = Physics::Raycast(surface->point + lift, -Axis::Up, DeepestWater, groundLayerMask);
+    // Water reaches under its banks, where the ground lies above it.
+    const float depth = ground ? std::max(ground->distance - raycastStartOffsetUP, 0.0f) : DeepestWater;
+    SetCurrentDepth(depth);
+    SetIsSwim(depth > swimDepth);
+}
+
+void WaterDetector::LeaveWater() {
+    SetIsInWater(false);
+    SetIsSwim(false);
+    SetCurrentDepth(0);
+}
+
+}  // namespace Veldra
