@@ -27,6 +27,16 @@ void VirtualControl::RegisterButton(const std::string& inputName) {
     Register(inputName);
 }
 
+void VirtualAxis::Describe(Schema<VirtualAxis>& schema) {
+    schema.Field("horizontalInputName", &VirtualAxis::horizontalInputName).Required();
+    schema.Field("verticalInputName", &VirtualAxis::verticalInputName).Required();
+}
+
+void VirtualAxis::Awake() {
+    Register(horizontalInputName);
+    Register(verticalInputName);
+}
+
 void VirtualControlsManager::Register(const std::string& inputName, VirtualControl& control) {
     std::erase_if(entries, [](const Entry& entry) { return !entry.control; });
     entries.insert(entries.begin(), {inputName, &control});

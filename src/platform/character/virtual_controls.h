@@ -37,6 +37,20 @@ protected:
     void RegisterButton(const std::string& inputName);
 };
 
+/// A control that answers for a horizontal and a vertical axis.
+class VirtualAxis : public VirtualControl {
+public:
+    static void Describe(Schema<VirtualAxis>& schema);
+
+protected:
+    void Awake() override;
+    /// The part of a vector that an input name asks for.
+    float Along(std::string_view name, Vec2 vector) const { return name == horizontalInputName ? vector.x : vector.y; }
+
+private:
+    std::string horizontalInputName, verticalInputName;
+};
+
 /// Finds the control behind an input name.
 class VirtualControlsManager : public System {
 public:
