@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 
+#include "driver/player_driver.h"
 #include "driver/ui_driver.h"
 #include "platform/scene/scenes.h"
 
@@ -72,6 +73,7 @@ public:
     EngineOptions options;
     double frameSeconds = 1.0 / 60;
     UiDriver ui{*this};
+    PlayerDriver player{*this};
 
 private:
     TemporaryFolder folder;

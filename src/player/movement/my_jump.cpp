@@ -13,7 +13,8 @@ bool MyJump::CanStartAbility() const {
     const CharacterLocomotion& character = Locomotion();
     if (!character.Grounded() || !PreventSlopeLimitJump()) return true;
 
-    const Vec3 origin = character.Position() + character.Up() * (character.MaxStepHeight() - character.ColliderSpacing());
+    const Vec3 origin =
+        character.Position() + character.Up() * (character.MaxStepHeight() - character.ColliderSpacing());
     const auto ground = Physics::Raycast(origin, -character.Up(), character.MaxStepHeight() + ReachBelowFeet,
                                          character.SolidObjectLayers(), Triggers::Ignore);
     return ground && Angle(character.Owner().Up(), ground->normal) <= character.SlopeLimit();

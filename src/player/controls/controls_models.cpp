@@ -1,0 +1,40 @@
+#include "player/controls/controls_models.h"
+
+namespace Veldra::Models {
+
+VELDRA_TYPE(ControllsModel);
+VELDRA_TYPE(PlayerInputReferenceModel);
+VELDRA_TYPE(AutoAttackModel);
+
+void ControllsData::Describe(Schema<ControllsData>& schema) {
+    schema.Field("sensitivity", &ControllsData::sensitivity);
+}
+
+void ControllsModel::Describe(Schema<ControllsModel>& schema) {
+    schema.Base<Saved>();
+    schema.Field("minSensitivity", &ControllsModel::minSensitivity);
+    schema.Field("maxSensitivity", &ControllsModel::maxSensitivity);
+}
+
+void ControllsModel::SetSensitivity(float value) {
+    Log::Info("Set sensivity:{}", value);
+    data.sensitivity = Clamp(value, minSensitivity, maxSensitivity);
+}
+
+void PlayerInputReferenceModel::Describe(Schema<PlayerInputReferenceModel>& schema) {
+    schema.Field("playerInput", &PlayerInputReferenceModel::playerInput).Required();
+}
+
+void AutoAttackData::Describe(Schema<AutoAttackData>& schema) {
+    schema.Field("useAutoAttack", &AutoAttackData::useAutoAttack);
+}
+
+void AutoAttackModel::SetUseAutoAttack(bool value) {
+    if (std::exchange(data.useAutoAttack, value) != value) OnUseAutoAttackChanged.Raise();
+}
+
+void AutoAttackModel::SetAutoAttackActive(bool value) {
+    if (std::exchange(autoAttackActive, value) != value) OnAutoAttackActiveChanged.Raise();
+}
+
+}  // namespace Veldra::Models

@@ -1,0 +1,25 @@
+#include "player/interaction/raycast_model.h"
+
+namespace Veldra::Models {
+
+VELDRA_TYPE(RaycastModel);
+
+void RaycastModel::Describe(Schema<RaycastModel>& schema) {
+    schema.Field("defaultWeaponRange", &RaycastModel::defaultWeaponRange);
+}
+
+void RaycastModel::SetHitCollider(Collider* collider) {
+    if (hitCollider == collider) return;
+    hitCollider = collider;
+    OnHitChanged.Raise(collider);
+}
+
+void RaycastModel::SetIsInDistance(bool value) {
+    if (std::exchange(isInDistance, value) != value) OnIsInDistanceChanged.Raise();
+}
+
+void RaycastModel::SetIsDirectRaycastHit(bool value) {
+    if (std::exchange(isDirectRaycastHit, value) != value) OnIsDirectRaycastHitChanged.Raise();
+}
+
+}  // namespace Veldra::Models
