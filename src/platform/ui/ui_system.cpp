@@ -128,7 +128,7 @@ bool UiSystem::Blocks(const GameObject& object) {
 
 bool UiSystem::Repaint() {
     if (!paintIsStale) return false;
-    atlas.TrimIfLarge();
+    atlas.Trim([this](int page) { return std::ranges::count(drawList.Batches(), page, &DrawList::Batch::page) > 0; });
     drawList.Clear();
     const float pixelsPerUnit = Canvas::ScaleFactor();
     for (const Entry& entry : Entries()) {

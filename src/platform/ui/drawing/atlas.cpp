@@ -8,7 +8,7 @@ namespace {
 constexpr int SharedPageSize = 2048;
 constexpr int LargestSharedPicture = 600;
 constexpr int Gap = 1;
-constexpr size_t PixelBudget = size_t{4} * SharedPageSize * SharedPageSize;
+constexpr size_t IdlePixelBudget = size_t{2} * SharedPageSize * SharedPageSize;
 constexpr float OutlineShareOfSize = 0.07f;
 
 Bitmap RasterizeDisc(int radius, float border, int softness) {
@@ -52,10 +52,12 @@ const AtlasRegion& Atlas::Disc(int radius, float border, int softness) {
     return entry->second;
 }
 
-void Atlas::TrimIfLarge() {
-    size_t pixels = 0;
-    for (const Page& page : pages) pixels += page.bitmap.pixels.size();
-    if (pixels > PixelBudget) *this = {};
+void Atlas::Trim(const std::function<bool(int page)>& isInUse) {
+    size_t idlePixels = 0;
+    for (int page = 0; page < std::ssize(pages); ++page) {
+        if (!isInUse(page)) idlePixels += pages[page].bitmap.pixels.size();
+    }
+    if (idlePixels > IdlePixelBudget) *this = {};
 }
 
 AtlasRegion Atlas::Add(const Bitmap& picture) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <tuple>
 #include <vector>
@@ -38,8 +39,9 @@ public:
     /// are the corners of a rounded box, and its middle row and column stretch into the sides.
     const AtlasRegion& Disc(int radius, float border, int softness);
 
-    /// Forgets everything once too much has piled up. Call it only before a draw list is rebuilt.
-    void TrimIfLarge();
+    /// Forgets everything once too many pixels lie on pages that are not in use. Call it only before a draw list is
+    /// rebuilt.
+    void Trim(const std::function<bool(int page)>& isInUse);
     std::vector<Page>& Pages() { return pages; }
 
 private:
