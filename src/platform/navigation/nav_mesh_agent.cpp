@@ -59,6 +59,7 @@ bool NavMeshAgent::SetDestination(Vec3 target) {
     if (!IsActiveAndEnabled()) return false;
     destination = target;
     const bool pathServes = !path.corners.empty() && objectPosition == Owner().Position() &&
+                            pathRevision == Navigation::Mesh().Revision() &&
                             Distance(target, pathTarget) < RepathDistance &&
                             (HasPath() || FlatDistance(meshPosition, path.corners.back()) < RepathDistance);
     if (!pathServes) pathPending = true;

@@ -1,11 +1,24 @@
 #include "platform/navigation/navigation.h"
 
 #include "platform/navigation/nav_mesh_agent.h"
-#include "platform/scene/scenes.h"
+#include "platform/physics/physics.h"
+#include "platform/physics/terrain_collider.h"
 #include "platform/terrain/terrain.h"
 
 namespace Veldra {
 namespace {
+
+constexpr LayerMask SceneryLayers{Layer::Default, Layer::Terrain, Layer::Building, Layer::Water};
+
+bool ShapesTheMesh(const Collider& collider) {
+    const GameObject& object = collider.Owner();
+    return SceneryLayers.Contains(object.GetLayer()) && !object.GetComponentInParent<NavMeshAgent>();
+}
+
+bool IsConvex(const Collider& collider) {
+    return dynamic_cast<const BoxCollider*>(&collider) || dynamic_cast<const SphereCollider*>(&collider) ||
+           dynamic_cast<const CapsuleCollider*>(&collider);
+}
 
 /// Creatures swim at the surface, so where water covers the ground, the water is what they walk on.
 void GatherTerrain(const HeightField& field, const Bounds& region, NavGeometry& geometry) {
@@ -22,14 +35,21 @@ void GatherTerrain(const HeightField& field, const Bounds& region, NavGeometry& 
 }
 
 void GatherWorld(const Bounds& region, NavGeometry& geometry) {
-    if (const Terrain* terrain = Terrain::Active()) GatherTerrain(terrain->Field(), region, geometry);
+    for (Collider* collider : Physics::CollidersIn(region, SceneryLayers)) {
+        if (!ShapesTheMesh(*collider) || dynamic_cast<WaterCollider*>(collider)) continue;
+        if (dynamic_cast<TerrainCollider*>(collider)) {
+            GatherTerrain(collider->Owner().GetComponentInParent<Terrain>()->Field(), region, geometry);
+        } else {
+            collider->AppendTriangles(IsConvex(*collider) ? geometry.solids.emplace_back() : geometry.surfaces, region);
+        }
+    }
 }
 
 }  // namespace
 
 Navigation::Navigation() : mesh(GatherWorld) {
     Engine::Phase(FramePhase::Navigation).Add(this, &Navigation::Step);
-    Engine::Get<Scenes>().OnSceneLoaded.Add(this, &Navigation::ForgetWorld);
+    Physics::OnSolidChanged().Add(this, &Navigation::NoteChange);
 }
 
 std::optional<Vec3> Navigation::SamplePosition(Vec3 point, float maxDistance) {
@@ -38,9 +58,21 @@ std::optional<Vec3> Navigation::SamplePosition(Vec3 point, float maxDistance) {
 
 bool Navigation::CalculatePath(Vec3 from, Vec3 to, NavMeshPath& path) { return Mesh().CalculatePath(from, to, path); }
 
-void Navigation::ForgetWorld(int) { mesh.Invalidate(Bounds::Around({}, Vec3(std::numeric_limits<float>::max()))); }
+NavMesh& Navigation::Mesh() {
+    Navigation& navigation = Engine::Get<Navigation>();
+    Physics::Settle();
+    for (const Bounds& bounds : navigation.changes) navigation.mesh.Invalidate(bounds);
+    navigation.changes.clear();
+    return navigation.mesh;
+}
+
+void Navigation::NoteChange(Collider& collider, const Bounds& bounds) {
+    if (ShapesTheMesh(collider)) changes.push_back(bounds);
+}
 
 void Navigation::Step() {
+    // Also without agents, or the changes would pile up.
+    Mesh();
     if (Time::Delta() <= 0 || agents.empty()) return;
     for (NavMeshAgent* agent : agents) agent->Step(Time::Delta(), agents);
     if (Engine::Current().Options().headless) return;

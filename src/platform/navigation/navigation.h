@@ -5,6 +5,7 @@
 
 namespace Veldra {
 
+class Collider;
 class NavMeshAgent;
 
 /// Keeps a navigation mesh of the loaded world and walks the agents over it. Nothing is baked: the mesh follows the
@@ -22,11 +23,13 @@ public:
 private:
     friend NavMeshAgent;
 
-    static NavMesh& Mesh() { return Engine::Get<Navigation>().mesh; }
-    void ForgetWorld(int sceneIndex);
+    /// The mesh, brought up to date with the colliders.
+    static NavMesh& Mesh();
+    void NoteChange(Collider& collider, const Bounds& bounds);
     void Step();
 
     NavMesh mesh;
+    std::vector<Bounds> changes;
     /// The enabled agents, which enter and leave by themselves.
     std::vector<NavMeshAgent*> agents;
 };

@@ -91,4 +91,8 @@ std::vector<Collider*> CollidersIn(const Bounds& region, LayerMask layers) {
     return found;
 }
 
+Event<Collider&, const Bounds&>& OnSolidChanged() { return Engine::Get<PhysicsWorld>().OnSolidChanged; }
+
+void Settle() { Engine::Get<PhysicsWorld>().Tree(); }
+
 }  // namespace Veldra::Physics

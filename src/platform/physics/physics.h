@@ -41,6 +41,10 @@ std::optional<Contact> DeepestContact(Vec3 center, float radius, float height, L
 
 /// The solid colliders whose bounds overlap `region`, but for those that a falling rigid body carries.
 std::vector<Collider*> CollidersIn(const Bounds& region, LayerMask layers);
+/// Raised with the space that such a collider has left or entered. A listener only takes note, and asks nothing.
+Event<Collider&, const Bounds&>& OnSolidChanged();
+/// Raises that event now for changes that no query or step has met yet.
+void Settle();
 
 }  // namespace Physics
 

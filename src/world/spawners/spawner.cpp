@@ -16,7 +16,7 @@ Routine Spawner::InitNextFrame() {
 }
 
 void Spawner::Init() {
-    if (DateTime(respawnTimeTicks) > DateTime(Time::WallTicks())) {
+    if (DateTime(respawnTimeTicks) > DateTime::Now()) {
         StartRespawnProcess();
     } else {
         Spawn();
@@ -24,13 +24,13 @@ void Spawner::Init() {
 }
 
 void Spawner::StartRespawn() {
-    respawnTimeTicks = DateTime(Time::WallTicks()).AddSeconds(respawnDelaySec).Ticks();
+    respawnTimeTicks = DateTime::Now().AddSeconds(respawnDelaySec).Ticks();
     StartRespawnProcess();
 }
 
 void Spawner::StartRespawnProcess() {
     StopRespawnProcessRoutine();
-    const TimeSpan remaining = DateTime(respawnTimeTicks) - DateTime(Time::WallTicks());
+    const TimeSpan remaining = DateTime(respawnTimeTicks) - DateTime::Now();
     respawnProcessRoutine = StartRoutine(RespawnProcess(static_cast<float>(remaining.TotalSeconds())));
 }
 

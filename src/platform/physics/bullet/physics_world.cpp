@@ -64,6 +64,7 @@ void PhysicsWorld::Place(Collider& collider) {
         proxy.shape = collider.MakeShape(scale);
         proxy.shapeScale = scale;
     }
+    ReportChange(collider);
     const RigidPose local = collider.LocalPose();
     proxy.pose = {object.TransformPoint(local.position), object.Rotation() * local.rotation};
     proxy.bounds = proxy.shape ? BoundsOf(proxy.shape->Bullet(), proxy.pose) : Bounds::Around(proxy.pose.position, {});
@@ -80,12 +81,19 @@ void PhysicsWorld::Register(Collider& collider) {
     }
     if (!std::exchange(proxy.moved, true)) moved.push_back(&collider);
     dynamics->ObstacleMoved(collider);
+    ReportChange(collider);
 }
 
 void PhysicsWorld::Unregister(Collider& collider) {
     if (!collider.proxy->leaf) return;
+    ReportChange(collider);
     tree.Remove(std::exchange(collider.proxy->leaf, nullptr));
     dynamics->ObstacleRemoved(collider);
+}
+
+void PhysicsWorld::ReportChange(Collider& collider) {
+    const ColliderProxy& proxy = *collider.proxy;
+    if (proxy.leaf && !proxy.carried && !collider.isTrigger) OnSolidChanged.Raise(collider, proxy.bounds);
 }
 
 void PhysicsWorld::Step() {

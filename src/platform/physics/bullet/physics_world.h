@@ -52,6 +52,8 @@ public:
     const ColliderTree& Tree();
     Dynamics& Bodies() { return *dynamics; }
 
+    Event<Collider&, const Bounds&> OnSolidChanged;
+
 private:
     struct TriggerPair {
         Ref<Collider> trigger;
@@ -68,6 +70,7 @@ private:
     void Place(Collider& collider);
     void Register(Collider& collider);
     void Unregister(Collider& collider);
+    void ReportChange(Collider& collider);
     void Step();
     void TestTriggers();
     void FindExits();
