@@ -1,0 +1,59 @@
+#include "player/leveling/leveling.h"
+
+namespace Veldra::Models {
+
+VELDRA_MODEL(LevelingModel, levelingModel);
+
+void PlayerLevelInfo::Describe(Schema<PlayerLevelInfo>& schema) {
+    schema.Field("experience", &PlayerLevelInfo::experience).Required();
+    schema.Field("attributePoints", &PlayerLevelInfo::attributePoints);
+    schema.Field("craftPoints", &PlayerLevelInfo::craftPoints);
+    schema.Field("healthPoints", &PlayerLevelInfo::healthPoints);
+}
+
+void LevelingData::Describe(Schema<LevelingData>& schema) {
+    schema.Field("playerLevel", &LevelingData::playerLevel);
+    schema.Field("playerExperience", &LevelingData::playerExperience);
+}
+
+void LevelingModel::Describe(Schema<LevelingModel>& schema) {
+    schema.Base<Saved>();
+    schema.Field("levelsData", &LevelingModel::levelsData);
+}
+
+void LevelingModel::SetPlayerLevel(int level) {
+    data.playerLevel = level;
+    OnLevelChanged.Raise();
+}
+
+void LevelingModel::SetPlayerExperience(int experience) {
+    data.playerExperience = experience;
+    OnExperienceChanged.Raise();
+}
+
+int LevelingModel::GetAllAttributePoints() const {
+    int points = 0;
+    for (const auto& [level, info] : levelsData) {
+        if (level <= PlayerLevel()) points += info.attributePoints;
+    }
+    return points;
+}
+
+void LevelingModel::SetupLevels() {
+    constexpr int LastLevel = 40, Step = 500, LevelsPerStep = 4;
+    levelsData.clear();
+    for (int level = 2, experience = Step; level <= LastLevel; ++level) {
+        levelsData[level] = {.experience = experience};
+        experience += Step * (1 + (level - 2) / LevelsPerStep);
+    }
+}
+
+void LevelingModel::OnApplied() {
+    // Only a damaged record holds less, and the player could never level up from there.
+    data.playerLevel = std::max(data.playerLevel, 1);
+    data.playerExperience = std::max(data.playerExperience, 0);
+    OnLevelChanged.Raise();
+    OnExperienceChanged.Raise();
+}
+
+}  // namespace Veldra::Models
