@@ -1,0 +1,16 @@
+#pragma once
+
+namespace Veldra {
+
+/// What drawing one frame asked of the GPU.
+struct DrawStats {
+    int drawCalls = 0;
+    int triangles = 0;
+
+    void CountDraw(int triangleCount) {
+        ++drawCalls;
+        triangles += triangleCount;
+    }
+};
+
+}  // namespace Veldra

@@ -1,0 +1,96 @@
+#include "platform/render/model.h"
+
+#include "platform/render/shapes/shape_builder.h"
+
+namespace Veldra {
+namespace {
+
+/// Distances grow with a thing's radius: metres for a point, and metres more for each metre of radius.
+struct Reach {
+    float base, perRadius;
+
+    float For(float radius) const { return base + perRadius * radius; }
+};
+
+constexpr std::array<Reach, Model::LevelCount> LevelStarts{{{0, 0}, {12, 4}, {24, 10}}};
+constexpr Reach UsualDrawDistance{20, 45};
+/// Shapes that look smaller than this (in radians) where a level starts are left out of it.
+constexpr float SmallestAngle = 0.007f;
+
+}  // namespace
+
+VELDRA_ASSET(Model, "models", "model");
+
+void Model::Describe(Schema<Model>& schema) {
+    schema.Field("shapes", &Model::shapes).Required();
+    schema.Field("far", &Model::far);
+    schema.Field("sway", &Model::sway);
+    schema.Field("drawDistance", &Model::drawDistance);
+}
+
+void Model::Finalize(ContentCheck& check) {
+    BreakCycles(shapes, check);
+    BreakCycles(far, check);
+}
+
+void Model::BreakCycles(std::vector<Shape>& nested, ContentCheck& check) {
+    for (Shape& shape : nested) {
+        if (shape.model && !check.FinalizeFirst(*shape.model)) {
+            check.Error(*this, fmt::format("the model \"{}\" contains itself", shape.model->Name()));
+            // Other checks may still measure this model, and must not go round in circles.
+            shape.model = nullptr;
+        }
+        BreakCycles(shape.members, check);
+    }
+}
+
+const Model::Measures& Model::Measured() const {
+    return measures.Get([this] {
+        const Bounds bounds = BoundsOf(BuildFaces(shapes, {}));
+        return Measures{bounds, glm::length(bounds.Extents())};
+    });
+}
+
+const std::vector<Vec3>& Model::Triangles() const {
+    return triangles.Get([this] {
+        std::vector<Vec3> corners;
+        for (const Face& face : BuildFaces(shapes, {})) {
+            if (!face.thin) corners.insert(corners.end(), face.corners.begin(), face.corners.end());
+        }
+        return corners;
+    });
+}
+
+const MeshData& Model::Mesh(int level) const {
+    return meshes[level].Get([&] { return BuildMesh(level); });
+}
+
+MeshData Model::BuildMesh(int level) const {
+    const bool standIn = &ShapesAt(level) == &far;
+    std::vector<Face> faces = BuildFaces(ShapesAt(level), {standIn ? 0 : level, LevelStart(level, 1) * SmallestAngle});
+    if (faces.empty()) faces = BuildFaces(shapes, {level});
+    MeshData mesh = MeshData::FromFaces(faces);
+    for (MeshVertex& vertex : mesh.vertices) {
+        const float height = InverseLerp(0, LocalBounds().max.y, vertex.position.y);
+        vertex.sway = static_cast<uint8_t>(Clamp01(sway * height * height) * MeshVertex::SwayStepsPerMetre);
+    }
+    return mesh;
+}
+
+const std::vector<Shape>& Model::ShapesAt(int level) const {
+    return level == LevelCount - 1 && !far.empty() ? far : shapes;
+}
+
+float Model::LevelStart(int level, float scale) const { return LevelStarts[level].For(Radius() * scale); }
+
+int Model::LevelAt(float distance, float scale) const {
+    int level = LevelCount - 1;
+    while (level > 0 && distance < LevelStart(level, scale)) --level;
+    return level;
+}
+
+float Model::DrawDistance(float scale) const {
+    return drawDistance > 0 ? drawDistance : UsualDrawDistance.For(Radius() * scale);
+}
+
+}  // namespace Veldra

@@ -1,0 +1,95 @@
+#include "platform/render/render_world.h"
+
+#include "platform/render/camera.h"
+#include "platform/render/render_settings.h"
+
+namespace Veldra {
+
+void Drawable::OnEnable() {
+    inWorld = true;
+    MarkChanged();
+}
+
+void Drawable::OnDisable() {
+    inWorld = false;
+    Withdraw();
+    if (queuePosition == NotQueued) return;
+    std::vector<Drawable*>& queue = Engine::Get<RenderWorld>().changed;
+    queue.back()->queuePosition = queuePosition;
+    queue[std::exchange(queuePosition, NotQueued)] = queue.back();
+    queue.pop_back();
+}
+
+void Drawable::MarkChanged() {
+    if (!inWorld || queuePosition != NotQueued) return;
+    std::vector<Drawable*>& queue = Engine::Get<RenderWorld>().changed;
+    queuePosition = static_cast<int>(queue.size());
+    queue.push_back(this);
+}
+
+void Drawable::Show(const DrawItem& item) {
+    if (item.model) shown.push_back(Engine::Get<RenderWorld>().grid.Add(item));
+}
+
+void Drawable::Withdraw() {
+    for (DrawGrid::Id id : shown) Engine::Get<RenderWorld>().grid.Remove(id);
+    shown.clear();
+}
+
+void FrameContributor::OnEnable() { Engine::Get<RenderWorld>().contributors.push_back(this); }
+
+void FrameContributor::OnDisable() { std::erase(Engine::Get<RenderWorld>().contributors, this); }
+
+const Frame* RenderWorld::BuildFrame(float aspect) {
+    // Sway and waves lose their smoothness once the clock outgrows a float's precision.
+    constexpr double ClockPeriod = 7200;
+    const CameraDirector& director = Engine::Get<CameraDirector>();
+    const std::optional<View> view = director.CurrentView();
+    if (!view) return nullptr;
+    FileChanges();
+
+    const RenderSettings& settings = Engine::Get<RenderSettings>();
+    frame.view = *view;
+    frame.showsFirstPerson = director.IsFirstPerson();
+    frame.time = static_cast<float>(std::fmod(Time::Now(), ClockPeriod));
+    frame.atmosphere = settings.atmosphere;
+    frame.lodBias = std::max(settings.lodBias, 0.1f);
+    frame.shadows = settings.shadows;
+    frame.items = &grid;
+    frame.terrain = nullptr;
+    frame.terrainWater.reset();
+    frame.waterSheets.clear();
+    frame.lights.clear();
+    frame.sprites.vertices.clear();
+    frame.firstPersonSprites.vertices.clear();
+
+    const Frustum frustum(view->WorldToClip(aspect, 1, 2));
+    for (FrameContributor* contributor : contributors) contributor->Contribute(frame, frustum);
+    if (!settings.fog) frame.atmosphere.fogDensity = 0;
+    KeepNearestLights();
+    return &frame;
+}
+
+void RenderWorld::FileChanges() {
+    for (Drawable* drawable : changed) {
+        drawable->Withdraw();
+        drawable->ShowAll();
+        drawable->queuePosition = Drawable::NotQueued;
+    }
+    changed.clear();
+}
+
+void RenderWorld::KeepNearestLights() {
+    // The last lights to be kept dim as the first one left out comes as near as they are, so none pops.
+    constexpr float FadeDistance = 4;
+    if (frame.lights.size() <= Frame::MostLights) return;
+    const auto remoteness = [&](const PointLight& light) { return Distance(light.position, frame.view.position); };
+    std::ranges::sort(frame.lights, {}, remoteness);
+    const float firstLeftOut = remoteness(frame.lights[Frame::MostLights]);
+    frame.lights.resize(Frame::MostLights);
+    for (PointLight& light : frame.lights) {
+        light.color = light.color * Clamp01((firstLeftOut - remoteness(light)) / FadeDistance);
+    }
+}
+
+}  // namespace Veldra
