@@ -1,8 +1,10 @@
 #include "framework/ads_model.h"
 
+#include "framework/models/models_holder.h"
+
 namespace Veldra::Models {
 
-VELDRA_TYPE(AdsModel);
+VELDRA_MODEL(AdsModel, adsModel);
 
 void AdsModel::AdUnitIds::Describe(Schema<AdUnitIds>& schema) {
     schema.Field("android", &AdUnitIds::android);

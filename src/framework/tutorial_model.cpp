@@ -1,8 +1,10 @@
 #include "framework/tutorial_model.h"
 
+#include "framework/models/models_holder.h"
+
 namespace Veldra::Models {
 
-VELDRA_TYPE(TutorialModel);
+VELDRA_MODEL(TutorialModel, TutorialModel);
 
 void TutorialData::Describe(Schema<TutorialData>& schema) {
     schema.Field("completedStep", &TutorialData::completedStep);

@@ -2,6 +2,10 @@
 
 #include <cstdlib>
 
+#include "framework/models/models_holder.h"
+#include "framework/scenes/scene_transition_model.h"
+#include "framework/startup/load_main_scene.h"
+
 namespace Veldra {
 
 const Content& ShippedContent() {
@@ -35,6 +39,26 @@ void GameDriver::Boot(const Content& content, int sceneIndex) {
     StartEngine(content);
     bootedScene = sceneIndex;
     Engine::Get<Scenes>().Boot(sceneIndex);
+}
+
+void GameDriver::BootWorld() {
+    Boot(ShippedContent(), LoadMainScene::MainSceneIndex);
+    WaitForWorld();
+}
+
+void GameDriver::WaitForWorld() {
+    constexpr double LimitSeconds = 2 * LoadMainScene::LoadWatchdogSeconds;
+    const auto isLoaded = [] {
+        return Models::ModelsHolder::Instance && !GameModels().sceneTransitionModel->IsSceneTransition();
+    };
+    if (!RunUntil(isLoaded, LimitSeconds)) throw std::runtime_error("the world did not load");
+    // The world's objects take their restored state one frame after it arrives.
+    Step();
+}
+
+void GameDriver::RestartWorld(double secondsAway) {
+    Restart(secondsAway);
+    WaitForWorld();
 }
 
 void GameDriver::Quit() {

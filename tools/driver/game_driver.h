@@ -40,6 +40,12 @@ public:
     void StartEngine(const Content& content);
     /// Starts an engine and launches the game in a scene.
     void Boot(const Content& content, int sceneIndex = 0);
+    /// Launches the shipped game past its start scene, and runs it until the world can be played.
+    void BootWorld();
+    /// Steps until no world scene is loading, from any point of the launch or of a transition. Throws if it never is.
+    void WaitForWorld();
+    /// `Restart`, and then `WaitForWorld`.
+    void RestartWorld(double secondsAway = 0);
     /// Quits as the close button does. The data folder stays, and the wall clock keeps its time.
     void Quit();
     /// Quits, lets the wall clock run on, and launches the same content again.

@@ -1,8 +1,10 @@
 #include "framework/purchases/coins_model.h"
 
+#include "framework/models/models_holder.h"
+
 namespace Veldra::Models {
 
-VELDRA_TYPE(CoinsModel);
+VELDRA_MODEL(CoinsModel, coinsModel);
 
 void CoinsModel::SetCoins(int64_t value) {
     const auto coins = static_cast<int>(std::clamp<int64_t>(value, 0, std::numeric_limits<int>::max()));

@@ -1,8 +1,10 @@
 #include "framework/purchases/purchases_model.h"
 
+#include "framework/models/models_holder.h"
+
 namespace Veldra::Models {
 
-VELDRA_TYPE(PurchasesModel);
+VELDRA_MODEL(PurchasesModel, purchasesModel);
 
 void PurchasesData::Describe(Schema<PurchasesData>& schema) {
     schema.Field("anyRealMoneyPurchaseWasMade", &PurchasesData::anyRealMoneyPurchaseWasMade);

@@ -1,5 +1,7 @@
 #include "framework/widgets/button_views.h"
 
+#include "framework/general_sounds_model.h"
+#include "framework/models/models_holder.h"
 namespace Veldra::Views {
 
 VELDRA_TYPE(ButtonView);
@@ -20,7 +22,10 @@ void ClickingButton::RemoveAllListeners() {
     Clicks().Add(this, &ClickingButton::PlayClickSound);
 }
 
-void ClickingButton::PlayClickSound() {}
+void ClickingButton::PlayClickSound() {
+    if (!Models::ModelsHolder::Instance || !GameModels().generalSoundsModel) return;
+    GameModels().generalSoundsModel->PlaySound(&Models::GeneralSoundsModel::Sounds::buttonClick);
+}
 
 void ButtonView::Describe(Schema<ButtonView>& schema) {
     schema.Base<ClickingButton>();
