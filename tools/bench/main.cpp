@@ -1,0 +1,112 @@
+#include <chrono>
+#include <fstream>
+
+#include <CLI/CLI.hpp>
+
+#include "bench/allocations.h"
+#include "bench/bench.h"
+#include "platform/host/host.h"
+
+namespace Veldra {
+namespace {
+
+constexpr int WarmUpFrames = 30;
+
+struct BenchOptions {
+    std::string scene;
+    int frames = 300;
+};
+
+class Samples {
+public:
+    void Add(double value) { values.insert(std::ranges::upper_bound(values, value), value); }
+    double Percentile(size_t percent) const { return values[(values.size() - 1) * percent / 100]; }
+
+private:
+    std::vector<double> values;
+};
+
+double NowMs() {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+void ResetPeakMemory() { std::ofstream("/proc/self/clear_refs") << "5"; }
+
+double PeakMemoryMib() {
+    std::ifstream status("/proc/self/status");
+    double kibibytes = 0;
+    for (std::string word; status >> word;) {
+        if (word == "VmHWM:") status >> kibibytes;
+    }
+    return kibibytes / 1024;
+}
+
+std::string Measure(Bench::Scene setUp, const BenchOptions& options) {
+    ResetPeakMemory();
+    Bench bench;
+    bench.BootWorld();
+    Host host({.offscreen = true});
+    setUp(bench);
+
+    Samples frameMs, simulationMs, allocations, drawCalls, triangles;
+    for (int frame = -WarmUpFrames; frame < options.frames; ++frame) {
+        bench.beforeEachFrame();
+        const uint64_t allocationsBefore = AllocationCount();
+        const double start = NowMs();
+        bench.Step();
+        const double simulated = NowMs();
+        const DrawStats stats = host.DrawFrame();
+        host.GetWindow().FinishDrawing();
+        const double drawn = NowMs();
+        if (frame < 0) continue;
+        allocations.Add(static_cast<double>(AllocationCount() - allocationsBefore));
+        frameMs.Add(drawn - start);
+        simulationMs.Add(simulated - start);
+        drawCalls.Add(stats.drawCalls);
+        triangles.Add(stats.triangles);
+    }
+    return fmt::format(
+        R"({{"frame_ms_p50": {:.2f}, "frame_ms_p99": {:.2f}, "sim_ms_p50": {:.3f}, "sim_ms_p99": {:.3f}, )"
+        R"("draw_calls": {}, "triangles": {}, "allocations_per_frame": {}, "peak_rss_mib": {:.0f}}})",
+        frameMs.Percentile(50), frameMs.Percentile(99), simulationMs.Percentile(50), simulationMs.Percentile(99),
+        drawCalls.Percentile(100), triangles.Percentile(100), allocations.Percentile(50), PeakMemoryMib());
+}
+
+void Run(const BenchOptions& options) {
+    // Only the figures go to the standard output.
+    const Log::Capture capture([](Log::Level level, std::string_view line) {
+        if (level == Log::Level::Error) fmt::print(stderr, "{}\n", line);
+    });
+    std::vector<std::string> results;
+    for (const auto& [name, setUp] : Bench::Scenes()) {
+        if (!options.scene.empty() && options.scene != name) continue;
+        results.push_back(fmt::format("  \"{}\": {}", name, Measure(setUp, options)));
+    }
+    fmt::print("{{\n{}\n}}\n", fmt::join(results, ",\n"));
+}
+
+}  // namespace
+
+std::map<std::string, Bench::Scene>& Bench::Scenes() {
+    static std::map<std::string, Scene> scenes;
+    return scenes;
+}
+
+}  // namespace Veldra
+
+int main(int argc, char** argv) {
+    Veldra::BenchOptions options;
+    CLI::App app("Measures Veldra's frames at 1280x720, and prints the figures as JSON", "veldra-bench");
+    app.add_option("--scene", options.scene, "Measure only this scene")->check(CLI::IsMember(Veldra::Bench::Scenes()));
+    app.add_option("--frames", options.frames, "How many frames to measure")->check(CLI::PositiveNumber);
+    try {
+        app.parse(argc, argv);
+        Veldra::Run(options);
+        return 0;
+    } catch (const CLI::ParseError& error) {
+        return app.exit(error) == 0 ? 0 : 2;
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "{}\n", error.what());
+        return 1;
+    }
+}

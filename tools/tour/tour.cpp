@@ -1,0 +1,33 @@
+#include "tour/tour.h"
+
+#include "platform/render/camera.h"
+
+namespace Veldra {
+
+std::map<std::string, Tour::Stop>& Tour::Stops() {
+    static std::map<std::string, Stop> stops;
+    return stops;
+}
+
+void Tour::LookFrom(Vec3 eye, Vec3 target) {
+    LookAsPlayer();
+    freeCamera = &GameObject::Create("Tour Camera");
+    freeCamera->SetPositionAndRotation(eye, LookRotation(target - eye));
+    freeCamera->AddComponent<Camera>();
+}
+
+void Tour::LookAsPlayer() { Destroy(freeCamera.Get()); }
+
+void Tour::TakePicture(std::string_view name, Int2 size) {
+    if (!hostedEngine || host->GetWindow().Size() != size) {
+        host.emplace(WindowOptions{.size = size, .offscreen = true});
+        hostedEngine = &Engine::Get<CameraDirector>();
+    }
+    Step(2);
+    const DrawStats stats = host->DrawFrame();
+    const std::filesystem::path path = folder / fmt::format("{}.png", name);
+    host->GetWindow().ReadPicture().SavePng(path);
+    fmt::print("{} ({} draw calls, {} triangles)\n", path.string(), stats.drawCalls, stats.triangles);
+}
+
+}  // namespace Veldra

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "driver/game_driver.h"
+#include "platform/host/host.h"
+
+namespace Veldra {
+
+/// What a stop of the tour works with: the game, stepped without drawing, and a camera to take pictures of it.
+class Tour : public GameDriver {
+public:
+    static inline const Int2 Wide{1280, 720}, Tablet{1024, 768}, UltraWide{1680, 720};
+
+    using Stop = void (*)(Tour&);
+    static std::map<std::string, Stop>& Stops();
+
+    explicit Tour(std::filesystem::path folder) : folder(std::move(folder)) {}
+
+    /// Sees the world from there, in place of the player's eyes, until `LookAsPlayer`.
+    void LookFrom(Vec3 eye, Vec3 target);
+    void LookAsPlayer();
+
+    /// Lays the interface out for that size and writes NAME.png.
+    void TakePicture(std::string_view name, Int2 size = Wide);
+
+private:
+    std::filesystem::path folder;
+    Ref<GameObject> freeCamera;
+    /// Reads as empty once the engine that `host` was made for has quit.
+    Ref<System> hostedEngine;
+    std::optional<Host> host;
+};
+
+}  // namespace Veldra
+
+/// Defines a stop, which gets a `Tour& tour` with no engine running: `VELDRA_TOUR_STOP(Map) { tour.BootWorld(); ... }`
+#define VELDRA_TOUR_STOP(name)                                                   \
+    static void Visit##name(::Veldra::Tour& tour);                               \
+    VELDRA_REGISTER(::Veldra::Tour::Stops().emplace(#name, Visit##name).second); \
+    static void Visit##name(::Veldra::Tour& tour)
