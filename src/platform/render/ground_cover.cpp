@@ -1,0 +1,74 @@
+#include "platform/render/ground_cover.h"
+
+#include "platform/render/camera.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/terrain/outline.h"
+#include "platform/terrain/terrain.h"
+
+namespace Veldra {
+namespace {
+
+constexpr float PatchSize = 10;
+/// Patches on each side of the camera's own.
+constexpr int Ring = 4;
+constexpr int PatchesPerSide = 2 * Ring + 1;
+constexpr float DensityArea = 100;
+
+/// Squares a window apart share a patch, so a step moves only the row that it leaves behind.
+int PatchIndex(Int2 square) {
+    const Int2 wrapped = (square % PatchesPerSide + PatchesPerSide) % PatchesPerSide;
+    return wrapped.x + wrapped.y * PatchesPerSide;
+}
+
+}  // namespace
+
+VELDRA_TYPE(GroundCover);
+
+void CoverLayer::Describe(Schema<CoverLayer>& schema) {
+    schema.Base<Habitat>();
+    schema.Field("model", &CoverLayer::model).Required();
+    schema.Field("density", &CoverLayer::density);
+    schema.Field("scale", &CoverLayer::scale);
+    schema.Field("lean", &CoverLayer::lean);
+    schema.Field("tint", &CoverLayer::tint);
+}
+
+void GroundCover::Describe(Schema<GroundCover>& schema) { schema.Field("layers", &GroundCover::layers); }
+
+void GroundCover::Awake() {
+    patches.resize(PatchesPerSide * PatchesPerSide);
+    for (Patch& patch : patches)
+        patch.instances = &GameObject::Create("Patch", &Owner()).AddComponent<ModelInstances>();
+}
+
+void GroundCover::LateUpdate() {
+    const Terrain* terrain = Terrain::Active();
+    const std::optional<View> view = Engine::Get<CameraDirector>().CurrentView();
+    if (!terrain || !view) return;
+    const Int2 center(glm::floor(OnMap(view->position) / PatchSize));
+    for (int z = -Ring; z <= Ring; ++z) {
+        for (int x = -Ring; x <= Ring; ++x) {
+            const Int2 square = center + Int2(x, z);
+            Patch& patch = patches[PatchIndex(square)];
+            if (std::exchange(patch.square, square) != square) Grow(terrain->Field(), square, *patch.instances);
+        }
+    }
+}
+
+void GroundCover::Grow(const HeightField& field, Int2 square, ModelInstances& instances) const {
+    instances.Clear();
+    Rng rng(static_cast<uint64_t>(square.x) << 32 | static_cast<uint32_t>(square.y));
+    for (const CoverLayer& layer : layers) {
+        const int tries = FloorToInt(layer.density * PatchSize * PatchSize / DensityArea + rng.Value());
+        for (int i = 0; i < tries; ++i) {
+            const Vec2 point = (Vec2(square) + Vec2{rng.Value(), rng.Value()}) * PatchSize;
+            if (!layer.Suits(field, point)) continue;
+            const Vec3 position(point.x, field.HeightAt(point.x, point.y), point.y);
+            const Quat rotation = StandOn(field, point, layer.lean, rng.Range(0.0f, 360.0f));
+            const Vec3 scale(rng.Range(layer.scale.x, layer.scale.y));
+            instances.Add(layer.model, Compose(position, rotation, scale), layer.tint);
+        }
+    }
+}
+
+}  // namespace Veldra

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "platform/scene/call_list.h"
+#include "platform/storage/saver.h"
+#include "world/gathering/depletable.h"
+
+namespace Veldra {
+
+class ItemDefinition;
+class ParticleSystem;
+class RandomLootSettings;
+
+enum class ToolType { Pickaxe, Hatchet };
+
+/// A tree, a stone or a vein: hands its resource out to hits of the right tool, and refills after the last hit.
+class MineableResources : public Depletable {
+public:
+    static void Describe(Schema<MineableResources>& schema);
+
+    ToolType GetToolType() const { return toolType; }
+    float Amaunt() const { return amaunt; }
+    void SetAmaunt(float value) { amaunt = value; }
+
+    /// One hit. The player gets each whole unit that the amount crosses.
+    void ToolUse(float mineRate, Vec3 hitPoint);
+
+protected:
+    void Init() override;
+    void Spawn() override;
+
+private:
+    void Give(int count);
+    void Deplete(int countLeft);
+    void SetupLook();
+    void PlayHitEffect(Vec3 hitPoint);
+
+    ToolType toolType = ToolType::Pickaxe;
+    int startAmaunt = 0;
+    /// A hit that leaves no more than this takes all the rest.
+    int minLeftAmaunt = 0;
+    const ItemDefinition* resourcesItemDefinition = nullptr;
+    const RandomLootSettings* bonusLootSettings = nullptr;
+    Objects resourcesVisibleObjects;
+    Objects emptyResourcesVisibleObjects;
+    CallList onToolUse;
+    CallList onDepleted;
+    int mineExperice = 5;
+    Ref<ParticleSystem> hitParticles;
+
+    float amaunt = 0;
+};
+
+struct MineableResourcesSaveData {
+    static void Describe(Schema<MineableResourcesSaveData>& schema);
+
+    int64_t respawnTimeTicks = 0;
+    float amaunt = 0;
+};
+
+/// Saves the amount and respawn moment of all sources on and below its object, in hierarchy order.
+class MineableResourcesSaver : public Saver {
+public:
+    struct Data {
+        static void Describe(Schema<Data>& schema);
+
+        std::vector<MineableResourcesSaveData> mineableResourcesSaveDatas;
+    };
+
+    std::string RecordData() override;
+    void ApplyData(const std::string& text) override;
+
+private:
+    void OnEnable() override;
+    void Capture();
+
+    std::vector<Ref<MineableResources>> mineableResources;
+    Data data;
+};
+
+}  // namespace Veldra

@@ -1,0 +1,83 @@
+#include "world/gathering/pickups.h"
+
+#include "framework/general_sounds_model.h"
+#include "framework/models/models_holder.h"
+#include "items/loot/random_loot_settings.h"
+#include "platform/inventory/inventory.h"
+#include "platform/inventory/item_pickup.h"
+#include "player/leveling/leveling.h"
+#include "world/gathering/gathering_models.h"
+
+namespace Veldra {
+
+VELDRA_TYPE(PickupSpawner);
+VELDRA_TYPE(LootBoxSpawner);
+VELDRA_TYPE(PickupBagSpawner);
+
+void PickupSpawner::Describe(Schema<PickupSpawner>& schema) {
+    schema.Base<Spawner>();
+    schema.Field("pickupItemDefinition", &PickupSpawner::pickupItemDefinition).Required();
+    schema.Field("amount", &PickupSpawner::amount);
+    schema.Link("interactable", &PickupSpawner::interactable).Required();
+    schema.Field("activeView", &PickupSpawner::activeView).Required();
+    schema.Field("pickupExperince", &PickupSpawner::pickupExperince);
+}
+
+void PickupSpawner::Init() {
+    Deactivate();
+    Spawner::Init();
+}
+
+void PickupSpawner::Spawn() {
+    Deactivate();
+    activeView->SetActive(true);
+    interactable->Owner().NamedEvent(OnInteract).Add(this, &PickupSpawner::PickUp);
+}
+
+void PickupSpawner::Deactivate() {
+    activeView->SetActive(false);
+    interactable->Owner().NamedEvent(OnInteract).Remove(this, &PickupSpawner::PickUp);
+}
+
+void PickupSpawner::PickUp(InventoryInteractor&) {
+    const ItemInfo added =
+        GameModels().playerGO->GetComponent<Inventory>()->MainItemCollection().AddItem(*pickupItemDefinition, amount);
+    GameModels().levelingModel->AddExperience(pickupExperince);
+    Deactivate();
+    StartRespawn();
+    GameModels().generalSoundsModel->PlaySound(&Models::GeneralSoundsModel::Sounds::pickup);
+    GameModels().pickupSpawnersModel->SpawnerItemPickup(added);
+}
+
+void LootBoxSpawner::Describe(Schema<LootBoxSpawner>& schema) {
+    schema.Base<Spawner>();
+    schema.Link("lootBoxInventory", &LootBoxSpawner::lootBoxInventory).Required();
+    schema.Field("lootSettings", &LootBoxSpawner::lootSettings).Required();
+}
+
+void LootBoxSpawner::PreOpen() {
+    if (!isSpawned) return;
+    ItemCollection& contents = lootBoxInventory->MainItemCollection();
+    contents.RemoveAll();
+    contents.AddItems(lootSettings->GetRandomLoot());
+    StartRespawn();
+}
+
+void LootBoxSpawner::StartRespawn() {
+    Spawner::StartRespawn();
+    isSpawned = false;
+}
+
+void PickupBagSpawner::Describe(Schema<PickupBagSpawner>& schema) {
+    schema.Field("randomLootSettings", &PickupBagSpawner::randomLootSettings).Required();
+    schema.Field("itemPickup", &PickupBagSpawner::itemPickup).Required();
+    schema.Method("Spawn", &PickupBagSpawner::Spawn);
+}
+
+void PickupBagSpawner::Spawn() {
+    for (const ItemDefinitionAmount& loot : randomLootSettings->GetRandomLoot()) {
+        ItemPickup::Spawn(itemPickup, ItemInfo::Of(loot), Position());
+    }
+}
+
+}  // namespace Veldra
