@@ -26,6 +26,7 @@ constexpr float RiverValleyWidth = 34;
 constexpr float PathShoulder = 7;
 /// The rise per metre at which ground starts to show bare rock, and at which it is nothing else.
 constexpr float RockySlope = 0.62f, CliffSlope = 0.85f;
+constexpr float CliffRoughness = 0.8f;
 
 /// The nearest point of a curve to a vertex.
 struct CurveSample {
@@ -66,8 +67,8 @@ public:
         for (const auto& clearing : landscape.clearings) Level(clearing, PathShoulder);
         MeasureWaters();
         for (const auto& river : landscape.rivers) DigRiver(river);
-        PaintCliffs();
         for (const auto& clearing : landscape.clearings) PaintClearing(clearing);
+        BareCliffs();
         Measure();
         return std::move(field);
     }
@@ -283,13 +284,23 @@ private:
         });
     }
 
-    void PaintCliffs() {
+    void BareCliffs() {
+        std::vector<float> rockiness(field.heights.size());
         const int side = field.VerticesPerSide();
         ForVertices(Vec2(field.cellSize), Vec2(field.Size() - 2 * field.cellSize), [&](int index, Vec2) {
             const float* height = &field.heights[index];
             const float slope =
                 glm::length(Vec2(height[1] - height[-1], height[side] - height[-side])) / (2 * field.cellSize);
-            Paint(index, GroundKind::Cliff, (slope - RockySlope) / (CliffSlope - RockySlope));
+            rockiness[index] = Clamp01((slope - RockySlope) / (CliffSlope - RockySlope));
+        });
+        ForAllVertices([&](int index, Vec2 point) {
+            if (rockiness[index] == 0) return;
+            // Cut slopes come out smooth; bare rock should not be.
+            const float roughness = Noise::Smooth(point, 3, landscape.seed + 70);
+            const bool isLevelled = field.kinds[index] == GroundKind::Path || field.kinds[index] == GroundKind::Clearing;
+            if (!isLevelled) field.heights[index] += roughness * rockiness[index] * CliffRoughness;
+            mottle[index] = 0.5f + roughness * 0.6f;
+            Paint(index, GroundKind::Cliff, rockiness[index]);
         });
     }
 
