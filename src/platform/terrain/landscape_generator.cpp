@@ -297,7 +297,8 @@ private:
             if (rockiness[index] == 0) return;
             // Cut slopes come out smooth; bare rock should not be.
             const float roughness = Noise::Smooth(point, 3, landscape.seed + 70);
-            const bool isLevelled = field.kinds[index] == GroundKind::Path || field.kinds[index] == GroundKind::Clearing;
+            const bool isLevelled =
+                field.kinds[index] == GroundKind::Path || field.kinds[index] == GroundKind::Clearing;
             if (!isLevelled) field.heights[index] += roughness * rockiness[index] * CliffRoughness;
             mottle[index] = 0.5f + roughness * 0.6f;
             Paint(index, GroundKind::Cliff, rockiness[index]);
