@@ -1,6 +1,7 @@
 #include "platform/render/sky.h"
 #include "platform/terrain/terrain.h"
 #include "tour/tour.h"
+#include "world/day_night/day_night_cycle_model.h"
 
 namespace Veldra {
 
@@ -15,9 +16,9 @@ VELDRA_TOUR_STOP(Sky) {
                                   {"dusk", 17.7f, "Clear", 280}, {"night", 19.6f, "Clear", 75},
                                   {"rain", 14, "Rain", 60},      {"overcast", 10, "Overcast", 300},
                                   {"fog", 8, "Fog", 20}};
-    tour.Boot(ShippedContent(), 2);
-    tour.Step(2);
-    Sky& sky = *Instantiate(Template<>::Named("Sky")).GetComponent<Sky>();
+    tour.BootWorld();
+    Tour::Find<Models::DayNightCycleModel>().SetEnabled(false);
+    Sky& sky = *Sky::Instance();
     const Vec3 eye = Terrain::Active()->GroundAt({464, 0, 88}) + Axis::Up * 1.7f;
     for (const Moment& moment : Moments) {
         sky.SetTimeOfDay(moment.hour);

@@ -6,8 +6,6 @@
 namespace Veldra {
 namespace {
 
-constexpr float HoursPerDay = 24;
-
 struct SkyRegistry : System {
     Ref<Sky> enabled;
 };
@@ -15,7 +13,7 @@ struct SkyRegistry : System {
 /// Rises in the east (+X), and passes south of the zenith so that noon still has shadows.
 Vec3 TowardsSun(float hour) {
     constexpr float Tilt = 32;
-    const float angle = (hour / HoursPerDay - 0.25f) * 2 * Pi;
+    const float angle = (hour / Sky::HoursPerDay - 0.25f) * 2 * Pi;
     return AngleAxis(-Tilt, Axis::Right) * Vec3(std::cos(angle), std::sin(angle), 0);
 }
 

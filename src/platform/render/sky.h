@@ -33,6 +33,8 @@ struct SkyKey {
 /// The sky and its weather: works out the world's light and air from the hour. There is one in the game.
 class Sky : public Component {
 public:
+    static constexpr float HoursPerDay = 24;
+
     static void Describe(Schema<Sky>& schema);
 
     /// The enabled sky, or none.

@@ -132,7 +132,7 @@ private:
 
     /// Marks the outlined things in the stencil, then draws them shifted to four sides wherever they are not.
     void DrawOutlines(float aspect) {
-        constexpr float Width = 0.006f;
+        constexpr float Width = 0.008f;
         if (outlined.IsEmpty()) return;
         const GLint shift = shaders.Use(Shader::Outline).Uniform("shift");
         glDepthMask(GL_FALSE);

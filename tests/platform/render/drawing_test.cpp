@@ -1,0 +1,120 @@
+#include "platform/host/host.h"
+#include "platform/render/camera.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/render/render_settings.h"
+#include "support/engine_test.h"
+
+namespace Veldra {
+namespace {
+
+constexpr std::string_view Props = R"({
+  "models": [{"name": "Cube", "shapes": [{"box": 1, "glow": 1, "mottle": 0}]}],
+  "templates": [
+    {"name": "Eye", "Camera": {}},
+    {"name": "Crane", "VirtualCamera": {"blendTime": 1}},
+    {"name": "Red", "MeshRenderer": {"model": "Cube", "tint": "#FF0000"}},
+    {"name": "Green", "MeshRenderer": {"model": "Cube", "tint": "#00FF00"}}]})";
+
+class DrawingTest : public EngineTest {
+protected:
+    void Open(std::string_view content = Props) {
+        BootFixture(content);
+        host.emplace(WindowOptions{.size = {640, 360}, .offscreen = true});
+        Engine::Get<RenderSettings>().fog = false;
+        GameObject::Create("Eye").AddComponent<Camera>();
+    }
+
+    /// What is drawn where the camera says this point of the world is.
+    Vec3 ColorAt(Vec3 point) {
+        host->DrawFrame();
+        const Picture picture = host->GetWindow().ReadPicture();
+        const Int2 at = Camera::Main()->WorldToScreenPoint(point);
+        const PackedColor pixel = picture.At(at.x, picture.size.y - 1 - at.y);
+        return Vec3(pixel[0], pixel[1], pixel[2]) / 255.0f;
+    }
+
+    const Vec3 red{1, 0, 0}, green{0, 1, 0};
+    std::optional<Host> host;
+};
+
+TEST_F(DrawingTest, ThePictureFollowsObjectsAsTheyMoveHideAndGo) {
+    Open();
+    const Vec3 here(3, 2, 8), there(-9, -4, 36);
+    GameObject& first = Spawn("Red", here);
+    GameObject& second = Spawn("Green", Vec3(3, -2, 8));
+    EXPECT_EQ(ColorAt(here), red);
+    first.SetPosition(there);
+    EXPECT_NE(ColorAt(here), red);
+    EXPECT_EQ(ColorAt(there), red);
+    second.SetActive(false);
+    EXPECT_NE(ColorAt(second.Position()), green);
+    second.SetActive(true);
+    first.SetPosition(here);
+    Destroy(&first);
+    Step();
+    Engine::Get<RenderSettings>().resolutionHeight = 120;
+    EXPECT_NE(ColorAt(here), red);
+    EXPECT_EQ(ColorAt(second.Position()), green);
+}
+
+TEST_F(DrawingTest, AFirstPersonThingShowsThroughAWall) {
+    Open();
+    Spawn("Red", Vec3(0, 0, 1));
+    GameObject& held = Spawn("Green", Vec3(0, 0, 3));
+    EXPECT_EQ(ColorAt(held.Position()), red);
+    held.GetComponent<MeshRenderer>()->SetFirstPerson(true);
+    EXPECT_EQ(ColorAt(held.Position()), green);
+}
+
+TEST_F(DrawingTest, AnOutlineSurroundsItsRendererWhileEnabled) {
+    Open();
+    Outline& outline = Spawn("Green", Vec3(0, 0, 5.5f)).AddComponent<Outline>();
+    const Vec3 justOutside(0.512f, 0, 5);
+    outline.SetColorIndex(1);
+    EXPECT_GT(ColorAt(justOutside).r, 0.9f);
+    EXPECT_EQ(ColorAt({0, 0, 5}), green);
+    outline.SetEnabled(false);
+    EXPECT_LT(ColorAt(justOutside).r, 0.9f);
+}
+
+TEST_F(DrawingTest, HundredsOfDifferentModelsTakeFewCallsAndAllShow) {
+    constexpr int Count = 300;
+    std::string models;
+    for (int i = 0; i < Count; ++i) models += fmt::format(R"(,{{"name": "M{}", "extends": "Cube"}})", i);
+    Open(fmt::format(R"({{"models": [{{"name": "Cube", "shapes": [{{"box": 1, "glow": 1, "mottle": 0}}]}}{}]}})",
+                     models));
+    const auto placeOf = [](int i) { return Vec3(i % 20 - 10, i / 20 - 7, 20) * 1.5f; };
+    for (int i = 0; i < Count; ++i) {
+        MeshRenderer& renderer = GameObject::Create("Thing").AddComponent<MeshRenderer>();
+        renderer.Owner().SetPosition(placeOf(i));
+        renderer.SetModel(GameContent().Find<Model>(fmt::format("M{}", i)));
+        renderer.SetTint(Colors::Red);
+    }
+    EXPECT_LT(host->DrawFrame().drawCalls, 70);
+    for (int i = 0; i < Count; i += 37) EXPECT_EQ(ColorAt(placeOf(i)), red) << i;
+}
+
+using CameraTest = EngineTest;
+
+TEST_F(CameraTest, TheViewGlidesToAVirtualCameraAndBackEvenWhilePaused) {
+    BootFixture(Props);
+    Camera& eye = *Spawn("Eye").GetComponent<Camera>();
+    const CameraDirector& director = Engine::Get<CameraDirector>();
+    Time::SetScale(0);
+    eye.SetEnabled(false);
+    GameObject& crane = Spawn("Crane", Vec3(0, 10, 0));
+    RunFor(0.5);
+    EXPECT_NEAR(director.CurrentView()->position.y, 5, 0.1);
+    RunFor(1);
+    EXPECT_EQ(director.CurrentView()->position.y, 10);
+    crane.SetActive(false);
+    eye.SetEnabled(true);
+    EXPECT_FALSE(director.IsFirstPerson());
+    RunFor(1.1);
+    EXPECT_EQ(director.CurrentView()->position.y, 0);
+    EXPECT_TRUE(director.IsFirstPerson());
+    EXPECT_LT(eye.WorldToViewportPoint({0, 0, -1}).z, 0);
+}
+
+}  // namespace
+}  // namespace Veldra

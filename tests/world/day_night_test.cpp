@@ -1,0 +1,73 @@
+#include "framework/models/models_holder.h"
+#include "framework/scenes/scene_transition_model.h"
+#include "platform/render/render_settings.h"
+#include "support/engine_test.h"
+#include "world/day_night/day_night_cycle_controller.h"
+#include "world/day_night/day_night_cycle_model.h"
+
+namespace Veldra {
+namespace {
+
+class DayNightTest : public EngineTest {
+protected:
+    void BootWithWeather(std::string_view presets) {
+        BootFixture(R"({"weatherPresets": [{"name": "Dry"}, {"name": "Wet", "rain": 1}, {"name": "Cave"}],
+            "scenes": [{"name": "Main", "buildIndex": 0, "children": [
+              {"name": "Models", "ModelsHolder": {}, "SceneTransitionModel": {}, "DayNightCycleModel": {"dayDurationSec": 10}},
+              {"name": "Sky", "Sky": {"transitionTime": 1}, "DayNightCycleController": {"dungeonWeatherPreset": "Cave",
+                "dungeonLightDatas": [{"dungeonSceneIndex": 5, "lightFromDayTime": 0.125}], "weatherPresets": )" +
+                    std::string(presets) + "}}]}]}");
+        Step(3);
+    }
+
+    static Models::DayNightCycleModel& Clock() { return *GameModels().dayNightCycleModel; }
+    static std::string WeatherName() { return Sky::Instance()->CurrentWeather()->Name(); }
+    static void ArriveIn(int scene) {
+        GameModels().sceneTransitionModel->SetCurrentSceneIndex(scene);
+        GameModels().sceneTransitionModel->SceneTransitionFinished();
+    }
+};
+
+TEST_F(DayNightTest, TheClockRunsThroughDayAndNightAndStandsWhilePaused) {
+    BootWithWeather("[]");
+    EXPECT_EQ(Clock().Day(), 2);
+    EXPECT_FALSE(Clock().IsDayNow());
+    RunFor(5);
+    EXPECT_TRUE(Clock().IsDayNow());
+    EXPECT_NEAR(Sky::Instance()->TimeOfDay(), 12, 0.2);
+
+    Time::SetScale(0);
+    for (const auto& [time, isDay] : {std::pair{0.25f, false}, {0.26f, true}, {0.75f, false}}) {
+        Clock().SetTime(time);
+        RunFor(1);
+        EXPECT_EQ(Clock().IsDayNow(), isDay) << time;
+    }
+    Clock().SetTime(1.5f);
+    Step();
+    EXPECT_EQ(Clock().Time(), 0);
+    EXPECT_EQ(Clock().Day(), 3);
+}
+
+TEST_F(DayNightTest, WeatherThatMayNotRepeatGlidesToTheOtherWhenItsTimeIsUp) {
+    BootWithWeather(R"([{"weatherPreset": "Dry", "mayRepeat": false},
+                        {"weatherPreset": "Wet", "mayRepeat": false, "durationDaysMin": 0.3, "durationDaysMax": 0.3}])");
+    const Atmosphere& air = Engine::Get<RenderSettings>().atmosphere;
+    EXPECT_EQ(air.rain, 1);
+    RunFor(3.5);
+    EXPECT_EQ(WeatherName(), "Dry");
+    EXPECT_NEAR(air.rain, 0.5, 0.2);
+}
+
+TEST_F(DayNightTest, ADungeonHoldsTheLightAndGivesTheOnlyWeatherBack) {
+    BootWithWeather(R"([{"weatherPreset": "Wet", "mayRepeat": false, "durationDaysMin": 5, "durationDaysMax": 5}])");
+    ArriveIn(5);
+    RunFor(5);
+    EXPECT_EQ(Sky::Instance()->TimeOfDay(), 3);
+    EXPECT_EQ(WeatherName(), "Cave");
+    ArriveIn(2);
+    EXPECT_NEAR(Sky::Instance()->TimeOfDay(), 12, 0.2);
+    EXPECT_EQ(WeatherName(), "Wet");
+}
+
+}  // namespace
+}  // namespace Veldra
