@@ -14,7 +14,7 @@ using testing::Not;
 
 class WidgetsTest : public EngineTest, public Object {
 protected:
-    WidgetsTest() { BootWithShippedContent("{}", 1); }
+    WidgetsTest() { BootWorld(); }
 
     Listener<> Note(std::string note) {
         return {this, [this, note] { notes.push_back(note); }};
@@ -108,7 +108,8 @@ TEST_F(WidgetsTest, AFourthMessageReusesTheFirstLineAndLastsItsOwnTime) {
 using WidgetAnimationsTest = EngineTest;
 
 TEST_F(WidgetAnimationsTest, ADifferenceFillTrailsItsBar) {
-    BootFixture(R"({"templates": [{"name": "Health", "Bar": {"value": 1}, "Image": {}, "DifferenceFill": {"image": "."}}]})");
+    BootFixture(
+        R"({"templates": [{"name": "Health", "Bar": {"value": 1}, "Image": {}, "DifferenceFill": {"image": "."}}]})");
     GameObject& health = Spawn("Health");
     const Image& trail = *health.GetComponent<Image>();
     health.GetComponent<Bar>()->SetValue(0.5f);

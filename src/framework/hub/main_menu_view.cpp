@@ -3,6 +3,7 @@
 #include "framework/models/game_pause_model.h"
 #include "framework/purchases/coins_model.h"
 #include "framework/tutorial_model.h"
+#include "player/vitals/vitals.h"
 
 namespace Veldra::Views {
 namespace {
@@ -49,6 +50,7 @@ void MainMenuViewController::Show() {
     Models::MainMenuViewModel* menu = models.mainMenuViewModel;
     for (const auto& [tab, button] : View().TabButtons()) button->AddListener(this, [this, tab] { OpenTab(tab); });
     Listen(View().OnClose, menu, &Models::MainMenuViewModel::Hide);
+    Listen(models.playerHealthModel->OnDeath, menu, &Models::MainMenuViewModel::Hide);
     Listen(models.TutorialModel->OnIsTutorialCompleteChanged, this, &MainMenuViewController::ShowQuestsButton);
     Listen(models.coinsModel->OnChanged, this, &MainMenuViewController::ShowCoins);
 
