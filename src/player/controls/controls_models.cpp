@@ -1,10 +1,12 @@
 #include "player/controls/controls_models.h"
 
+#include "framework/models/models_holder.h"
+
 namespace Veldra::Models {
 
-VELDRA_TYPE(ControllsModel);
-VELDRA_TYPE(PlayerInputReferenceModel);
-VELDRA_TYPE(AutoAttackModel);
+VELDRA_MODEL(ControllsModel, ControllsModel);
+VELDRA_MODEL(PlayerInputReferenceModel, playerInputReferenceModel);
+VELDRA_MODEL(AutoAttackModel, autoAttackModel);
 
 void ControllsData::Describe(Schema<ControllsData>& schema) {
     schema.Field("sensitivity", &ControllsData::sensitivity);

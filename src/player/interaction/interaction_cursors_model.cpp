@@ -1,8 +1,10 @@
 #include "player/interaction/interaction_cursors_model.h"
 
+#include "framework/models/models_holder.h"
+
 namespace Veldra::Models {
 
-VELDRA_TYPE(InteractionCursorsModel);
+VELDRA_MODEL(InteractionCursorsModel, interactionCursorsModel);
 
 void InteractionCursorsModel::Describe(Schema<InteractionCursorsModel>& schema) {
     schema.Field("interactionDistance", &InteractionCursorsModel::interactionDistance);

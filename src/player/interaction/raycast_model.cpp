@@ -1,8 +1,10 @@
 #include "player/interaction/raycast_model.h"
 
+#include "framework/models/models_holder.h"
+
 namespace Veldra::Models {
 
-VELDRA_TYPE(RaycastModel);
+VELDRA_MODEL(RaycastModel, raycastModel);
 
 void RaycastModel::Describe(Schema<RaycastModel>& schema) {
     schema.Field("defaultWeaponRange", &RaycastModel::defaultWeaponRange);
