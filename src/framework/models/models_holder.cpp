@@ -1,6 +1,8 @@
 #include "framework/models/models_holder.h"
 
+#include "platform/render/camera.h"
 #include "platform/scene/scenes.h"
+#include "player/movement/water_detector.h"
 #include "platform/scene/singleton.h"
 
 namespace Veldra::Models {
@@ -15,7 +17,11 @@ std::vector<ModelsHolder::Binder>& Binders() {
 
 VELDRA_TYPE(ModelsHolder);
 
-void ModelsHolder::Describe(Schema<ModelsHolder>& schema) { schema.Field("playerGO", &ModelsHolder::playerGO); }
+void ModelsHolder::Describe(Schema<ModelsHolder>& schema) {
+    schema.Field("playerGO", &ModelsHolder::playerGO);
+    schema.Field("playerMainCamera", &ModelsHolder::playerMainCamera);
+    schema.Field("playerWaterDetector", &ModelsHolder::playerWaterDetector);
+}
 
 bool ModelsHolder::RegisterBinder(Binder binder) {
     Binders().push_back(binder);

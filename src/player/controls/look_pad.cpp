@@ -1,0 +1,133 @@
+#include "player/controls/look_pad.h"
+
+#include "framework/models/models_holder.h"
+#include "framework/views/views_system.h"
+#include "platform/ui/canvas.h"
+#include "player/controls/controls_models.h"
+#include "player/controls/virtual_button.h"
+#include "player/interaction/interaction_cursors_model.h"
+#include "player/interaction/interaction_object.h"
+#include "player/interaction/raycast_model.h"
+
+namespace Veldra {
+namespace {
+
+constexpr Key DesktopModeKey = Key::F1;
+
+PlayerInput& Controls() {
+    return GameModels().playerInputReferenceModel->PlayerInput();
+}
+
+bool IsAWindowOpen() {
+    return std::ranges::any_of(std::array{Views::LayerID::Window, Views::LayerID::Popup}, [](Views::LayerID layer) {
+        return std::ranges::any_of(GameViews().Layers().at(layer)->Children(), &GameObject::ActiveSelf);
+    });
+}
+
+bool AimsAtInteractionObject() {
+    const Collider* target = GameModels().raycastModel->HitCollider();
+    return target && target->GetComponent<InteractionObject>();
+}
+
+bool AimsAtBuilding() {
+    const Collider* target = GameModels().raycastModel->HitCollider();
+    return target && target->Owner().Tag() == Models::RaycastModel::BuildingTag;
+}
+
+}  // namespace
+
+VELDRA_TYPE(MyVirtualTouchpad);
+VELDRA_TYPE(MyVirtualTouchpadAttack);
+VELDRA_TYPE(ManualPlayerLookVector);
+
+void MyVirtualTouchpad::Describe(Schema<MyVirtualTouchpad>& schema) {
+    schema.Base<VirtualAxis>();
+    schema.Field("mouseSensitivity", &MyVirtualTouchpad::mouseSensitivity);
+}
+
+float MyVirtualTouchpad::GetAxis(std::string_view name) const {
+    // A finger goes on working in desktop mode, or a stray F1 would leave a tablet unable to look around.
+    const float finger = deltaFrame == Time::Frame() ? Along(name, delta) : 0;
+    return Controls().DeviceAxis(name) * mouseSensitivity + finger * GameModels().ControllsModel->Sensitivity();
+}
+
+void MyVirtualTouchpad::OnDrag(const PointerEvent& event) {
+    if (std::exchange(deltaFrame, Time::Frame()) != Time::Frame()) delta = {};
+    delta += event.delta / Canvas::ScaleFactor();
+}
+
+void MyVirtualTouchpad::Update() {
+    Input& input = Engine::Get<Input>();
+    PlayerInput& controls = Controls();
+    if (input.WentDown(DesktopModeKey)) controls.SetDisableCursor(!controls.DisableCursor());
+    input.SetCursorLocked(controls.DisableCursor() && controls.IsGameplayInputEnabled() && !IsAWindowOpen());
+}
+
+void MyVirtualTouchpad::OnDisable() {
+    Engine::Get<Input>().SetCursorLocked(false);
+}
+
+void MyVirtualTouchpadAttack::Describe(Schema<MyVirtualTouchpadAttack>& schema) {
+    schema.Field("m_ButtonName", &MyVirtualTouchpadAttack::m_ButtonName);
+    schema.Field("m_maxTapTime", &MyVirtualTouchpadAttack::m_maxTapTime);
+    schema.Field("m_maxDragDistanceSqr", &MyVirtualTouchpadAttack::m_maxDragDistanceSqr);
+    schema.Field("attackButton", &MyVirtualTouchpadAttack::attackButton).Required();
+}
+
+void MyVirtualTouchpadAttack::OnEnable() {
+    Listen(Engine::Get<Input>().OnFrameInput, this, &MyVirtualTouchpadAttack::ReadMouse);
+}
+
+void MyVirtualTouchpadAttack::OnPointerDown(const PointerEvent&) {
+    m_pointerDownTime = Time::Unscaled();
+    StopAllRoutines();
+}
+
+void MyVirtualTouchpadAttack::OnDrag(const PointerEvent& event) {
+    if (glm::dot(event.delta, event.delta) > m_maxDragDistanceSqr) m_pointerDownTime.reset();
+}
+
+void MyVirtualTouchpadAttack::OnPointerUp(const PointerEvent& event) {
+    if (state.IsPressed()) return state.Set(false);
+    if (!m_pointerDownTime || Time::Unscaled() - *m_pointerDownTime > m_maxTapTime || !event.hovered) return;
+
+    if (event.hovered == &Owner() && AimsAtInteractionObject()) {
+        GameModels().interactionCursorsModel->InteractionTap();
+    } else if (!AimsAtBuilding()) {
+        state.Set(true);
+        StartRoutine(ReleaseLater());
+    }
+}
+
+Routine MyVirtualTouchpadAttack::ReleaseLater() {
+    co_await Seconds(m_maxTapTime);
+    state.Set(false);
+}
+
+void MyVirtualTouchpadAttack::ReadMouse() {
+    const Input& input = Engine::Get<Input>();
+    if (mouseAttacks && !input.IsHeld(Key::MouseLeft)) {
+        mouseAttacks = false;
+        attackButton->SetPressed(false);
+    }
+    if (!input.CursorLocked() || !input.WentDown(Key::MouseLeft)) return;
+    if (AimsAtInteractionObject() && GameModels().raycastModel->IsInDistance()) {
+        GameModels().interactionCursorsModel->InteractionTap();
+    } else {
+        mouseAttacks = true;
+        attackButton->SetPressed(true);
+    }
+}
+
+void ManualPlayerLookVector::Describe(Schema<ManualPlayerLookVector>& schema) {
+    schema.Field("lookVectorMultiplayer", &ManualPlayerLookVector::lookVectorMultiplayer);
+    schema.Link("playerInput", &ManualPlayerLookVector::playerInput);
+}
+
+void ManualPlayerLookVector::Update() {
+    if (playerInput->GetLookVectorMode() != LookVectorMode::Manual) return;
+    const Vec2 axes{playerInput->GetAxis(InputNames::LookX), playerInput->GetAxis(InputNames::LookY)};
+    playerInput->SetCurrentLookVector(Time::Delta() != 0 ? axes * lookVectorMultiplayer / Time::Delta() : Vec2());
+}
+
+}  // namespace Veldra

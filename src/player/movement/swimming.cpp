@@ -1,0 +1,68 @@
+#include "player/movement/swimming.h"
+
+#include "player/damage/player_damageable.h"
+#include "player/damage/target.h"
+#include "platform/character/character_locomotion.h"
+#include "platform/character/first_person_view.h"
+#include "platform/character/movement_abilities.h"
+#include "player/movement/water_detector.h"
+
+namespace Veldra::Controllers {
+namespace {
+
+constexpr int SwimSpeedAbilityIndex = 6;
+constexpr float SameOffsetSquared = 1e-10f;
+
+}  // namespace
+
+VELDRA_TYPE(PlayerSwimController);
+
+void PlayerSwimController::Describe(Schema<PlayerSwimController>& schema) {
+    schema.Field("offsetChangeSpeed", &PlayerSwimController::offsetChangeSpeed);
+}
+
+void PlayerSwimController::OnEnable() {
+    const GameObject& player = *GameModels().playerGO;
+    characterLocomotion = player.GetComponent<CharacterLocomotion>();
+    hitBox = &player.GetComponentInChildren<PlayerDamageable>()->Owner();
+    targetPlayer = player.GetComponent<TargetPlayer>();
+    firstPersonView = player.GetComponentInChildren<FirstPersonView>();
+    originalLookOffset = firstPersonView->LookOffset();
+
+    WaterDetector& detector = *GameModels().playerWaterDetector;
+    Listen(detector.OnIsInWaterChanged, this, &PlayerSwimController::UpdateOffset);
+    Listen(detector.OnCurrentDepthChanged, this, &PlayerSwimController::UpdateOffset);
+    Listen(detector.OnIsSwimChanged, this, &PlayerSwimController::UpdateSpeed);
+    UpdateOffset();
+    UpdateSpeed();
+}
+
+void PlayerSwimController::OnDisable() {
+    if (firstPersonView) firstPersonView->SetLookOffset(originalLookOffset);
+    if (characterLocomotion) SetSwimSpeed(false);
+}
+
+void PlayerSwimController::UpdateOffset() {
+    const WaterDetector& detector = *GameModels().playerWaterDetector;
+    offsetY = detector.IsInWater() ? -std::min(detector.CurrentDepth(), detector.SwimDepth()) : 0;
+    targetLookOffset = originalLookOffset + Axis::Up * offsetY;
+}
+
+void PlayerSwimController::UpdateSpeed() {
+    SetSwimSpeed(GameModels().playerWaterDetector->IsSwim());
+}
+
+void PlayerSwimController::SetSwimSpeed(bool active) {
+    characterLocomotion->TrySetAbilityActive(characterLocomotion->GetAbility<SpeedChange>(SwimSpeedAbilityIndex), active);
+}
+
+void PlayerSwimController::Update() {
+    const Vec3 lookOffset = firstPersonView->LookOffset();
+    if (SqrDistance(lookOffset, targetLookOffset) > SameOffsetSquared) {
+        firstPersonView->SetLookOffset(Lerp(lookOffset, targetLookOffset, offsetChangeSpeed * Time::Delta()));
+    }
+    hitBox->SetLocalPosition(Flat(hitBox->LocalPosition()) + Axis::Up * offsetY);
+    targetPlayer->SetTargetOffsetAdjusment(offsetY);
+}
+
+}  // namespace Veldra::Controllers

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "framework/models/models_holder.h"
+#include "platform/character/character_locomotion.h"
+#include "support/engine_test.h"
+
+namespace Veldra {
+
+/// The shipped player and its controls on a proving ground, high above the world.
+class PlayerTest : public EngineTest {
+protected:
+    static inline const Vec3 Origin{0, 1000, 0};
+
+    void SetUp() override {
+        BootWithShippedContent(R"({"templates": [
+          {"name": "Test Slab", "layer": "Terrain", "BoxCollider": {"center": [0, -0.5, 0], "size": [200, 1, 200]}},
+          {"name": "Test Water", "extends": "Test Slab", "layer": "Water", "tag": "Water"},
+          {"name": "Test Thing", "SphereCollider": {"radius": 0.2}}]})", 1);
+        floor = &Spawn("Test Slab", Origin);
+        ASSERT_TRUE(RunUntil([] { return Character().TimeScale() > 0; }));
+        player.PlaceAt(Origin);
+        RunFor(1);
+    }
+
+    static CharacterLocomotion& Character() { return *GameModels().playerGO->GetComponent<CharacterLocomotion>(); }
+
+    Ref<GameObject> floor;
+};
+
+}  // namespace Veldra
