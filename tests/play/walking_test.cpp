@@ -1,6 +1,6 @@
 #include "platform/character/character_locomotion.h"
-#include "platform/input/input.h"
 #include "platform/character/first_person_view.h"
+#include "platform/input/input.h"
 #include "platform/storage/save_system.h"
 #include "platform/terrain/terrain.h"
 #include "player/damage/player_damageable.h"
@@ -35,14 +35,12 @@ TEST_P(WalkFromTheStart, Arrives) {
     EXPECT_LT(Distance(player.Character().Position(), GetParam().position), 2);
 }
 
-INSTANTIATE_TEST_SUITE_P(To, WalkFromTheStart,
-                         testing::Values(Place{"Middle", {407.77f, 28.67f, 357.55f}},
-                                         Place{"Ship", {832.86f, 13.29f, 309.72f}},
-                                         Place{"Swamp", {166.14f, 15.03f, 541.52f}},
-                                         Place{"Mine", {423.47f, 36.47f, 568.97f}},
-                                         Place{"Temple", {426.42f, 19.3f, 777.7f}},
-                                         Place{"Bridge", {854.35f, 34.73f, 609.74f}}),
-                         [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    To, WalkFromTheStart,
+    testing::Values(Place{"Middle", {407.77f, 28.67f, 357.55f}}, Place{"Ship", {832.86f, 13.29f, 309.72f}},
+                    Place{"Swamp", {166.14f, 15.03f, 541.52f}}, Place{"Mine", {423.47f, 36.47f, 568.97f}},
+                    Place{"Temple", {426.42f, 19.3f, 777.7f}}, Place{"Bridge", {854.35f, 34.73f, 609.74f}}),
+    [](const auto& info) { return info.param.name; });
 
 TEST_F(WalkingTest, SwimmingOutToSeaEndsAtTheEdgeOfTheWorld) {
     player.Character().Turn(180);

@@ -1,8 +1,8 @@
+#include "framework/popups/question_popup.h"
 #include "platform/character/character_events.h"
 #include "platform/character/first_person_view.h"
 #include "platform/input/input.h"
 #include "platform/ui/canvas.h"
-#include "framework/hub/main_menu_view_model.h"
 #include "player/controls/controls_models.h"
 #include "player/interaction/interaction_cursors_model.h"
 #include "player/interaction/interaction_object.h"
@@ -126,10 +126,11 @@ TEST_F(ControlsTest, InDesktopModeTheMouseLooksAndAttacksUntilAWindowNeedsIt) {
     EXPECT_NEAR(Character().Heading(), 12, 0.1f);
     EXPECT_EQ(uses, 1);
 
-    GameModels().mainMenuViewModel->Show(MainMenuTabs::Inventory);
+    Views::ShownView window;
+    window.Show(Views::ViewConfigID::QuestionPopup, Views::QuestionPopupViewControllerData("Rest?", "Yes", "No"));
     Step(2);
     EXPECT_FALSE(input.CursorLocked());
-    GameModels().mainMenuViewModel->Hide();
+    window.Hide();
     RunFor(1);
     EXPECT_TRUE(input.CursorLocked());
 }

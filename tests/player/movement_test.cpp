@@ -65,6 +65,9 @@ TEST_F(MovementTest, WadingLowersTheEyesAndSwimmingSlowsAndForbidsJumping) {
     EXPECT_NEAR(view.LookOffset().y, eyeHeight - 0.3f, 0.01f);
     EXPECT_FALSE(Character().Abilities()[6]->IsActive());
     EXPECT_TRUE(Jumps());
+    // Being disabled raises its events once more, while `events` still exists.
+    detector.SetEnabled(false);
+    EXPECT_FALSE(detector.IsInWater());
 }
 
 TEST_F(MovementTest, NoJumpFromGroundBeyondTheSlopeLimit) {

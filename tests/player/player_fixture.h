@@ -13,9 +13,10 @@ protected:
 
     void SetUp() override {
         BootWithShippedContent(R"({"templates": [
-          {"name": "Test Slab", "layer": "Terrain", "BoxCollider": {"center": [0, -0.5, 0], "size": [200, 1, 200]}},
+          {"name": "Test Slab", "layer": "Terrain", "BoxCollider": {"center": [0, -0.5, 0], "size": [400, 1, 400]}},
           {"name": "Test Water", "extends": "Test Slab", "layer": "Water", "tag": "Water"},
-          {"name": "Test Thing", "SphereCollider": {"radius": 0.2}}]})", 1);
+          {"name": "Test Thing", "SphereCollider": {"radius": 0.2}}]})",
+                               1);
         floor = &Spawn("Test Slab", Origin);
         ASSERT_TRUE(RunUntil([] { return Character().TimeScale() > 0; }));
         player.PlaceAt(Origin);

@@ -2,8 +2,8 @@
 
 #include "platform/render/camera.h"
 #include "platform/scene/scenes.h"
-#include "player/movement/water_detector.h"
 #include "platform/scene/singleton.h"
+#include "player/movement/water_detector.h"
 
 namespace Veldra::Models {
 namespace {

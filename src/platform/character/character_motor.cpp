@@ -126,7 +126,8 @@ void CharacterMotor::MeetGround() {
         const float runPerRise = found->normal.y / glm::length(Flat(found->normal));
         position += found->Downhill() * ((found->height - position.y) * runPerRise + settings.colliderSpacing);
         StopMovingAgainst(found->Downhill());
-        found = FindGround();
+        found->height = position.y;
+        found = FindGround().value_or(*found);
     }
     if (!found) {
         if (grounded) peakHeight = position.y;

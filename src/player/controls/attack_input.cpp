@@ -16,9 +16,7 @@ bool IsShootable(const CharacterItem* item) {
     return item && item->Definition() && item->Definition()->Category().Name() == "RangedWeapon";
 }
 
-CharacterItems& PlayerItems() {
-    return *GameModels().playerGO->GetComponent<CharacterItems>();
-}
+CharacterItems& PlayerItems() { return *GameModels().playerGO->GetComponent<CharacterItems>(); }
 
 }  // namespace
 
@@ -72,8 +70,6 @@ void AttackInputManager::AttackButtonDown() {
     state.Set(true);
 }
 
-void AttackInputManager::Block(float seconds) {
-    blockedUntil = std::max(blockedUntil, Time::Now() + seconds);
-}
+void AttackInputManager::Block(float seconds) { blockedUntil = std::max(blockedUntil, Time::Now() + seconds); }
 
 }  // namespace Veldra

@@ -1,7 +1,6 @@
 #include "player/controls/controls_hud.h"
 
 #include "framework/views/view_activator.h"
-#include "player/vitals/vitals.h"
 #include "platform/inventory/inventory.h"
 #include "platform/render/gradient.h"
 #include "platform/ui/canvas.h"
@@ -10,6 +9,7 @@
 #include "platform/ui/ui_tweens.h"
 #include "player/controls/virtual_button.h"
 #include "player/movement/water_detector.h"
+#include "player/vitals/vitals.h"
 
 namespace Veldra::Controllers {
 
@@ -30,9 +30,7 @@ void AttackButtonView::Describe(Schema<AttackButtonView>& schema) {
     schema.Field("defaultIcon", &AttackButtonView::defaultIcon).Required();
 }
 
-void AttackButtonView::SetIcon(const Sprite* icon) {
-    weaponIconImage->SetSprite(icon ? icon : defaultIcon);
-}
+void AttackButtonView::SetIcon(const Sprite* icon) { weaponIconImage->SetSprite(icon ? icon : defaultIcon); }
 
 void AttackButtonView::SetDurability(float share, Color color) {
     durabilityFillImage->SetFillAmount(share);
@@ -52,9 +50,7 @@ void ControllButtonsView::Describe(Schema<ControllButtonsView>& schema) {
     schema.Field("runButtonObject", &ControllButtonsView::runButtonObject).Required();
 }
 
-void ControllButtonsView::SetStamina(float share) {
-    staminaFillImage->SetFillAmount(share);
-}
+void ControllButtonsView::SetStamina(float share) { staminaFillImage->SetFillAmount(share); }
 
 void ControllButtonsView::SetRunning(bool running) {
     const Color color = running ? activeRunButtonColor : inactiveRunButtonColor;
@@ -103,13 +99,9 @@ void ControllButtonsViewController::ShowStamina() {
     View().SetStamina(stamina.Stamina() / stamina.FullStamina());
 }
 
-void ControllButtonsViewController::ShowRunning() {
-    View().SetRunning(GameModels().playerStaminaModel->IsRuning());
-}
+void ControllButtonsViewController::ShowRunning() { View().SetRunning(GameModels().playerStaminaModel->IsRuning()); }
 
-void ControllButtonsViewController::ShowJump() {
-    View().SetCanJump(!GameModels().playerWaterDetector->IsSwim());
-}
+void ControllButtonsViewController::ShowJump() { View().SetCanJump(!GameModels().playerWaterDetector->IsSwim()); }
 
 void ControllButtonsViewController::FindWeapon() {
     Watch(equippedWeaponCollection->IsEmpty() ? nullptr : equippedWeaponCollection->Stacks().front().item);

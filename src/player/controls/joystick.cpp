@@ -74,9 +74,7 @@ void DynamicJoystickArea::Describe(Schema<DynamicJoystickArea>& schema) {
     schema.Field("joystickHolderRectTransform", &DynamicJoystickArea::joystickHolderRectTransform).Required();
 }
 
-void DynamicJoystickArea::Awake() {
-    defaultJoystickPosition = joystickRectTransform->AnchoredPosition();
-}
+void DynamicJoystickArea::Awake() { defaultJoystickPosition = joystickRectTransform->AnchoredPosition(); }
 
 void DynamicJoystickArea::OnPointerDown(const PointerEvent& event) {
     if (finger) return;

@@ -14,9 +14,7 @@ namespace {
 
 constexpr Key DesktopModeKey = Key::F1;
 
-PlayerInput& Controls() {
-    return GameModels().playerInputReferenceModel->PlayerInput();
-}
+PlayerInput& Controls() { return GameModels().playerInputReferenceModel->PlayerInput(); }
 
 bool IsAWindowOpen() {
     return std::ranges::any_of(std::array{Views::LayerID::Window, Views::LayerID::Popup}, [](Views::LayerID layer) {
@@ -63,9 +61,7 @@ void MyVirtualTouchpad::Update() {
     input.SetCursorLocked(controls.DisableCursor() && controls.IsGameplayInputEnabled() && !IsAWindowOpen());
 }
 
-void MyVirtualTouchpad::OnDisable() {
-    Engine::Get<Input>().SetCursorLocked(false);
-}
+void MyVirtualTouchpad::OnDisable() { Engine::Get<Input>().SetCursorLocked(false); }
 
 void MyVirtualTouchpadAttack::Describe(Schema<MyVirtualTouchpadAttack>& schema) {
     schema.Field("m_ButtonName", &MyVirtualTouchpadAttack::m_ButtonName);

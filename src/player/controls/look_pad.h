@@ -8,7 +8,8 @@ namespace Veldra {
 class MyVirtualButton;
 class PlayerInput;
 
-/// The look axes: how far fingers moved over the pad in this frame, or in desktop mode the mouse. F1 switches that mode.
+/// The look axes: how far fingers moved over the pad in this frame, or in desktop mode the mouse. F1 switches that
+/// mode.
 class MyVirtualTouchpad : public VirtualAxis, public IDragHandler {
 public:
     static void Describe(Schema<MyVirtualTouchpad>& schema);

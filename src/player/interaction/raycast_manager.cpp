@@ -1,10 +1,10 @@
 #include "player/interaction/raycast_manager.h"
 
 #include "framework/models/models_holder.h"
-#include "player/damage/player_damageable.h"
 #include "platform/input/input.h"
 #include "platform/physics/physics.h"
 #include "platform/render/camera.h"
+#include "player/damage/player_damageable.h"
 #include "player/interaction/raycast_model.h"
 
 namespace Veldra {

@@ -1,12 +1,12 @@
 #include "player/movement/fall_damage.h"
 
-#include "player/vitals/vitals.h"
-#include "player/vitals/movement_settings.h"
-#include "player/damage/player_damageable.h"
-#include "player/damage/target.h"
 #include "platform/character/character_locomotion.h"
 #include "platform/physics/physics.h"
+#include "player/damage/player_damageable.h"
+#include "player/damage/target.h"
 #include "player/movement/water_detector.h"
+#include "player/vitals/movement_settings.h"
+#include "player/vitals/vitals.h"
 
 namespace Veldra::Controllers {
 namespace {

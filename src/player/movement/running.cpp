@@ -1,9 +1,9 @@
 #include "player/movement/running.h"
 
-#include "player/vitals/vitals.h"
 #include "platform/character/character_locomotion.h"
 #include "platform/character/movement_abilities.h"
 #include "player/controls/controls_models.h"
+#include "player/vitals/vitals.h"
 
 namespace Veldra::Controllers {
 namespace {

@@ -1,10 +1,10 @@
 #include "player/movement/swimming.h"
 
-#include "player/damage/player_damageable.h"
-#include "player/damage/target.h"
 #include "platform/character/character_locomotion.h"
 #include "platform/character/first_person_view.h"
 #include "platform/character/movement_abilities.h"
+#include "player/damage/player_damageable.h"
+#include "player/damage/target.h"
 #include "player/movement/water_detector.h"
 
 namespace Veldra::Controllers {
@@ -48,12 +48,11 @@ void PlayerSwimController::UpdateOffset() {
     targetLookOffset = originalLookOffset + Axis::Up * offsetY;
 }
 
-void PlayerSwimController::UpdateSpeed() {
-    SetSwimSpeed(GameModels().playerWaterDetector->IsSwim());
-}
+void PlayerSwimController::UpdateSpeed() { SetSwimSpeed(GameModels().playerWaterDetector->IsSwim()); }
 
 void PlayerSwimController::SetSwimSpeed(bool active) {
-    characterLocomotion->TrySetAbilityActive(characterLocomotion->GetAbility<SpeedChange>(SwimSpeedAbilityIndex), active);
+    characterLocomotion->TrySetAbilityActive(characterLocomotion->GetAbility<SpeedChange>(SwimSpeedAbilityIndex),
+                                             active);
 }
 
 void PlayerSwimController::Update() {
