@@ -72,10 +72,11 @@ unsigned AudioDevice::BufferOf(const AudioClip& clip) {
     if (const unsigned* buffer = FindIn(buffers, &clip)) return *buffer;
     if (clip.Length() <= LongClipSeconds) return buffers[&clip] = Upload(Synthesize(clip.Recipe()));
 
-    const auto* task = FindIn(synthesising, &clip);
-    if (!task) synthesising.emplace(&clip, RunInBackground([recipe = clip.Recipe()] { return Synthesize(recipe); }));
-    if (!task || !task->IsDone()) return 0;
-    buffers[&clip] = Upload(task->Result());
+    // Not the engine's workers: a sound must not queue behind a navigation mesh.
+    auto& samples = synthesising[&clip];
+    if (!samples.valid()) samples = std::async(std::launch::async, Synthesize, clip.Recipe());
+    if (samples.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return 0;
+    buffers[&clip] = Upload(samples.get());
     synthesising.erase(&clip);
     return buffers[&clip];
 }

@@ -1,11 +1,11 @@
 #pragma once
 
+#include <future>
 #include <memory>
 #include <unordered_map>
 #include <vector>
 
 #include "platform/core/math.h"
-#include "platform/core/task.h"
 
 namespace Veldra {
 
@@ -45,7 +45,7 @@ private:
     std::unique_ptr<Connection> connection;
     std::vector<Channel> channels, freeChannels;
     std::unordered_map<const AudioClip*, unsigned> buffers;
-    std::unordered_map<const AudioClip*, Task<std::vector<int16_t>>> synthesising;
+    std::unordered_map<const AudioClip*, std::future<std::vector<int16_t>>> synthesising;
 };
 
 }  // namespace Veldra
