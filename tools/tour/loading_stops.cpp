@@ -1,13 +1,15 @@
-#include "framework/scenes/scene_transition_model.h"
-#include "framework/startup/load_main_scene.h"
 #include "framework/models/models_holder.h"
+#include "framework/scenes/scene_transition_model.h"
+#include "framework/views/views_system.h"
 #include "tour/tour.h"
 
 namespace Veldra {
 
 VELDRA_TOUR_STOP(Loading) {
-    tour.Boot(ShippedContent(), LoadMainScene::MainSceneIndex);
-    if (!tour.RunUntil([] { return GameModels().sceneTransitionModel->SceneTransitionProgress() > 0; })) return;
+    // A real load is over in fewer frames than a picture takes.
+    tour.BootWorld();
+    GameModels().sceneTransitionModel->SetSceneTransitionProgress(0.55f);
+    GameViews().Show(Views::ViewConfigID::SceneLoading);
     tour.TakePicture("loading");
     tour.TakePicture("loading_tablet", Tour::Tablet);
 }
