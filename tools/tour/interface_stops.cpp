@@ -9,8 +9,10 @@ namespace Veldra {
 VELDRA_TOUR_STOP(Intro) {
     constexpr double FadeInSeconds = 2;
     tour.Boot(ShippedContent());
-    for (const auto& [step, picture] : {std::pair{"Voyage", "intro_1_voyage"}, {"Storm", "intro_2_storm"},
-                                        {"Wreck", "intro_3_wreck"}, {"Shore", "intro_4_shore"}}) {
+    for (const auto& [step, picture] : {std::pair{"Voyage", "intro_1_voyage"},
+                                        {"Storm", "intro_2_storm"},
+                                        {"Wreck", "intro_3_wreck"},
+                                        {"Shore", "intro_4_shore"}}) {
         if (!tour.RunUntil([&] { return tour.ui.IsShown(step); })) throw std::runtime_error("the intro is stuck");
         tour.RunFor(FadeInSeconds);
         tour.TakePicture(picture);

@@ -33,7 +33,7 @@ void ShowInterfaceIcons(Image& first) {
     std::vector<const Sprite*> sprites = GameContent().All<Sprite>();
     std::erase_if(sprites, [](const Sprite* sprite) { return !sprite->Name().starts_with("ui_"); });
     std::vector<Ref<Image>> images{&first};
-    ShowRows(images, sprites.size());
+    ShowClonedRows(images, sprites.size());
     for (size_t index = 0; index < sprites.size(); ++index) images[index]->SetSprite(sprites[index]);
 }
 

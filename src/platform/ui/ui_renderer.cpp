@@ -46,6 +46,8 @@ struct UiRenderer::Gpu {
     Gl::VertexArray layout;
     Gl::Buffer vertices;
     std::deque<PageTexture> textures;
+    /// Whose pictures the textures hold.
+    Ref<UiSystem> source;
 };
 
 void UiRenderer::Gpu::Upload(Atlas::Page& page, PageTexture& texture) {
@@ -74,6 +76,7 @@ UiRenderer::~UiRenderer() = default;
 
 DrawStats UiRenderer::Draw() {
     UiSystem& ui = Engine::Get<UiSystem>();
+    if (std::exchange(gpu->source, &ui) != &ui) ui.ForgetPictures();
     if (ui.Repaint()) {
         Gl::Upload(GL_ARRAY_BUFFER, gpu->vertices, ui.Triangles().Vertices());
         std::vector<Atlas::Page>& pages = ui.Pictures().Pages();

@@ -126,6 +126,11 @@ bool UiSystem::Blocks(const GameObject& object) {
     return rect && rect->blocks;
 }
 
+void UiSystem::ForgetPictures() {
+    atlas = {};
+    paintIsStale = true;
+}
+
 bool UiSystem::Repaint() {
     if (!paintIsStale) return false;
     atlas.Trim([this](int page) { return std::ranges::count(drawList.Batches(), page, &DrawList::Batch::page) > 0; });

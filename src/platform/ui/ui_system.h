@@ -41,6 +41,8 @@ public:
 
     /// Brings the draw list up to date, and answers whether it changed.
     bool Repaint();
+    /// For a new GL context, which holds none of the pictures.
+    void ForgetPictures();
     const DrawList& Triangles() const { return drawList; }
     Atlas& Pictures() { return atlas; }
     Fonts& Typeface() { return fonts; }

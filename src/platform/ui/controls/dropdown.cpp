@@ -47,13 +47,13 @@ void Dropdown::SetValueWithoutNotify(int index) {
 void Dropdown::Tapped() {
     if (options.empty() || popup->ActiveInHierarchy()) return;
     popup->SetActive(true);
-    ShowRows();
+    ShowOptions();
     PlaceList();
 }
 
 void Dropdown::Close() { popup->SetActive(false); }
 
-void Dropdown::ShowRows() {
+void Dropdown::ShowOptions() {
     ShowClonedRows(rows, options.size());
     for (int index = 0; index < std::ssize(options); ++index) {
         Button& row = *rows[index];

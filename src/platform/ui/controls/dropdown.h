@@ -28,7 +28,7 @@ protected:
 
 private:
     void Close();
-    void ShowRows();
+    void ShowOptions();
     void PlaceList();
 
     std::vector<std::string> options;
