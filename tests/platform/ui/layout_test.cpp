@@ -112,6 +112,16 @@ TEST_F(UiLayoutTest, RepaintsOnlyAfterAChange) {
     EXPECT_TRUE(system.Repaint());
 }
 
+TEST(UiAtlasTest, ABoxIsOpaqueInTheMiddleWhateverItsRadius) {
+    Atlas atlas;
+    for (const int radius : {0, 1, 20}) {
+        const AtlasRegion& disc = atlas.Disc(radius, 0, 0);
+        const Bitmap& page = atlas.Pages()[disc.page].bitmap;
+        const Int2 middle = disc.UvAt(Vec2(0.5f)) * Vec2(page.size);
+        EXPECT_EQ(page.At(middle.x, middle.y).a, 255) << radius;
+    }
+}
+
 TEST(UiContentTest, AMissingKeyIsAContentError) {
     EXPECT_THAT(ContentErrors(R"({"templates": [{"name": "A", "Label": {"key": "Key_Nowhere"}}]})"),
                 ElementsAre(HasSubstr("Key_Nowhere")));

@@ -17,8 +17,9 @@ Bitmap RasterizeDisc(int radius, float border, int softness) {
     const auto outer = static_cast<float>(radius);
     for (int y = 0; y < disc.size.y; ++y) {
         for (int x = 0; x < disc.size.x; ++x) {
-            const Vec2 fromCenter = glm::abs(Vec2(x, y) + 0.5f - (outer + 1));
-            const float depth = outer - glm::length(glm::max(fromCenter - 1.0f, 0.0f));
+            const Vec2 pastMiddle = glm::abs(Vec2(x, y) + 0.5f - (outer + 1)) - 1.0f;
+            const float withinMiddle = std::min(std::max(pastMiddle.x, pastMiddle.y), 0.0f);
+            const float depth = outer - glm::length(glm::max(pastMiddle, 0.0f)) - withinMiddle;
             float cover = softness > 0 ? SmoothStep(0, static_cast<float>(softness), depth) : Clamp01(depth + 0.5f);
             if (border > 0) cover -= Clamp01(depth - border + 0.5f);
             disc.At(x, y) = Pixel::From(Colors::White.WithAlpha(cover));
