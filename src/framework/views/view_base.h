@@ -31,11 +31,4 @@ public:
     Event<> OnClick;
 };
 
-/// Makes the first `count` rows of a list active and the others inactive, cloning the first row until there are enough.
-template <std::derived_from<Component> Row>
-void ShowRows(std::vector<Ref<Row>>& rows, size_t count) {
-    while (rows.size() < count) rows.emplace_back(&Instantiate(*rows.at(0), rows.at(0)->Owner().Parent()));
-    for (size_t i = 0; i < rows.size(); ++i) rows[i]->Owner().SetActive(i < count);
-}
-
 }  // namespace Veldra::Views

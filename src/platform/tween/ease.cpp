@@ -41,6 +41,7 @@ float Evaluate(Ease ease, float progress) {
         case Ease::InQuart: return Power<4>(progress);
         case Ease::OutQuart: return Out(Power<4>, progress);
         case Ease::InOutQuart: return InOut(Power<4>, progress);
+        case Ease::InExpo: return std::exp2(10 * (progress - 1));
         case Ease::InBack: return Back(progress);
         case Ease::OutBack: return Out(Back, progress);
         case Ease::InOutBack: return InOut(Back, progress);

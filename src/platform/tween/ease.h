@@ -16,6 +16,7 @@ enum class Ease {
     InQuart,
     OutQuart,
     InOutQuart,
+    InExpo,
     InBack,
     OutBack,
     InOutBack,
