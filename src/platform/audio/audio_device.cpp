@@ -4,6 +4,8 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include "platform/audio/audio_clip.h"
 
@@ -19,6 +21,25 @@ namespace {
 constexpr int ChannelCount = 48;
 /// Longer clips would cost a frame, so they are made on another thread and start a moment late.
 constexpr float LongClipSeconds = 1.5f;
+
+/// On a machine without a sound card the system's sound libraries print a page of complaints, and offer no switch.
+class MutedErrorStream {
+public:
+    MutedErrorStream() : saved(dup(STDERR_FILENO)) {
+        const int nowhere = open("/dev/null", O_WRONLY);
+        if (saved >= 0) dup2(nowhere, STDERR_FILENO);
+        close(nowhere);
+    }
+    ~MutedErrorStream() {
+        dup2(saved, STDERR_FILENO);
+        close(saved);
+    }
+    MutedErrorStream(const MutedErrorStream&) = delete;
+    MutedErrorStream& operator=(const MutedErrorStream&) = delete;
+
+private:
+    int saved;
+};
 
 std::unique_ptr<AudioDevice> Open(ALCdevice* device, const ALCint* attributes) {
     if (!device) return nullptr;
@@ -38,7 +59,10 @@ ALuint Upload(const std::vector<int16_t>& samples) {
 
 }  // namespace
 
-std::unique_ptr<AudioDevice> AudioDevice::OpenSpeakers() { return Open(alcOpenDevice(nullptr), nullptr); }
+std::unique_ptr<AudioDevice> AudioDevice::OpenSpeakers() {
+    const MutedErrorStream muted;
+    return Open(alcOpenDevice(nullptr), nullptr);
+}
 
 std::unique_ptr<AudioDevice> AudioDevice::OpenLoopback() {
     constexpr ALCint Attributes[] = {ALC_FORMAT_CHANNELS_SOFT,
