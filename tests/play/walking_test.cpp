@@ -1,6 +1,8 @@
 #include "platform/character/character_locomotion.h"
 #include "platform/character/first_person_view.h"
 #include "platform/input/input.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/rigid_body.h"
 #include "platform/storage/save_system.h"
 #include "platform/terrain/terrain.h"
 #include "player/damage/player_damageable.h"
@@ -13,6 +15,8 @@ struct Place {
     const char* name;
     Vec3 position;
 };
+
+void PrintTo(const Place& place, std::ostream* out) { *out << place.name; }
 
 class WalkingTest : public EngineTest {
 protected:
@@ -39,8 +43,7 @@ INSTANTIATE_TEST_SUITE_P(
     To, WalkFromTheStart,
     testing::Values(Place{"Middle", {407.77f, 28.67f, 357.55f}}, Place{"Ship", {832.86f, 13.29f, 309.72f}},
                     Place{"Swamp", {166.14f, 15.03f, 541.52f}}, Place{"Mine", {423.47f, 36.47f, 568.97f}},
-                    Place{"Temple", {426.42f, 19.3f, 777.7f}}, Place{"Bridge", {854.35f, 34.73f, 609.74f}}),
-    [](const auto& info) { return info.param.name; });
+                    Place{"Temple", {426.42f, 19.3f, 777.7f}}, Place{"Bridge", {854.35f, 34.73f, 609.74f}}));
 
 TEST_F(WalkingTest, SwimmingOutToSeaEndsAtTheEdgeOfTheWorld) {
     player.Character().Turn(180);
@@ -53,6 +56,32 @@ TEST_F(WalkingTest, SwimmingOutToSeaEndsAtTheEdgeOfTheWorld) {
 TEST_F(WalkingTest, APlaceUnderTheGroundPutsThePlayerOnIt) {
     player.PlaceAt({407, -40, 357});
     EXPECT_NEAR(player.Character().Position().y, Terrain::Active()->Field().HeightAt(407, 357), 0.05f);
+}
+
+TEST_F(WalkingTest, RunningAndJumpingBlindlyNeverEndsUnderTheGround) {
+    const HeightField& field = Terrain::Active()->Field();
+    Rng chance(7);
+    Engine::Get<Input>().FeedKey(Key::W, true);
+    for (int trip = 0; trip < 40; ++trip) {
+        player.PlaceAt({chance.Range(50.0f, 950.0f), 0, chance.Range(50.0f, 950.0f)}, chance.Range(0.0f, 360.0f));
+        for (int frame = 0; frame < 200; ++frame) {
+            Engine::Get<Input>().FeedKey(Key::Space, frame % 50 == 0);
+            Step();
+            const Vec3 feet = player.Character().Position();
+            ASSERT_GT(feet.y, field.HeightAt(feet.x, feet.z) - 0.05f) << "at " << feet.x << ", " << feet.z;
+        }
+    }
+}
+
+TEST_F(WalkingTest, ABodyThrownDownHardComesToRestOnTheTerrain) {
+    GameObject& ball = GameObject::Create("Ball");
+    ball.SetPosition({407, 60, 357});
+    ball.AddComponent<SphereCollider>().SetRadius(0.1f);
+    RigidBody& body = ball.AddComponent<RigidBody>();
+    body.SetVelocity({0, -30, 0});
+    ASSERT_TRUE(RunUntil([&] { return body.IsSleeping(); }));
+    const Vec3 rest = ball.Position();
+    EXPECT_NEAR(rest.y, Terrain::Active()->Field().HeightAt(rest.x, rest.z) + 0.1f, 0.05f);
 }
 
 TEST_F(WalkingTest, ThePlayerComesBackWhereTheGameWasSaved) {
