@@ -1,6 +1,7 @@
 #include "platform/physics/rigid_body.h"
 
 #include "platform/physics/bullet/dynamics.h"
+#include "platform/physics/physics.h"
 
 namespace Veldra {
 namespace {
@@ -39,6 +40,22 @@ void BuildShape(SimulatedBody& body, GameObject& object) {
         body.shape.getChildTransform(part).getOrigin() -= ToBullet(body.centerOfMass);
     }
     body.shape.recalculateLocalAabb();
+}
+
+/// A fast body can be on one side of the ground in one step and on the other in the next. This puts it back.
+void StopAtCrossedSurface(SimulatedBody& simulated, const GameObject& object) {
+    btRigidBody& body = *simulated.body;
+    RigidPose pose = FromBullet(body.getWorldTransform());
+    const Vec3 before = object.Position() + object.Rotation() * simulated.centerOfMass;
+    const auto crossed = Physics::RaycastPast(&object, {before, pose.position - before},
+                                              Distance(before, pose.position), ObstacleLayers, Triggers::Ignore);
+    if (!crossed) return;
+
+    const Vec3 extents = BoundsOf(simulated.shape, {}).Extents();
+    pose.position = crossed->point + crossed->normal * std::min({extents.x, extents.y, extents.z});
+    const Vec3 velocity = FromBullet(body.getLinearVelocity());
+    body.setLinearVelocity(ToBullet(velocity - crossed->normal * std::min(glm::dot(velocity, crossed->normal), 0.0f)));
+    body.setCenterOfMassTransform(ToBullet(pose));
 }
 
 }  // namespace
@@ -109,11 +126,6 @@ SimulatedBody* RigidBody::Awaken() {
     body.setFriction(Friction);
     body.setRollingFriction(RollingFriction);
     body.setAngularFactor(freezeRotation ? 0 : 1);
-    // A step that is longer than the body is thick is swept, or it would pass through the ground.
-    const Vec3 extents = BoundsOf(simulated->shape, {}).Extents();
-    const float thickness = std::min({extents.x, extents.y, extents.z});
-    body.setCcdMotionThreshold(thickness);
-    body.setCcdSweptSphereRadius(thickness / 2);
     FollowObject();
     dynamics.Add(*simulated);
     return simulated.get();
@@ -132,6 +144,7 @@ void RigidBody::FollowObject() {
 }
 
 void RigidBody::FollowSimulation() {
+    StopAtCrossedSurface(*simulated, Owner());
     const RigidPose pose = FromBullet(simulated->body->getWorldTransform());
     movingItself = true;
     Owner().SetPositionAndRotation(pose.ToWorld(-simulated->centerOfMass), pose.rotation);

@@ -10,11 +10,9 @@ constexpr float ObstacleFriction = 0.9f;
 /// How far around a body obstacles count, beyond its travel in one step.
 constexpr float Surroundings = 0.2f;
 
-/// Creatures and the player walk through debris and dropped things.
 bool IsObstacle(Collider& collider) {
-    constexpr LayerMask Walkers{Layer::Player, Layer::Enemy, Layer::Pet};
     return !collider.IsTrigger() && !PhysicsWorld::ProxyOf(collider).carried &&
-           !Walkers.Contains(collider.Owner().GetLayer());
+           ObstacleLayers.Contains(collider.Owner().GetLayer());
 }
 
 bool HasAnythingBelow(const SimulatedBody& body, const ColliderTree& colliders) {

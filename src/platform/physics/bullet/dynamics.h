@@ -12,6 +12,9 @@ namespace Veldra {
 
 class RigidBody;
 
+/// What rigid bodies collide with. Creatures and the player walk through debris and dropped things.
+inline constexpr LayerMask ObstacleLayers = LayerMask::All().Without({Layer::Player, Layer::Enemy, Layer::Pet});
+
 /// A rigid body as Bullet knows it. Its origin is the centre of mass.
 struct SimulatedBody {
     Bounds WorldBounds() const { return BoundsOf(shape, FromBullet(body->getWorldTransform())); }
