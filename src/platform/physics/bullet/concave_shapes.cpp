@@ -116,7 +116,10 @@ private:
 /// Shows Bullet the very triangles of a height field that are drawn.
 class HeightFieldTriangles final : public btConcaveShape {
 public:
-    explicit HeightFieldTriangles(const HeightField& field) : field(field) { m_shapeType = CUSTOM_CONCAVE_SHAPE_TYPE; }
+    explicit HeightFieldTriangles(const HeightField& field) : field(field) {
+        // Not the "custom" type: Bullet takes that one for a distance field.
+        m_shapeType = FAST_CONCAVE_MESH_PROXYTYPE;
+    }
 
     void processAllTriangles(btTriangleCallback* callback, const btVector3& min, const btVector3& max) const override {
         if (min.y() > field.maxHeight || max.y() < field.minHeight) return;
