@@ -71,7 +71,7 @@ public:
     /// slot no longer exists goes to the main collection, so that a change of content costs the player nothing.
     void Restore(const InventoryRecord& record);
 
-    /// Once for each operation that changed a collection, and when an item's own attribute value changes.
+    /// What views redraw on: once for each operation that changed a collection, an item's own values or a quick slot.
     Event<> OnUpdate;
 
 private:

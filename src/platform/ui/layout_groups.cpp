@@ -114,6 +114,11 @@ int Grid::ColumnCount(float width) const {
     return cell.x > 0 ? std::max(FloorToInt((width + spacing + Slack) / (cell.x + spacing)), 1) : 1;
 }
 
+Int2 Grid::CellsWithin(Vec2 area) const {
+    const float rowHeight = std::max(CellSize(area.x).y + spacing, 1.0f);
+    return {ColumnCount(area.x), std::max(FloorToInt((area.y + spacing) / rowHeight), 1)};
+}
+
 Vec2 Grid::CellSize(float width) const {
     const float shared = (width + spacing) / static_cast<float>(ColumnCount(width)) - spacing;
     const float cellWidth = cell.x > 0 ? cell.x : std::max(shared, 0.0f);

@@ -74,6 +74,9 @@ public:
     static void Describe(Schema<Grid>& schema);
     Grid() : LayoutGroup(Align::Top) {}
 
+    /// How many columns and whole rows an area holds; at least one of each.
+    Int2 CellsWithin(Vec2 area) const;
+
 protected:
     float MeasureCells(int axis, float width) const override;
     void PlaceCells(int axis, Vec2 area) override;

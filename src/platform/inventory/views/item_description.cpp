@@ -1,0 +1,44 @@
+#include "platform/inventory/views/item_description.h"
+
+#include "platform/core/number_format.h"
+#include "platform/ui/label.h"
+
+namespace Veldra {
+
+VELDRA_TYPE(AttributeView);
+VELDRA_TYPE(ItemDescription);
+
+std::string AttributeInfo::Text() const {
+    if (const auto* number = As<float>()) return FormatNumber(*number);
+    if (const auto* wholeNumber = As<int>()) return FormatNumber(*wholeNumber);
+    const auto* text = As<std::string>();
+    return text ? *text : std::string();
+}
+
+void AttributeView::Describe(Schema<AttributeView>& schema) {
+    schema.Field("attribute", &AttributeView::attribute).Required();
+}
+
+void AttributeView::SetValue(const ItemInfo& info) {
+    const AttributeInfo entry{info ? info.item->FindAttribute(attribute->Name()) : nullptr, info};
+    Owner().SetActive(true);
+    for (AttributeViewModule* module : Owner().GetComponentsInChildren<AttributeViewModule>(Inactive::Include)) {
+        module->Owner().SetActive(true);
+        module->SetValue(entry);
+    }
+}
+
+void ItemDescription::Describe(Schema<ItemDescription>& schema) {
+    schema.Field("nameText", &ItemDescription::nameText).Required();
+    schema.Field("descriptionText", &ItemDescription::descriptionText).Required();
+    schema.Field("descriptionAttributeName", &ItemDescription::descriptionAttributeName);
+    schema.Field("noDescriptionMessage", &ItemDescription::noDescriptionMessage);
+}
+
+void ItemDescription::OnSetValue() {
+    const ItemPtr& item = Value().item;
+    nameText->SetText(item ? item->Name() : "");
+    descriptionText->SetText(item ? item->AttributeOr(descriptionAttributeName, noDescriptionMessage) : "");
+}
+
+}  // namespace Veldra
