@@ -31,4 +31,14 @@ public:
     Event<> OnClick;
 };
 
+/// A view that can ask its controller to close it. Its template binds a close button, if it has one, to `Close`.
+class ClosableViewBase : public ViewBase {
+public:
+    static void Describe(Schema<ClosableViewBase>& schema) { schema.Method("Close", &ClosableViewBase::Close); }
+
+    void Close() { OnClose.Raise(); }
+
+    Event<> OnClose;
+};
+
 }  // namespace Veldra::Views

@@ -117,9 +117,14 @@ public:
     template <class... Args>
     IView* Show(ViewConfigID id, Args&&... args) {
         Hide();
-        view = ViewsSystem::Instance->Show(id, std::forward<Args>(args)...);
-        showing = ViewsSystem::Instance->ShowingOf(view);
+        Hold(ViewsSystem::Instance->Show(id, std::forward<Args>(args)...));
         return Get();
+    }
+
+    /// Takes charge of a view that has just been shown by other means.
+    void Hold(IView* shown) {
+        view = shown;
+        showing = ViewsSystem::Instance->ShowingOf(shown);
     }
 
     void Hide();

@@ -1,5 +1,7 @@
 #include "platform/inventory/item_pickup.h"
 
+#include "platform/audio/audio.h"
+#include "platform/audio/audio_clip.h"
 #include "platform/inventory/inventory.h"
 
 namespace Veldra {
@@ -30,7 +32,7 @@ void ItemObject::SetItem(ItemPtr item, int amount) {
 void ItemPickup::Describe(Schema<ItemPickup>& schema) {
     schema.Link("itemObject", &ItemPickup::itemObject).Required();
     schema.Link("interactable", &ItemPickup::interactable).Required();
-    schema.Field("onPickup", &ItemPickup::onPickup);
+    schema.Field("pickupSound", &ItemPickup::pickupSound);
 }
 
 ItemPickup& ItemPickup::Spawn(const Template<ItemPickup>& original, const ItemInfo& info, Vec3 position) {
@@ -51,7 +53,7 @@ void ItemPickup::HandOver(InventoryInteractor& interactor) {
     // Emptied first, so that nothing the addition sets off can take the stack a second time.
     itemObject->SetAmount(0);
     const int taken = interactor.GetInventory().MainItemCollection().AddWhatFits(offered).amount;
-    if (taken > 0) onPickup.Raise();
+    if (taken > 0) Engine::Get<Audio>().PlayAt(&interactor.Owner(), pickupSound);
     if (taken >= offered.amount) return Destroy(&Owner());
 
     // The item itself may be in the bag now, and its wear must not reach those left behind.

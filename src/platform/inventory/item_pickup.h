@@ -2,9 +2,10 @@
 
 #include "platform/inventory/interactable.h"
 #include "platform/inventory/item.h"
-#include "platform/scene/call_list.h"
 
 namespace Veldra {
+
+class AudioClip;
 
 /// Raised on an item object's object when it is given another item.
 inline constexpr EventName<> OnItemObjectChanged{"ItemObject_OnItemChanged"};
@@ -42,8 +43,7 @@ private:
 
     Ref<ItemObject> itemObject;
     Ref<Interactable> interactable;
-    /// Raised when any of the stack was taken.
-    CallList onPickup;
+    const AudioClip* pickupSound = nullptr;
 };
 
 }  // namespace Veldra

@@ -65,7 +65,8 @@ void ItemSlotCollectionView::Describe(Schema<ItemSlotCollectionView>& schema) {
 bool ItemSlotCollectionView::CanAddItem(const ItemInfo& info, int index) {
     const ItemSlotCollection* collection = Collection();
     if (!collection || !info || info.collection == collection) return false;
-    return collection->SlotAccepts(index == ItemStack::NoSlot ? collection->GetTargetSlotIndex(*info.item) : index, *info.item);
+    return collection->SlotAccepts(index == ItemStack::NoSlot ? collection->GetTargetSlotIndex(*info.item) : index,
+                                   *info.item);
 }
 
 std::vector<ItemInfo> ItemSlotCollectionView::Entries(Inventory&) {

@@ -41,6 +41,8 @@ void ItemHotbar::SlotTapped(ItemViewSlot& slot) {
     if (!offered.empty()) offered.front()->Invoke(info, ItemUser::Of(info));
 }
 
-QuickSlots* ItemHotbar::Assignments() const { return GetInventory() ? GetInventory()->GetComponent<QuickSlots>() : nullptr; }
+QuickSlots* ItemHotbar::Assignments() const {
+    return GetInventory() ? GetInventory()->GetComponent<QuickSlots>() : nullptr;
+}
 
 }  // namespace Veldra

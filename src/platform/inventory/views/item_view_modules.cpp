@@ -36,7 +36,9 @@ public:
         schema.Link("amountText", &AmountItemView::amountText).Required();
     }
 
-    void SetValue(const ItemInfo& info) override { amountText->SetText(info.amount > 1 ? FormatNumber(info.amount) : ""); }
+    void SetValue(const ItemInfo& info) override {
+        amountText->SetText(info.amount > 1 ? FormatNumber(info.amount) : "");
+    }
     void Clear() override { amountText->SetText(""); }
 
 private:

@@ -35,7 +35,8 @@ void ItemViewSlotsContainer::Draw() {
 
 const std::vector<Ref<ItemViewSlot>>& ItemViewSlotsContainer::Slots() {
     if (slots.empty()) {
-        for (ItemViewSlot* slot : Owner().GetComponentsInChildren<ItemViewSlot>(Inactive::Include)) slots.emplace_back(slot);
+        for (ItemViewSlot* slot : Owner().GetComponentsInChildren<ItemViewSlot>(Inactive::Include))
+            slots.emplace_back(slot);
     }
     return slots;
 }
@@ -78,7 +79,8 @@ void ItemViewSlotsContainer::ReceiveDrop(const PointerEvent& event, const ItemVi
     if (!dropActions || !source || source == slot || !source->Carried() || !source->Container()) return;
 
     const ItemViewDropHandler::End from{*source->Container(), source->Index(), source->Carried()};
-    const ItemViewDropHandler::End to{*this, slot ? slot->Index() : ItemStack::NoSlot, slot ? slot->Value() : ItemInfo()};
+    const ItemViewDropHandler::End to{*this, slot ? slot->Index() : ItemStack::NoSlot,
+                                      slot ? slot->Value() : ItemInfo()};
     dropActions->Drop({from, to});
 }
 

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <deque>
+#include <vector>
+
+#include "framework/views/view_base.h"
+
+namespace Veldra {
+class CanvasGroup;
+class Image;
+class Label;
+class RectTransform;
+struct ItemInfo;
+}  // namespace Veldra
+
+namespace Veldra::Views {
+
+/// One notice that items have arrived. It fades and moves on unscaled time, since windows pause the game.
+class AddItemView : public Component {
+public:
+    static void Describe(Schema<AddItemView>& schema);
+
+private:
+    friend class InventoryMonitorView;
+
+    Ref<Image> iconImage;
+    Ref<Label> amountText;
+    Ref<CanvasGroup> canvasGroup;
+    Ref<RectTransform> rectTransform;
+    RoutineHandle fadeRoutine, moveRoutine;
+};
+
+/// The notices, newest at the bottom; the oldest is reused for the next.
+class InventoryMonitorView : public ViewBase {
+public:
+    static void Describe(Schema<InventoryMonitorView>& schema);
+
+    void ShowAddItem(const ItemInfo& added);
+
+private:
+    void Awake() override { itemViewsQueue.assign(addItemViews.begin(), addItemViews.end()); }
+    void OnEnable() override;
+    void Restack();
+    Routine Fade(Ref<CanvasGroup> group);
+    Routine Move(Ref<RectTransform> rect, Vec2 target);
+
+    std::vector<Ref<AddItemView>> addItemViews;
+    Vec2 startViewPosition;
+    Vec2 viewPositionStep{0, 50};
+    float fadeUpDuration = 0.1f;
+    float showDuration = 3;
+    float fadeDownDuration = 0.5f;
+    float moveStepTime = 0.2f;
+
+    std::deque<Ref<AddItemView>> itemViewsQueue;
+};
+
+}  // namespace Veldra::Views

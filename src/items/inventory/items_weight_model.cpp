@@ -1,0 +1,33 @@
+#include "items/inventory/items_weight_model.h"
+
+#include <utility>
+
+#include "framework/models/models_holder.h"
+
+namespace Veldra::Models {
+
+VELDRA_MODEL(ItemsWeightModel, itemsWeightModel);
+
+void ItemsWeightData::Describe(Schema<ItemsWeightData>& schema) {
+    schema.Field("weightIncreasedTimes", &ItemsWeightData::weightIncreasedTimes);
+}
+
+void ItemsWeightModel::Describe(Schema<ItemsWeightModel>& schema) {
+    schema.Base<Saved>();
+    schema.Field("startMaxItemsWeight", &ItemsWeightModel::startMaxItemsWeight);
+    schema.Field("increaseWeightStep", &ItemsWeightModel::increaseWeightStep);
+}
+
+void ItemsWeightModel::SetAllItemsWeight(float weight) {
+    if (std::exchange(allItemsWeight, weight) != weight) OnWeightChanged.Raise();
+}
+
+float ItemsWeightModel::MaxItemsWeight() const {
+    return startMaxItemsWeight + increaseWeightStep * static_cast<float>(WeightIncreasedTimes());
+}
+
+void ItemsWeightModel::SetWeightIncreasedTimes(int times) {
+    if (std::exchange(data.weightIncreasedTimes, times) != times) OnMaxWeightChanged.Raise();
+}
+
+}  // namespace Veldra::Models

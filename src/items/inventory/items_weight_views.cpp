@@ -1,0 +1,98 @@
+#include "items/inventory/items_weight_views.h"
+
+#include "framework/hub/main_menu_view_model.h"
+#include "framework/popups/question_popup.h"
+#include "framework/purchases/purchases_model.h"
+#include "framework/views/view_activator.h"
+#include "items/inventory/items_weight_model.h"
+#include "monetization/store/store_window.h"
+#include "platform/localization/localization.h"
+#include "platform/ui/image.h"
+#include "platform/ui/label.h"
+
+namespace Veldra::Views {
+namespace {
+
+Models::ItemsWeightModel& Load() { return *GameModels().itemsWeightModel; }
+
+void FillWithLoad(Image& image, Color normal, Color overloaded) {
+    image.SetFillAmount(Load().AllItemsWeight() / Load().MaxItemsWeight());
+    image.SetColor(Load().IsInventoryOverloaded() ? overloaded : normal);
+}
+
+class InventoryButtonViewController : public ViewControllerBase<InventoryButtonView> {
+    void Show() override {
+        Listen(View().OnClick, this, [] { GameModels().mainMenuViewModel->Show(MainMenuTabs::Inventory); });
+        Listen(Load().OnWeightChanged, &View(), &InventoryButtonView::DrawLoad);
+        Listen(Load().OnMaxWeightChanged, &View(), &InventoryButtonView::DrawLoad);
+        View().DrawLoad();
+    }
+};
+
+}  // namespace
+
+VELDRA_TYPE(InventoryItemsWeightView);
+VELDRA_TYPE(InventoryButtonView);
+VELDRA_TYPE(InventoryButtonViewController);
+
+void InventoryItemsWeightView::Describe(Schema<InventoryItemsWeightView>& schema) {
+    schema.Field("weightText", &InventoryItemsWeightView::weightText).Required();
+    schema.Field("plusWeightText", &InventoryItemsWeightView::plusWeightText).Required();
+    schema.Field("priceText", &InventoryItemsWeightView::priceText).Required();
+    schema.Field("weightFillImage", &InventoryItemsWeightView::weightFillImage).Required();
+    schema.Field("normalFillColor", &InventoryItemsWeightView::normalFillColor);
+    schema.Field("overloadedFillColor", &InventoryItemsWeightView::overloadedFillColor);
+    schema.Method("IncreaseWeightButton", &InventoryItemsWeightView::IncreaseWeightButton);
+}
+
+void InventoryItemsWeightView::IncreaseWeightButton() {
+    if (!GameModels().purchasesModel->IsCanMakePurchase(PurchaseId::InventoryWeightCoins))
+        return OpenStore(StoreTabs::Coins);
+    questionPopupView.Hold(
+        AskYesOrNo(Localize(Tables::UI, "Key_Increase_Max_Weight"), {this, &InventoryItemsWeightView::Buy}));
+}
+
+void InventoryItemsWeightView::OnEnable() {
+    Listen(Load().OnWeightChanged, this, &InventoryItemsWeightView::Draw);
+    Listen(Load().OnMaxWeightChanged, this, &InventoryItemsWeightView::Draw);
+    Draw();
+
+    const Purchase* purchase = GameModels().purchasesModel->GetPurchase(PurchaseId::InventoryWeightCoins);
+    plusWeightText->SetText(FormatText("+{0}", Load().IncreaseWeightStep()));
+    priceText->SetText(purchase ? FormatNumber(purchase->coinsPrice) : "");
+}
+
+void InventoryItemsWeightView::Draw() {
+    FillWithLoad(*weightFillImage, normalFillColor, overloadedFillColor);
+    weightText->SetText(FormatText("{0} / {1}", TruncateToInt(Load().AllItemsWeight()), Load().MaxItemsWeight()));
+    weightText->SetColor(weightFillImage->GetColor());
+}
+
+void InventoryItemsWeightView::Buy() {
+    const auto grant = [](bool succeeded, const PurchaseReward*) {
+        if (succeeded) Load().IncreaseWeight();
+    };
+    GameModels().purchasesModel->MakePurchase(PurchaseId::InventoryWeightCoins, {&Load(), grant});
+}
+
+void InventoryButtonView::Describe(Schema<InventoryButtonView>& schema) {
+    schema.Base<ClickViewBase>();
+    schema.Field("fillImage", &InventoryButtonView::fillImage).Required();
+    schema.Field("normalFillColor", &InventoryButtonView::normalFillColor);
+    schema.Field("overloadedFillColor", &InventoryButtonView::overloadedFillColor);
+}
+
+void InventoryButtonView::DrawLoad() { FillWithLoad(*fillImage, normalFillColor, overloadedFillColor); }
+
+}  // namespace Veldra::Views
+
+namespace Veldra::Controllers {
+namespace {
+
+class InventoryButtonController : public ViewActivator<Views::ViewConfigID::InventoryButton> {};
+
+}  // namespace
+
+VELDRA_TYPE(InventoryButtonController);
+
+}  // namespace Veldra::Controllers

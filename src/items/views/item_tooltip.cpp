@@ -1,0 +1,99 @@
+#include "platform/inventory/views/item_view_slots_container.h"
+#include "platform/ui/canvas.h"
+
+namespace Veldra::Views {
+namespace {
+
+/// Shows an item's description beside a slot for as long as a finger rests on it.
+class DescriptionToTooltipe : public Component {
+public:
+    static void Describe(Schema<DescriptionToTooltipe>& schema);
+
+private:
+    void Awake() override;
+    void OnDisable() override { Hide(); }
+
+    void ShowLater(ItemViewSlot& slot);
+    Routine Show(Ref<ItemViewSlot> slot);
+    void Hide();
+    void PlaceAt(const RectTransform& slot);
+
+    /// Not this component's own object, which has to stay active to hear of the next press.
+    Ref<RectTransform> m_PanelToPlace;
+    Ref<ItemViewSlotsContainer> m_ItemViewSlotContainer;
+    bool m_SetAnchorPosition = true;
+    Vec2 m_AnchorPosition{0, 0.5f};
+    /// In slot sizes.
+    Vec2 m_AnchorRelativeOffset{0.5f, 0};
+    Vec2 m_PixelFixedOffset;
+    Ref<RectTransform> m_PanelBounds;
+    float showDelay = 0.5f;
+};
+
+void DescriptionToTooltipe::Describe(Schema<DescriptionToTooltipe>& schema) {
+    schema.Field("m_PanelToPlace", &DescriptionToTooltipe::m_PanelToPlace).Required();
+    schema.Field("m_ItemViewSlotContainer", &DescriptionToTooltipe::m_ItemViewSlotContainer);
+    schema.Field("m_SetAnchorPosition", &DescriptionToTooltipe::m_SetAnchorPosition);
+    schema.Field("m_AnchorPosition", &DescriptionToTooltipe::m_AnchorPosition);
+    schema.Field("m_AnchorRelativeOffset", &DescriptionToTooltipe::m_AnchorRelativeOffset);
+    schema.Field("m_PixelFixedOffset", &DescriptionToTooltipe::m_PixelFixedOffset);
+    schema.Field("m_PanelBounds", &DescriptionToTooltipe::m_PanelBounds);
+    schema.Field("showDelay", &DescriptionToTooltipe::showDelay);
+}
+
+void DescriptionToTooltipe::Awake() {
+    if (!m_ItemViewSlotContainer) {
+        return Log::Error("An Item View Slot Container is missing on the panel placer. {}", Owner().Path());
+    }
+    m_ItemViewSlotContainer->OnSlotPressed.Add(this, &DescriptionToTooltipe::ShowLater);
+    m_ItemViewSlotContainer->OnSlotReleased.Add(this, &DescriptionToTooltipe::Hide);
+}
+
+void DescriptionToTooltipe::ShowLater(ItemViewSlot& slot) {
+    StopAllRoutines();
+    StartRoutine(Show(&slot));
+}
+
+Routine DescriptionToTooltipe::Show(Ref<ItemViewSlot> slot) {
+    co_await Seconds(showDelay);
+    GameObject& panel = m_PanelToPlace->Owner();
+    const bool hasItem = slot && slot->Value();
+    panel.SetActive(hasItem);
+    if (!hasItem) co_return;
+
+    // Reading about a potion must not drink it.
+    slot->SpendPress();
+    if (auto* description = panel.GetComponentInChildren<ItemView>()) description->SetValue(slot->Value());
+    PlaceAt(slot->Rectangle());
+}
+
+void DescriptionToTooltipe::Hide() {
+    StopAllRoutines();
+    m_PanelToPlace->Owner().SetActive(false);
+}
+
+void DescriptionToTooltipe::PlaceAt(const RectTransform& slot) {
+    const Vec2 origin = slot.ScreenCenter();
+    const Vec2 size = m_PanelToPlace->Size() * Canvas::ScaleFactor();
+    Vec2 pivot = m_SetAnchorPosition ? m_AnchorPosition : m_PanelToPlace->Pivot();
+    Vec2 offset = (slot.Size() * m_AnchorRelativeOffset + m_PixelFixedOffset) * Canvas::ScaleFactor();
+
+    for (int axis = 0; m_PanelBounds && axis < 2; ++axis) {
+        const Rect bounds = m_PanelBounds->ScreenRect();
+        const float low = origin[axis] + offset[axis] - pivot[axis] * size[axis];
+        if (low >= bounds.min[axis] && low + size[axis] <= bounds.max[axis]) continue;
+        offset[axis] = -offset[axis];
+        pivot[axis] = 1 - pivot[axis];
+    }
+    if (m_SetAnchorPosition) {
+        m_PanelToPlace->SetAnchors(pivot, pivot);
+        m_PanelToPlace->SetPivot(pivot);
+    }
+    m_PanelToPlace->SetScreenPosition(origin + offset);
+}
+
+}  // namespace
+
+VELDRA_TYPE(DescriptionToTooltipe);
+
+}  // namespace Veldra::Views

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "framework/models/models_holder.h"
+#include "items/inventory/player_inventory.h"
+#include "items/loot/loot_models.h"
+#include "platform/inventory/item_pickup.h"
+#include "platform/inventory/views/inventory_grid.h"
+#include "support/engine_test.h"
+
+namespace Veldra {
+
+/// The shipped game, with the consume cooldown of the first second behind it.
+class ItemsFixture : public EngineTest {
+protected:
+    void SetUp() override {
+        BootWorld();
+        RunFor(1.1);
+    }
+
+    static const ItemDefinition& Def(std::string_view name) { return *ItemDefinition::Find(name); }
+    static ItemCollection& Bag() { return PlayerInventory().MainItemCollection(); }
+    static int InBag(std::string_view name) { return Bag().GetItemAmount(Def(name)); }
+    static ItemPtr Give(std::string_view name, int amount = 1) { return Bag().AddItem(Def(name), amount).item; }
+    static std::string HeldName() { return PlayerWeapon()->Name(); }
+    static std::vector<ItemPickup*> Pickups() { return Engine::Get<Scenes>().FindComponents<ItemPickup>(); }
+
+    static ItemViewSlotsContainer& Container(std::string_view path) {
+        return *UiDriver::Target(path).object.GetComponent<ItemViewSlotsContainer>();
+    }
+    static ItemViewSlot& SlotOf(std::string_view path, std::string_view item) {
+        return *Ref<ItemViewSlot>(Container(path).FindSlot(Def(item)));
+    }
+    static ItemViewSlot& QuickSlot(int index) { return *Container("Quick Slots").Slots().at(index); }
+
+    /// Taps the item, then the button with that caption on the panel that opens.
+    void Choose(ItemViewSlot& slot, std::string_view caption) {
+        ui.Tap(slot);
+        for (GameObject* button : UiDriver::Target("Actions").object.Children()) {
+            if (button->ActiveSelf() && ui.TextOf(*button) == caption) return ui.Tap(*button);
+        }
+        FAIL() << "no action " << caption;
+    }
+};
+
+}  // namespace Veldra
