@@ -5,7 +5,7 @@
 
 namespace Veldra {
 
-VELDRA_TYPE(AttributeView);
+VELDRA_TYPE(ItemAttributeView);
 VELDRA_TYPE(ItemDescription);
 
 std::string AttributeInfo::Text() const {
@@ -15,11 +15,11 @@ std::string AttributeInfo::Text() const {
     return text ? *text : std::string();
 }
 
-void AttributeView::Describe(Schema<AttributeView>& schema) {
-    schema.Field("attribute", &AttributeView::attribute).Required();
+void ItemAttributeView::Describe(Schema<ItemAttributeView>& schema) {
+    schema.Field("attribute", &ItemAttributeView::attribute).Required();
 }
 
-void AttributeView::SetValue(const ItemInfo& info) {
+void ItemAttributeView::SetValue(const ItemInfo& info) {
     const AttributeInfo entry{info ? info.item->FindAttribute(attribute->Name()) : nullptr, info};
     Owner().SetActive(true);
     for (AttributeViewModule* module : Owner().GetComponentsInChildren<AttributeViewModule>(Inactive::Include)) {

@@ -30,9 +30,9 @@ public:
 
 /// A row that shows one attribute of its item view's item, through the attribute modules on and below its object.
 /// A module may hide its own object: it is switched on again before the next item is shown.
-class AttributeView : public ItemViewModule {
+class ItemAttributeView : public ItemViewModule {
 public:
-    static void Describe(Schema<AttributeView>& schema);
+    static void Describe(Schema<ItemAttributeView>& schema);
 
     void SetValue(const ItemInfo& info) override;
     void Clear() override { SetValue({}); }
