@@ -5,6 +5,7 @@
 #include "framework/models/models_holder.h"
 #include "framework/scenes/scene_transition_model.h"
 #include "framework/startup/load_main_scene.h"
+#include "platform/render/camera.h"
 
 namespace Veldra {
 
@@ -95,6 +96,15 @@ bool GameDriver::RunUntil(const std::function<bool()>& condition, double limitSe
     }
     return true;
 }
+
+void GameDriver::LookFrom(Vec3 eye, Vec3 target) {
+    LookAsPlayer();
+    freeCamera = &GameObject::Create("Free Camera");
+    freeCamera->SetPositionAndRotation(eye, LookRotation(target - eye));
+    freeCamera->AddComponent<Camera>();
+}
+
+void GameDriver::LookAsPlayer() { Destroy(freeCamera.Get()); }
 
 GameObject& GameDriver::FindObject(std::string_view path) {
     GameObject* found = Engine::Get<Scenes>().FindObject(path);

@@ -59,6 +59,10 @@ public:
     /// Steps until the condition holds, for at most that much real time, and answers whether it does.
     [[nodiscard]] bool RunUntil(const std::function<bool()>& condition, double limitSeconds = 30);
 
+    /// Sees the world from there, in place of the player's eyes, until `LookAsPlayer`.
+    void LookFrom(Vec3 eye, Vec3 target);
+    void LookAsPlayer();
+
     const std::filesystem::path& DataDirectory() const { return options.dataDirectory; }
 
     /// The first such thing in any loaded scene, active or not. Throws if there is none.
@@ -85,6 +89,7 @@ private:
     TemporaryFolder folder;
     const Content* bootedContent = nullptr;
     int bootedScene = 0;
+    Ref<GameObject> freeCamera;
     std::unique_ptr<Engine> engine;
 };
 

@@ -9,15 +9,6 @@ std::map<std::string, Tour::Stop>& Tour::Stops() {
     return stops;
 }
 
-void Tour::LookFrom(Vec3 eye, Vec3 target) {
-    LookAsPlayer();
-    freeCamera = &GameObject::Create("Tour Camera");
-    freeCamera->SetPositionAndRotation(eye, LookRotation(target - eye));
-    freeCamera->AddComponent<Camera>();
-}
-
-void Tour::LookAsPlayer() { Destroy(freeCamera.Get()); }
-
 void Tour::TakePicture(std::string_view name, Int2 size) {
     if (!hostedEngine || host->GetWindow().Size() != size) {
         host.emplace(WindowOptions{.size = size, .offscreen = true});

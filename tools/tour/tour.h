@@ -15,16 +15,11 @@ public:
 
     explicit Tour(std::filesystem::path folder) : folder(std::move(folder)) {}
 
-    /// Sees the world from there, in place of the player's eyes, until `LookAsPlayer`.
-    void LookFrom(Vec3 eye, Vec3 target);
-    void LookAsPlayer();
-
     /// Lays the interface out for that size and writes NAME.png.
     void TakePicture(std::string_view name, Int2 size = Wide);
 
 private:
     std::filesystem::path folder;
-    Ref<GameObject> freeCamera;
     /// Reads as empty once the engine that `host` was made for has quit.
     Ref<System> hostedEngine;
     std::optional<Host> host;

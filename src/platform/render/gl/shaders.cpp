@@ -81,7 +81,7 @@ void main() {
     albedo = vec4(colorAndGlow.rgb * mix(vec3(1.0), tint.rgb, tintedAndSway.x), tint.a);
     // A little of the light wraps around, so that faces in the shade still differ.
     float towards = dot(n, towardsLight);
-    ambient = mix(ambientGround, ambientSky, n.y * 0.5 + 0.5) * (1.0 + 0.12 * towards + 0.04 * n.x);
+    ambient = mix(ambientGround, ambientSky, n.y * 0.5 + 0.5) * (1.03 + 0.1 * towards + 0.07 * n.x + 0.05 * n.z);
     ambient = mix(ambient, vec3(1.0), glow);
     sunlit = max(towards, 0.0) * (1.0 - glow);
     vec3 sight = world - eye;
@@ -127,12 +127,14 @@ void main() {
     sun *= max(texture(shadowMap, shadowPoint), beyondMap);
 #endif
     vec3 light = ambient + lightColor * sun;
+    vec3 color = albedo.rgb * light;
 #if POINT_LIGHTS
     vec3 lamps = Lamp(lampPlaces[0], lampColors[0]) + Lamp(lampPlaces[1], lampColors[1]) +
                  Lamp(lampPlaces[2], lampColors[2]) + Lamp(lampPlaces[3], lampColors[3]);
-    light += min(lamps, 1.1) * max(1.25 - light.g, 0.0);
+    // Lamplight washes colours out a little, so that grass by a fire looks warm rather than lime.
+    color += mix(albedo.rgb, vec3(0.6), 0.35) * min(lamps * 1.4, 1.1) * max(1.25 - light.g, 0.0);
 #endif
-    pixel = vec4(mix(albedo.rgb * light, fog.rgb, fog.a), 1.0) * albedo.a;
+    pixel = vec4(mix(color, fog.rgb, fog.a), 1.0) * albedo.a;
 }
 )";
 
@@ -244,15 +246,15 @@ void main() {
     vec3 sight = point - eye;
     float metres = length(sight);
     sight /= metres;
-    vec3 light = ambientSky + lightColor * towardsLight.y;
+    vec3 light = ambientSky + lightColor * (0.45 + 0.5 * towardsLight.y);
     vec4 swell = Wave(point.x * vec4(0.11, -0.07, 0.031, 0.0) + point.z * vec4(0.05, 0.13, -0.043, 0.0) +
                       time * vec4(0.13, 0.17, 0.07, 0.16));
-    float calm = 1.0 / (1.0 + metres * 0.02);
+    float calm = 1.0 / (1.0 + metres * metres * 0.0006);
 
     float deep = clamp(depth * 0.22, 0.0, 1.0);
     deep *= 2.0 - deep;
     vec3 color = mix(body * vec3(1.0, 1.3, 1.1) + 0.08, body * vec3(0.55, 0.72, 0.88), deep) * light * 0.9;
-    float opacity = 0.3 + 0.7 * deep;
+    float opacity = 0.42 + 0.58 * deep;
     float grazing = 1.0 - abs(sight.y);
 #if WAVES
     vec4 ripple = Wave(point.x * vec4(0.53, -0.37, 0.91, 0.23) + point.z * vec4(0.29, 0.61, -0.47, -1.03) +
@@ -275,11 +277,11 @@ void main() {
 
     float reach = depth + 0.035 * (swell.x + swell.y * swell.z);
     float lap = 0.2 + 0.09 * swell.w;
-    float foam = max(clamp((lap * 0.55 - reach) * 40.0, 0.0, 1.0), 0.6 * clamp(1.5 - abs(reach - lap * 1.5) * 45.0, 0.0, 1.0));
+    float foam = max(clamp((lap * 0.35 - reach) * 90.0, 0.0, 1.0), 0.6 * clamp(1.5 - abs(reach - lap * 1.5) * 45.0, 0.0, 1.0));
     // Murky water does not foam white.
-    water = mix(water, vec4(light * 0.92, 1.0), foam * clamp(body.b * 1.6 - 0.35, 0.1, 0.75));
+    water = mix(water, vec4(mix(light, light.ggg, 0.5) * 1.05, 1.0), foam * clamp(body.b * 1.6 - 0.35, 0.1, 0.75));
     water.rgb = mix(water.rgb, Haze(sight) * water.a, FogAmount(metres));
-    pixel = water * clamp(depth * 25.0, 0.0, 1.0);
+    pixel = water * clamp(depth * 60.0, 0.0, 1.0);
 }
 )";
 
