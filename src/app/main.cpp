@@ -1,6 +1,7 @@
 #include <random>
 
 #include "app/options.h"
+#include "platform/host/device_events.h"
 #include "platform/host/host.h"
 #include "platform/scene/scenes.h"
 #include "platform/storage/files.h"
@@ -20,6 +21,7 @@ void Play(const Content& content, const Options& options) {
 }
 
 ExitStatus Run(const Options& options) {
+    const QuitSignals quitSignals;
     const std::unique_ptr<Content> content = Content::Load(options.contentDirectory);
     for (const std::string& error : content->Errors()) fmt::print(stderr, "{}\n", error);
     if (!content->Errors().empty()) return ExitCannotRun;

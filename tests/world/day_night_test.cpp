@@ -12,6 +12,9 @@ class DayNightTest : public EngineTest {
 protected:
     void BootWithWeather(std::string_view presets) {
         BootFixture(R"({"weatherPresets": [{"name": "Dry"}, {"name": "Wet", "rain": 1}, {"name": "Cave"}],
+            "templates": [{"name": "Own Light", "children": [{"name": "Sun"}, {"name": "Moon"}], "DayNightCycle": {
+              "fakeSun": "Sun", "moon": "Moon", "lightIntensity": [0, 1, 0],
+              "dungeonLightDatas": [{"dungeonSceneIndex": 5, "lightFromDayTime": 0.125}]}}],
             "scenes": [{"name": "Main", "buildIndex": 0, "children": [
               {"name": "Models", "ModelsHolder": {}, "SceneTransitionModel": {}, "DayNightCycleModel": {"dayDurationSec": 10}},
               {"name": "Sky", "Sky": {"transitionTime": 1}, "DayNightCycleController": {"dungeonWeatherPreset": "Cave",
@@ -67,6 +70,24 @@ TEST_F(DayNightTest, ADungeonHoldsTheLightAndGivesTheOnlyWeatherBack) {
     ArriveIn(2);
     EXPECT_NEAR(Sky::Instance()->TimeOfDay(), 12, 0.2);
     EXPECT_EQ(WeatherName(), "Wet");
+}
+
+TEST_F(DayNightTest, ASceneCanLightItselfFromCurvesUntilItGoes) {
+    BootWithWeather("[]");
+    GameObject& light = Spawn("Own Light");
+    const std::optional<Atmosphere>& air = Engine::Get<RenderSettings>().sceneAtmosphere;
+    Clock().SetTime(0.5f);
+    EXPECT_EQ(air.value().light.r, 1);
+    EXPECT_NEAR(air.value().towardsLight.y, 1, 1e-4);
+    EXPECT_FALSE(light.Find("Moon")->ActiveSelf());
+    ArriveIn(5);
+    RunFor(1);
+    EXPECT_EQ(air.value().light.r, 0.25f);
+    EXPECT_TRUE(light.Find("Moon")->ActiveSelf());
+    ArriveIn(2);
+    light.SetActive(false);
+    Step();
+    EXPECT_FALSE(air);
 }
 
 }  // namespace

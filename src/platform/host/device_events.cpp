@@ -110,6 +110,10 @@ void FollowWishes(const Input& input) {
 
 }  // namespace
 
+QuitSignals::QuitSignals() { SDL_InitSubSystem(SDL_INIT_EVENTS); }
+
+QuitSignals::~QuitSignals() { SDL_QuitSubSystem(SDL_INIT_EVENTS); }
+
 void PumpDeviceEvents(const Window& window) {
     Input& input = Engine::Get<Input>();
     FollowWishes(input);

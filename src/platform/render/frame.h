@@ -63,6 +63,7 @@ struct Frame {
     /// Draws every model at this level of detail, to inspect it.
     std::optional<int> forcedLevel;
     bool shadows = false;
+    int textureMipLimit = 0;
     bool showsFirstPerson = true;
 
     const DrawGrid* items = nullptr;

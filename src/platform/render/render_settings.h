@@ -12,15 +12,18 @@ struct RenderSettings : System {
     int resolutionHeight = 0;
     /// Above 1, detail and small things last farther.
     float lodBias = 1;
-    /// How many times the resolution of pictures is halved.
-    int textureMipLimit = 0;
+    /// How many times the world's one large texture, the shadow map, is halved from its finest.
+    int textureMipLimit = 1;
     bool shadows = true;
     bool fog = true;
     int targetFrameRate = 60;
     /// The device's memory, as the host found it.
     int systemMemoryMb = 4096;
 
+    /// What the sky gives.
     Atmosphere atmosphere;
+    /// Used in its place while a scene lights itself.
+    std::optional<Atmosphere> sceneAtmosphere;
 };
 
 }  // namespace Veldra

@@ -52,9 +52,10 @@ const Frame* RenderWorld::BuildFrame(float aspect) {
     frame.view = *view;
     frame.showsFirstPerson = director.IsFirstPerson();
     frame.time = static_cast<float>(std::fmod(Time::Now(), ClockPeriod));
-    frame.atmosphere = settings.atmosphere;
+    frame.atmosphere = settings.sceneAtmosphere.value_or(settings.atmosphere);
     frame.lodBias = std::max(settings.lodBias, 0.1f);
     frame.shadows = settings.shadows;
+    frame.textureMipLimit = settings.textureMipLimit;
     frame.items = &grid;
     frame.terrain = nullptr;
     frame.terrainWater.reset();

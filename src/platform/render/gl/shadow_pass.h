@@ -14,6 +14,9 @@ public:
     Mat4 Draw(const Frame& frame, Shaders& shaders, DrawStats& stats);
 
 private:
+    void Resize(int size);
+
+    int mapSize = 0;
     Batcher casters;
     Gl::Texture map;
     Gl::Framebuffer target;
