@@ -12,6 +12,7 @@ constexpr std::string_view Props = R"({
   "templates": [
     {"name": "Eye", "Camera": {}},
     {"name": "Crane", "VirtualCamera": {"blendTime": 1}},
+    {"name": "Sparks", "ParticleSystem": {"burst": 3, "speed": 0, "size": 0.5, "colors": ["#FF0000"], "glow": 1, "soft": false}},
     {"name": "Red", "MeshRenderer": {"model": "Cube", "tint": "#FF0000"}},
     {"name": "Green", "MeshRenderer": {"model": "Cube", "tint": "#00FF00"}}]})";
 
@@ -66,6 +67,13 @@ TEST_F(DrawingTest, AFirstPersonThingShowsThroughAWall) {
     EXPECT_EQ(ColorAt(held.Position()), green);
 }
 
+TEST_F(DrawingTest, AMirroredObjectIsNotInsideOut) {
+    Open();
+    Spawn("Red", Vec3(0, 0, 6));
+    Spawn("Green", Vec3(0, 0, 6)).SetLocalScale({-3, 3, 3});
+    EXPECT_EQ(ColorAt({0, 0, 6}), green);
+}
+
 TEST_F(DrawingTest, AnOutlineSurroundsItsRendererWhileEnabled) {
     Open();
     Outline& outline = Spawn("Green", Vec3(0, 0, 5.5f)).AddComponent<Outline>();
@@ -75,6 +83,16 @@ TEST_F(DrawingTest, AnOutlineSurroundsItsRendererWhileEnabled) {
     EXPECT_EQ(ColorAt({0, 0, 5}), green);
     outline.SetEnabled(false);
     EXPECT_LT(ColorAt(justOutside).r, 0.9f);
+}
+
+TEST_F(DrawingTest, ABurstOfParticlesShowsUntilItsLifetimeEnds) {
+    Open();
+    const Vec3 place(1, 1, 5);
+    Spawn("Sparks", place);
+    RunFor(0.5);
+    EXPECT_EQ(ColorAt(place), red);
+    RunFor(0.6);
+    EXPECT_NE(ColorAt(place), red);
 }
 
 TEST_F(DrawingTest, HundredsOfDifferentModelsTakeFewCallsAndAllShow) {

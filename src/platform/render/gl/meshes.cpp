@@ -37,10 +37,15 @@ void GpuMesh::Draw(std::span<const Instance> instances, DrawStats& stats) {
 void Batcher::Clear() {
     for (Batch* batch : used) batch->instances.clear();
     used.clear();
+    mirrored.clear();
 }
 
 void Batcher::Add(const MeshData& mesh, const Instance& instance) {
     if (mesh.indices.empty()) return;
+    if (glm::determinant(Mat3(instance.rows)) < 0) {
+        mirrored.emplace_back(&mesh, instance);
+        return;
+    }
     Batch& batch = batches[&mesh];
     batch.mesh = &mesh;
     if (batch.instances.empty()) used.push_back(&batch);
@@ -51,6 +56,8 @@ void Batcher::Draw(DrawStats& stats) {
     if (used.size() > mostInstancedCalls) std::ranges::sort(used, std::greater(), &Batch::VertexCount);
     merged.vertices.clear();
     merged.indices.clear();
+    for (const auto& [mesh, instance] : mirrored) Merge(*mesh, instance);
+    for (size_t i = 0; i < merged.indices.size(); i += 3) std::swap(merged.indices[i], merged.indices[i + 1]);
     size_t calls = 0;
     for (const Batch* batch : used) {
         if (++calls <= mostInstancedCalls) {

@@ -54,7 +54,7 @@ public:
 
     void Clear();
     void Add(const MeshData& mesh, const Instance& instance);
-    bool IsEmpty() const { return used.empty(); }
+    bool IsEmpty() const { return used.empty() && mirrored.empty(); }
     void Draw(DrawStats& stats);
 
 private:
@@ -71,6 +71,8 @@ private:
     size_t mostInstancedCalls;
     std::unordered_map<const MeshData*, Batch> batches;
     std::vector<Batch*> used;
+    /// A reflection turns triangles inside out, which only merging can undo.
+    std::vector<std::pair<const MeshData*, Instance>> mirrored;
     MeshData merged;
     GpuMesh mergedOnGpu;
 };

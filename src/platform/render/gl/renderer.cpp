@@ -16,7 +16,7 @@ constexpr float SolidFogDepth = 2.1f;
 /// Things shrink away over this last share of their draw distance, instead of popping.
 constexpr float VanishingShare = 0.12f;
 constexpr float FaintestShadowLight = 0.08f;
-constexpr size_t MostInstancedCalls = 44;
+constexpr size_t MostInstancedCalls = 36;
 
 /// The colours that outline indexes stand for.
 constexpr std::array OutlineColors{Color{1, 0.96f, 0.84f}, Color{0.95f, 0.27f, 0.2f}, Color{1, 0.8f, 0.22f},
