@@ -1,11 +1,12 @@
+#include "framework/hub/main_menu_view_model.h"
 #include "framework/messages/message_view_model.h"
 #include "framework/popups/quantity_picker.h"
 #include "items/inventory/items_weight_model.h"
 #include "items_fixture.h"
 #include "platform/character/character_items.h"
 #include "platform/inventory/character_inventory_bridge.h"
-#include "platform/inventory/views/item_action_panel.h"
-#include "platform/ui/controls/scroll_view.h"
+#include "platform/inventory/quick_slots.h"
+#include "platform/ui/rect_transform.h"
 #include "player/vitals/vitals.h"
 
 namespace Veldra {
@@ -146,6 +147,51 @@ TEST_F(InventoryWindowsTest, TheHotbarEquipsAndFeedsAndComesBackAfterARestart) {
     ui.Tap(QuickSlot(1));
     EXPECT_TRUE(RunUntil([] { return InHands() == "Fist"; }, 3));
     EXPECT_EQ(InBag("Axe Stone"), 1);
+}
+
+TEST_F(InventoryWindowsTest, ARestingFingerDescribesAHotbarItemUntilItLifts) {
+    const ItemInfo coconuts = Bag().AddItem(Def("Coconut"), 3);
+    PlayerInventory().GetComponent<QuickSlots>()->Assign(0, coconuts);
+    const Vec2 point = ui.PointOn(QuickSlot(0));
+    ui.Press(point);
+    RunFor(0.4);
+    EXPECT_FALSE(ui.IsShown("Tooltip"));
+    RunFor(0.2);
+    EXPECT_EQ(ui.TextOf("Tooltip/Weight/Value"), "0.4  (1.2)");
+    ui.Release(point);
+    EXPECT_FALSE(ui.IsShown("Tooltip"));
+}
+
+TEST_F(InventoryWindowsTest, AFourthNoticeTakesTheOldestsPlaceAndAllFadeWhilePaused) {
+    ui.Tap("Inventory Button");
+    for (int amount = 11; amount <= 14; ++amount) {
+        Give("Fiber", amount);
+        RunFor(0.3);
+    }
+    const auto height = [](const char* toast) {
+        return RectTransform::Of(UiDriver::Target(toast).object).AnchoredPosition().y;
+    };
+    EXPECT_EQ(ui.TextOf("Toast 1"), "+14");
+    EXPECT_EQ(height("Toast 1"), 0);
+    EXPECT_LT(height("Toast 3"), height("Toast 2"));
+    EXPECT_THAT(ui.ShownTexts(), Contains("+12"));
+
+    RunFor(4);
+    EXPECT_THAT(ui.ShownTexts(), Not(Contains("+14")));
+}
+
+TEST_F(InventoryWindowsTest, TheActionPanelLeavesWithItsItemAndWithItsWindow) {
+    Give("Rope");
+    Give("Wood");
+    ui.Tap("Inventory Button");
+    ui.Tap(SlotOf("Bag", "Rope"));
+    Bag().RemoveItem(Def("Rope"));
+    EXPECT_FALSE(ui.IsShown("Item Actions"));
+
+    ui.Tap(SlotOf("Bag", "Wood"));
+    GameModels().mainMenuViewModel->Hide();
+    ui.Tap("Inventory Button");
+    EXPECT_FALSE(ui.IsShown("Item Actions"));
 }
 
 TEST_F(InventoryWindowsTest, EveryWeaponCanBeHeld) {
