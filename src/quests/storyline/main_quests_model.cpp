@@ -1,0 +1,107 @@
+#include "quests/storyline/main_quests_model.h"
+
+#include "framework/models/models_holder.h"
+
+namespace Veldra::Models {
+
+VELDRA_MODEL(MainQuestsModel, mainQuestsModel);
+
+void MainQuestsData::QuestSaveData::Describe(Schema<QuestSaveData>& schema) {
+    schema.Field("questID", &QuestSaveData::questID);
+    schema.Field("activeStepIndex", &QuestSaveData::activeStepIndex);
+    schema.Field("stepProgress", &QuestSaveData::stepProgress);
+    schema.Field("isComplete", &QuestSaveData::isComplete);
+    schema.Field("isRewardTaken", &QuestSaveData::isRewardTaken);
+}
+
+void MainQuestsData::Describe(Schema<MainQuestsData>& schema) {
+    schema.Field("activeChapterID", &MainQuestsData::activeChapterID);
+    schema.Field("activeChapterRewardTaken", &MainQuestsData::activeChapterRewardTaken);
+    schema.Field("questSaveDataList", &MainQuestsData::questSaveDataList);
+    schema.Field("questsWatchedByPlayer", &MainQuestsData::questsWatchedByPlayer);
+}
+
+void MainQuestsModel::Describe(Schema<MainQuestsModel>& schema) {
+    schema.Base<Saved>();
+    schema.Field("chapterDatas", &MainQuestsModel::chapterDatas);
+}
+
+void MainQuestsModel::Initialized() {
+    isInitialized = true;
+    OnIsInitializedChanged.Raise();
+}
+
+void MainQuestsModel::SetActiveChapterID(int id) {
+    data.activeChapterID = id;
+    OnActiveChapterChanged.Raise();
+}
+
+const ChapterData* MainQuestsModel::ActiveChapterData() const {
+    const auto found = std::ranges::find(chapterDatas, data.activeChapterID, &ChapterData::id);
+    return found == chapterDatas.end() ? nullptr : *found;
+}
+
+const MainQuestData* MainQuestsModel::FirstIncompleteQuest() const {
+    const ChapterData* chapter = ActiveChapterData();
+    if (!chapter) return nullptr;
+    for (const MainQuestData* quest : chapter->quests) {
+        if (!GetQuestIsComplete(quest->id)) return quest;
+    }
+    return nullptr;
+}
+
+void MainQuestsModel::SetIsActiveChapterRewardTaken(bool value) {
+    const bool wasTaken = std::exchange(data.activeChapterRewardTaken, value);
+    if (value && !wasTaken) OnActiveChapterRewardTaken.Raise();
+}
+
+void MainQuestsModel::SetQuestsWatchedByPlayer(bool value) {
+    if (std::exchange(data.questsWatchedByPlayer, value) != value) OnQuestsWatchedByPlayerChanged.Raise();
+}
+
+void MainQuestsModel::SetQuestActiveStepIndex(int questID, int activeStepIndex) {
+    Edit(questID).activeStepIndex = activeStepIndex;
+    OnQuestActiveStepChanged.Raise(questID, activeStepIndex);
+}
+
+const MainQuestStepData& MainQuestsModel::ActiveStepOf(const MainQuestData& quest) const {
+    return quest.StepAt(GetQuestActiveStepIndex(quest.id));
+}
+
+void MainQuestsModel::SetQuestActiveStepProgress(int questID, int progress) {
+    Edit(questID).stepProgress = progress;
+    OnQuestActiveStepProgressChanged.Raise(questID, progress);
+}
+
+void MainQuestsModel::AddQuestActiveStepProgress(int questID, int progress) {
+    SetQuestActiveStepProgress(questID, SaturatingAdd(GetQuestActiveStepProgress(questID), progress));
+}
+
+void MainQuestsModel::SetQuestIsComplete(int questID, bool isComplete) {
+    Edit(questID).isComplete = isComplete;
+    OnQuestIsCompleteChanged.Raise(questID, isComplete);
+}
+
+void MainQuestsModel::SetQuestIsRewardTaken(int questID, bool isRewardTaken) {
+    Edit(questID).isRewardTaken = isRewardTaken;
+    OnQuestIsRewardTakenChanged.Raise(questID, isRewardTaken);
+}
+
+void MainQuestsModel::ApplyData(const std::string& text) {
+    Saved::ApplyData(text);
+    OnActiveChapterChanged.Raise();
+    OnQuestsWatchedByPlayerChanged.Raise();
+}
+
+MainQuestsModel::QuestSaveData MainQuestsModel::Read(int questID) const {
+    const auto found = std::ranges::find(data.questSaveDataList, questID, &QuestSaveData::questID);
+    return found == data.questSaveDataList.end() ? QuestSaveData{} : *found;
+}
+
+MainQuestsModel::QuestSaveData& MainQuestsModel::Edit(int questID) {
+    std::vector<QuestSaveData>& records = data.questSaveDataList;
+    const auto found = std::ranges::find(records, questID, &QuestSaveData::questID);
+    return found == records.end() ? records.emplace_back(QuestSaveData{.questID = questID}) : *found;
+}
+
+}  // namespace Veldra::Models
