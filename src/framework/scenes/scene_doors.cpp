@@ -2,8 +2,8 @@
 
 #include "framework/models/models_holder.h"
 #include "framework/scenes/scene_transition_model.h"
-#include "platform/character/character_locomotion.h"
 #include "platform/scene/scenes.h"
+#include "player/movement/player_placement.h"
 #include "world/zones/detect_player_zone.h"
 
 namespace Veldra {
@@ -86,8 +86,7 @@ void Teleport::OnEnable() { Listen(detectPlayerZone->OnIsPlayerInZoneChanged, th
 
 void Teleport::CheckPlayerInZone() {
     if (!detectPlayerZone->IsPlayerInZone()) return;
-    auto* player = GameModels().playerGO->GetComponent<CharacterLocomotion>();
-    player->SetPositionAndRotation(teleportPoint->Position(), teleportPoint->Rotation());
+    TeleportPlayer(teleportPoint->Position(), teleportPoint->Rotation());
 }
 
 }  // namespace Veldra

@@ -10,6 +10,7 @@
 #include "player/controls/virtual_button.h"
 #include "player/movement/water_detector.h"
 #include "player/vitals/vitals.h"
+#include "world/fishing/fishing_mini_game_model.h"
 
 namespace Veldra::Controllers {
 
@@ -88,6 +89,8 @@ void ControllButtonsViewController::Show() {
     Listen(stamina.OnIsRunningChanged, this, &ControllButtonsViewController::ShowRunning);
     Listen(GameModels().playerWaterDetector->OnIsSwimChanged, this, &ControllButtonsViewController::ShowJump);
     Listen(equippedWeaponCollection->OnUpdate, this, &ControllButtonsViewController::FindWeapon);
+    Listen(GameModels().fishingMiniGameModel->OnStateChanged, this,
+           [this] { View().SetFaded(GameModels().fishingMiniGameModel->IsFishing()); });
     ShowStamina();
     ShowRunning();
     ShowJump();

@@ -2,12 +2,11 @@
 #include "framework/general_sounds_model.h"
 #include "framework/models/game_pause_model.h"
 #include "framework/purchases/purchases_model.h"
-#include "framework/scenes/scene_transition_model.h"
 #include "monetization/store/store_window.h"
-#include "platform/character/character_locomotion.h"
 #include "player/damage/player_damageable.h"
 #include "player/death/death_window.h"
 #include "player/death/player_death_model.h"
+#include "player/movement/player_placement.h"
 #include "player/vitals/vitals.h"
 
 namespace Veldra::Controllers {
@@ -46,13 +45,7 @@ private:
 
     void Restart() {
         Revive();
-        Models::SceneTransitionModel& scenes = *GameModels().sceneTransitionModel;
-        if (scenes.CurrentSceneIndex() == scenes.DefaultSceneIndex()) {
-            const Ref locomotion = GameModels().playerGO->GetComponent<CharacterLocomotion>();
-            locomotion->SetPositionAndRotation(GameModels().playerDeathModel->RestartPlayerPosition(), Quat());
-        } else {
-            scenes.TransitScene(scenes.DefaultSceneIndex());
-        }
+        ReturnPlayerToStart();
         GameModels().playerDeathModel->Restart();
     }
 

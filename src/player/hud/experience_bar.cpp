@@ -7,6 +7,7 @@
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_tweens.h"
 #include "player/leveling/leveling.h"
+#include "world/fishing/fishing_mini_game_model.h"
 
 namespace Veldra::Views {
 
@@ -68,8 +69,16 @@ void ExperienceViewController::Show() {
     Listen(leveling.OnAddExperience, &View(), &ExperienceView::ShowAddExp);
     Listen(View().OnLevelUpClick, this, [] { GameModels().mainMenuViewModel->Show(MainMenuTabs::Talents); });
     Listen(Engine::Get<Localization>().OnSelectedLocaleChanged, this, &ExperienceViewController::ShowLevel);
+    Listen(GameModels().fishingMiniGameModel->OnStateChanged, this, &ExperienceViewController::FadeWhileFishing);
     ShowExperience();
     ShowLevel();
+    FadeWhileFishing();
+}
+
+void ExperienceViewController::FadeWhileFishing() {
+    constexpr float FadeSeconds = 0.25f;
+    Tweens::Kill(View().canvasGroup);
+    Tweens::Fade(*View().canvasGroup, GameModels().fishingMiniGameModel->IsFishing() ? 0 : 1, FadeSeconds);
 }
 
 void ExperienceViewController::ShowExperience() {

@@ -48,6 +48,7 @@ protected:
 private:
     void ShowExperience();
     void ShowLevel();
+    void FadeWhileFishing();
 };
 
 }  // namespace Veldra::Views

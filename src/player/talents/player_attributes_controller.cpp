@@ -3,6 +3,7 @@
 #include "platform/character/movement_abilities.h"
 #include "player/damage/combat_models.h"
 #include "player/leveling/leveling.h"
+#include "player/movement/player_placement.h"
 #include "player/talents/talents.h"
 #include "player/vitals/movement_settings.h"
 #include "player/vitals/vitals.h"
@@ -61,7 +62,7 @@ private:
         models.playerAttackCriticalModel->SetPlayerAttributesCriticalChanceBonus(Bonus(CritChance));
         models.playerFallDamageModel->SetIncreasedDamageHeightOn(IsLearned(Acrobatics));
         models.playerArmorModel->SetAttributArmorBonus(Bonus(Armor));
-        ApplyAbilities(*Ref(models.playerGO->GetComponent<CharacterLocomotion>()));
+        ApplyAbilities(PlayerLocomotion());
     }
 
     static void ApplyAbilities(CharacterLocomotion& locomotion) {

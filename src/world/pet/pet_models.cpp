@@ -1,0 +1,137 @@
+#include "world/pet/pet_models.h"
+
+#include "framework/general_sounds_model.h"
+
+namespace Veldra::Models {
+namespace {
+
+constexpr float ResetCheckSeconds = 1;
+constexpr int DailyResetHour = 3;
+
+float HealthOfLevel() { return GameModels().petLevelingModel->CurrentLevelInfo().health; }
+
+}  // namespace
+
+VELDRA_MODEL(PetStateModel, petStateModel);
+VELDRA_MODEL(PetLevelingModel, petLevelingModel);
+VELDRA_MODEL(PetHealthModel, petHealthModel);
+VELDRA_MODEL(PlayerCallForHelpModel, playerCallForHelpModel);
+
+void PetStateData::Describe(Schema<PetStateData>& schema) {
+    schema.Field("isSummoned", &PetStateData::isSummoned);
+    schema.Field("aggressiveModeOn", &PetStateData::aggressiveModeOn);
+    schema.Field("gatherModeOn", &PetStateData::gatherModeOn);
+    schema.Field("checkDone", &PetStateData::checkDone);
+}
+
+void PetStateModel::Describe(Schema<PetStateModel>& schema) {
+    schema.Base<Saved>();
+    schema.Field("petQuestId", &PetStateModel::petQuestId);
+    schema.Field("petQuestChapterId", &PetStateModel::petQuestChapterId);
+}
+
+void PetStateModel::Switch(bool& stored, bool value, const Event<>& changed) {
+    if (std::exchange(stored, value) != value) changed.Raise();
+}
+
+void PetStateModel::SpawnAtPosition(Vec3 position) {
+    spawnPosition = position;
+    SetIsSummoned(true);
+}
+
+void PetStateModel::OnApplied() {
+    OnIsSummonedChanged.Raise();
+    OnAggressiveModeOnChanged.Raise();
+    OnGatherModeOnChanged.Raise();
+}
+
+void PetLevelInfo::Describe(Schema<PetLevelInfo>& schema) {
+    schema.Field("nextLevelExperience", &PetLevelInfo::nextLevelExperience);
+    schema.Field("attack", &PetLevelInfo::attack).Required();
+    schema.Field("health", &PetLevelInfo::health).Required();
+    schema.Field("armor", &PetLevelInfo::armor);
+}
+
+void PetLevelingData::Describe(Schema<PetLevelingData>& schema) {
+    schema.Field("petLevel", &PetLevelingData::petLevel);
+    schema.Field("petExperience", &PetLevelingData::petExperience);
+    schema.Field("expToday", &PetLevelingData::expToday);
+    schema.Field("resetDailyExpDate", &PetLevelingData::resetDailyExpDate);
+}
+
+void PetLevelingModel::Describe(Schema<PetLevelingModel>& schema) {
+    schema.Base<Saved>();
+    schema.Field("levelsData", &PetLevelingModel::levelsData);
+    schema.Field("dailyExpLimit", &PetLevelingModel::dailyExpLimit);
+}
+
+void PetLevelingModel::Check(ContentCheck& check) const {
+    const auto isLifeless = [](const PetLevelInfo& level) { return level.health <= 0; };
+    if (levelsData.empty() || std::ranges::any_of(levelsData, isLifeless)) {
+        check.Error(*this, "levelsData", "expected at least one level, each with health above 0");
+    }
+}
+
+void PetLevelingModel::SetPetLevel(int level) {
+    data.petLevel = level;
+    OnChanged.Raise();
+    OnLevelChanged.Raise();
+}
+
+void PetLevelingModel::SetPetExperience(int experience) {
+    data.petExperience = experience;
+    OnChanged.Raise();
+}
+
+void PetLevelingModel::AddExperience(int exp) {
+    while (exp > 0 && !IsMaxLevel() && data.expToday < dailyExpLimit) {
+        const int goal = CurrentLevelInfo().nextLevelExperience;
+        const int step = std::min({std::max(goal - PetExperience(), 0), exp, dailyExpLimit - data.expToday});
+        data.expToday += step;
+        exp -= step;
+        SetPetExperience(PetExperience() + step);
+        if (PetExperience() < goal) continue;
+        SetPetExperience(0);
+        SetPetLevel(PetLevel() + 1);
+        GameModels().generalSoundsModel->PlaySound(&GeneralSoundsModel::Sounds::levelUp);
+    }
+    OnAddExperience.Raise(exp);
+}
+
+void PetLevelingModel::Update() {
+    sinceResetCheck += Time::UnscaledDelta();
+    if (sinceResetCheck < ResetCheckSeconds) return;
+    sinceResetCheck = 0;
+    const DateTime now = DateTime::Now();
+    if (now <= ResetDailyExpDate()) return;
+    data.expToday = 0;
+    data.resetDailyExpDate = now.Date().AddDays(1).AddHours(DailyResetHour).Ticks();
+}
+
+void PetLevelingModel::OnApplied() {
+    for (int* count : {&data.petLevel, &data.petExperience, &data.expToday}) *count = std::max(*count, 0);
+    OnChanged.Raise();
+    OnLevelChanged.Raise();
+}
+
+float PetHealthModel::FullHealth() const { return fullHealth ? *fullHealth : HealthOfLevel(); }
+
+void PetHealthModel::OnApplied() {
+    data.health = std::max(data.health, 0.0f);
+    OnChanged.Raise();
+}
+
+Routine PetHealthModel::FollowLevel() {
+    co_await NextFrame();
+    fullHealth = HealthOfLevel();
+    Listen(GameModels().petLevelingModel->OnLevelChanged, this, &PetHealthModel::Rescale);
+    OnChanged.Raise();
+}
+
+void PetHealthModel::Rescale() {
+    const float share = Health() / FullHealth();
+    fullHealth = HealthOfLevel();
+    SetHealth(share * FullHealth());
+}
+
+}  // namespace Veldra::Models

@@ -1,0 +1,44 @@
+#include "world/treasure/treasure_hunt_model.h"
+
+#include "items/loot/random_loot_settings.h"
+#include "world/treasure/treasure_chest.h"
+
+namespace Veldra::Models {
+
+VELDRA_MODEL(TreasureHuntModel, treasureHuntModel);
+
+void TreasureSpawnPointsPoolData::Describe(Schema<TreasureSpawnPointsPoolData>& schema) {
+    schema.Field("level", &TreasureSpawnPointsPoolData::level);
+    schema.Field("spawnPoints", &TreasureSpawnPointsPoolData::spawnPoints);
+}
+
+void TreasureLevelLootData::Describe(Schema<TreasureLevelLootData>& schema) {
+    schema.Field("level", &TreasureLevelLootData::level);
+    schema.Field("lootSettings", &TreasureLevelLootData::lootSettings).Required();
+}
+
+void TreasureHuntData::Describe(Schema<TreasureHuntData>& schema) {
+    schema.Field("isTreasureActive", &TreasureHuntData::isTreasureActive);
+    schema.Field("poolIndex", &TreasureHuntData::poolIndex);
+    schema.Field("spawnPointIndex", &TreasureHuntData::spawnPointIndex);
+}
+
+void TreasureHuntModel::Describe(Schema<TreasureHuntModel>& schema) {
+    schema.Base<Saved>();
+    schema.Field("levelPoolsList", &TreasureHuntModel::levelPoolsList);
+    schema.Field("levelLootDatas", &TreasureHuntModel::levelLootDatas);
+    schema.Link("treasureChest", &TreasureHuntModel::treasureChest).Required();
+    schema.Field("mapPiecesToGetMap", &TreasureHuntModel::mapPiecesToGetMap);
+}
+
+TreasureChest& TreasureHuntModel::TreasureObject() const { return *treasureChest; }
+
+void TreasureHuntModel::Check(ContentCheck& check) const {
+    const auto isEmpty = [](const TreasureSpawnPointsPoolData& pool) { return pool.spawnPoints.empty(); };
+    if (levelPoolsList.empty() || std::ranges::any_of(levelPoolsList, isEmpty)) {
+        check.Error(*this, "levelPoolsList", "expected at least one pool, each with a spawn point");
+    }
+    if (levelLootDatas.empty()) check.Error(*this, "levelLootDatas", "expected at least one loot table");
+}
+
+}  // namespace Veldra::Models
