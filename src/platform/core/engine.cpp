@@ -42,7 +42,7 @@ System* Engine::Adopt(std::unique_ptr<System> system) { return systems.emplace_b
 
 void Engine::Step(double seconds) {
     seconds = std::max(seconds, 0.0);
-    const double scaledSeconds = std::min<double>(seconds, Time::MaxDelta) * clock.scale;
+    const double scaledSeconds = clock.held ? 0 : std::min<double>(seconds, Time::MaxDelta) * clock.scale;
     ++clock.frame;
     clock.unscaled += seconds;
     clock.unscaledDelta = static_cast<float>(seconds);
@@ -97,6 +97,8 @@ double Time::Unscaled() { return TheClock().unscaled; }
 float Time::UnscaledDelta() { return TheClock().unscaledDelta; }
 float Time::Scale() { return TheClock().scale; }
 void Time::SetScale(float scale) { TheClock().scale = std::max(scale, 0.0f); }
+bool Time::IsHeld() { return TheClock().held; }
+void Time::SetHeld(bool held) { TheClock().held = held; }
 int64_t Time::Frame() { return TheClock().frame; }
 int64_t Time::FixedStepCount() { return TheClock().fixedSteps; }
 float Time::FixedBlend() { return Clamp01(static_cast<float>(TheClock().fixedBacklog) / FixedDelta); }

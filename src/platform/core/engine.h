@@ -103,6 +103,7 @@ public:
         double scaled = 0, unscaled = 0, fixedBacklog = 0, wallShift = 0;
         float delta = 0, unscaledDelta = 0, scale = 1;
         int64_t frame = 0, fixedSteps = 0;
+        bool held = false;
     } clock;
     Rng random;
 

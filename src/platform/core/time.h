@@ -20,6 +20,9 @@ float UnscaledDelta();
 
 float Scale();
 void SetScale(float scale);
+/// While held, game time stands still whatever its scale: something outside the game covers the screen.
+bool IsHeld();
+void SetHeld(bool held);
 
 /// How many frames and fixed steps have begun.
 int64_t Frame();

@@ -46,6 +46,8 @@ public:
     bool IsHeld(Key key) const { return Reports(key) && held[Index(key)]; }
     bool WentDown(Key key) const { return Reports(key) && wentDown[Index(key)]; }
     bool WentUp(Key key) const { return wentUp[Index(key)]; }
+    /// Whether a finger is on the screen, or a key or mouse button is down.
+    bool IsAnythingHeld() const { return !fingersDown.empty() || held.any(); }
     std::span<const Touch> Touches() const { return touches; }
     Vec2 MousePosition() const { return mousePosition; }
     /// Pixels moved in this frame, also while the cursor is locked.

@@ -57,21 +57,22 @@ std::string NoSuchKey(std::string_view table, std::string_view key) {
     return fmt::format("no string \"{}\" in \"{}\"", key, table);
 }
 
-const Locale* DeviceLocale() {
-    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
-        const char* value = std::getenv(variable);
-        if (value && *value) return Localization::FindLocale(std::string_view(value, std::strcspn(value, "_.@")));
-    }
-    return nullptr;
-}
-
 }  // namespace
 
 VELDRA_ASSET(StringTablePage, "strings", "string table");
 VELDRA_CONTENT_RULE(CheckKeysAreUnique);
 
+std::string SystemLanguageCode() {
+    if (Engine::Current().Options().headless) return "";
+    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const char* value = std::getenv(variable);
+        if (value && *value) return {value, std::strcspn(value, "_.@")};
+    }
+    return "";
+}
+
 Localization::Localization() : selected(&Locales.front()) {
-    if (const Locale* device = DeviceLocale(); device && !Engine::Current().Options().headless) selected = device;
+    if (const Locale* device = FindLocale(SystemLanguageCode())) selected = device;
     LoadTables();
 }
 

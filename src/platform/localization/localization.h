@@ -52,6 +52,9 @@ private:
     std::map<std::string, std::string> missingKeys;
 };
 
+/// The device's language, such as "ru". Empty when unknown, and in a headless run, which must not depend on it.
+std::string SystemLanguageCode();
+
 /// A text in the selected language. It stays valid for as long as the engine runs.
 const std::string& Localize(std::string_view table, std::string_view key);
 

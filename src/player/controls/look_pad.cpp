@@ -58,7 +58,8 @@ void MyVirtualTouchpad::Update() {
     Input& input = Engine::Get<Input>();
     PlayerInput& controls = Controls();
     if (input.WentDown(DesktopModeKey)) controls.SetDisableCursor(!controls.DisableCursor());
-    input.SetCursorLocked(controls.DisableCursor() && controls.IsGameplayInputEnabled() && !IsAWindowOpen());
+    const bool isPlaying = controls.IsGameplayInputEnabled() && !IsAWindowOpen() && !Time::IsHeld();
+    input.SetCursorLocked(controls.DisableCursor() && isPlaying);
 }
 
 void MyVirtualTouchpad::OnDisable() { Engine::Get<Input>().SetCursorLocked(false); }

@@ -1,0 +1,86 @@
+#include "platform/core/routine.h"
+#include "platform/services/games_service.h"
+#include "platform/services/local/local_host.h"
+#include "platform/services/local/local_providers.h"
+#include "platform/storage/files.h"
+
+namespace Veldra::Local {
+namespace {
+
+using Status = SavedGameRequestStatus;
+
+std::string BytesFile(const std::string& name) { return "cloud/" + name + ".bin"; }
+std::string MetadataFile(const std::string& name) { return "cloud/" + name + ".json"; }
+
+/// Its cloud is the folder `services/cloud/`. It answers within the call where it can, so that the save made while
+/// quitting is uploaded too.
+class LocalGames : public GamesService, public Object {
+public:
+    explicit LocalGames(Host& host) : host(host), options(host.settings.games) {}
+    ~LocalGames() override { FinishUpload(); }
+
+    void Authenticate(std::function<void(SignInStatus)> done) override {
+        host.Respond(options, "authenticate", [this, done](bool failed) {
+            authenticated = !failed;
+            done(failed ? SignInStatus::InternalError : SignInStatus::Success);
+        });
+    }
+
+    bool IsAuthenticated() const override { return authenticated; }
+    std::string LocalUserId() const override { return authenticated ? options.userId : ""; }
+
+    void Open(const std::string& name, DataSource, ConflictResolutionStrategy, MetadataCallback done) override {
+        host.RespondAtOnce(options, "open", [this, name, done](bool failed) {
+            if (failed) return done(Status::InternalError, {name});
+            FinishUpload();
+            const Json metadata = host.ReadJson(MetadataFile(name));
+            const TimeSpan played = TimeSpan::FromSeconds(metadata["playedSeconds"].AsNumber());
+            done(Status::Success, {name, played, metadata["description"].AsString()});
+        });
+    }
+
+    void ReadBinaryData(const SavedGameMetadata& opened, BytesCallback done) override {
+        host.RespondAtOnce(options, "read", [path = host.PathOf(BytesFile(opened.name)), done](bool failed) {
+            if (failed) return done(Status::InternalError, {});
+            done(Status::Success, ReadFile(path).value_or(""));
+        });
+    }
+
+    void CommitUpdate(const SavedGameMetadata& updated, const std::string& bytes, MetadataCallback done) override {
+        host.RespondAtOnce(options, "commit", [this, updated, bytes, done](bool failed) {
+            if (failed) return done(Status::InternalError, updated);
+            RunRoutine(this, Upload(updated, bytes, done));
+        });
+    }
+
+private:
+    Routine Upload(SavedGameMetadata updated, std::string bytes, MetadataCallback done) {
+        FinishUpload();
+        // The bytes go first: a crash in between must not leave old bytes that claim the new played time.
+        const Task<bool> writing = RunInBackground([&host = host, updated, bytes = std::move(bytes)] {
+            const Json metadata = Json::MakeObject(
+                {{"playedSeconds", updated.totalTimePlayed.TotalSeconds()}, {"description", updated.description}});
+            return ReplaceFile(host.PathOf(BytesFile(updated.name)), bytes) &&
+                   host.WriteJson(MetadataFile(updated.name), metadata);
+        });
+        upload = writing;
+        if (Engine::Current().Options().headless) FinishUpload();
+        const bool written = co_await writing;
+        done(written ? Status::Success : Status::InternalError, updated);
+    }
+
+    void FinishUpload() const {
+        if (upload) upload->Wait();
+    }
+
+    Host& host;
+    const GamesOptions& options;
+    bool authenticated = false;
+    std::optional<Task<bool>> upload;
+};
+
+}  // namespace
+
+std::unique_ptr<GamesService> MakeGames(Host& host) { return std::make_unique<LocalGames>(host); }
+
+}  // namespace Veldra::Local

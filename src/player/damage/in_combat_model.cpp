@@ -1,0 +1,22 @@
+#include "player/damage/in_combat_model.h"
+
+#include "framework/models/models_holder.h"
+
+namespace Veldra::Models {
+
+VELDRA_MODEL(InCombatModel, inCombatModel);
+
+void InCombatModel::Describe(Schema<InCombatModel>& schema) {
+    schema.Field("combatResetTime", &InCombatModel::combatResetTime);
+}
+
+void InCombatModel::SetPlayerIsInCombat(bool inCombat) {
+    inCombatSetTime = Time::Now();
+    if (std::exchange(isPlayerInCombat, inCombat) != inCombat) IsPlayerInCombatChanged.Raise();
+}
+
+void InCombatModel::Update() {
+    if (isPlayerInCombat && Time::Now() > inCombatSetTime + combatResetTime) SetPlayerIsInCombat(false);
+}
+
+}  // namespace Veldra::Models
