@@ -6,8 +6,20 @@
 #include "framework/scenes/scene_transition_model.h"
 #include "framework/startup/load_main_scene.h"
 #include "platform/render/camera.h"
+#include "platform/services/local/local_host.h"
+#include "platform/services/local/local_providers.h"
 
 namespace Veldra {
+namespace {
+
+void SwitchOffPromotions() {
+    for (const char* controller : {"ShowStarterPackOffer", "ShowEquipmentPackOffer", "ActivateDailyRewardsPopup",
+                                   "RateGame", "ShowInterstitial"}) {
+        if (GameObject* object = Engine::Get<Scenes>().FindObject(controller)) object->SetActive(false);
+    }
+}
+
+}  // namespace
 
 const Content& ShippedContent() {
     static const std::unique_ptr<Content> content = Content::Load(BuildInfo::ContentDirectory());
@@ -39,6 +51,7 @@ void GameDriver::StartEngine(const Content& content) {
 void GameDriver::Boot(const Content& content, int sceneIndex) {
     StartEngine(content);
     bootedScene = sceneIndex;
+    if (consentGiven && sceneIndex == 0) Local::KeepConsentAnswer(Engine::Get<Local::Host>(), true);
     Engine::Get<Scenes>().Boot(sceneIndex);
 }
 
@@ -53,6 +66,7 @@ void GameDriver::WaitForWorld() {
         return Models::ModelsHolder::Instance && !GameModels().sceneTransitionModel->IsSceneTransition();
     };
     if (!RunUntil(isLoaded, LimitSeconds)) throw std::runtime_error("the world did not load");
+    if (!promotions) SwitchOffPromotions();
     // The world's objects take their restored state one frame after it arrives.
     Step();
 }

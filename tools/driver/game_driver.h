@@ -81,6 +81,11 @@ public:
 
     /// Used at the next start.
     EngineOptions options;
+    /// Whether the consent form counts as answered with a yes; off, a first launch asks.
+    bool consentGiven = true;
+    /// Whether offers, daily rewards, the review flow and interstitials may come by themselves once the world is there.
+    /// Each stops the game until it is answered.
+    bool promotions = false;
     double frameSeconds = 1.0 / 60;
     UiDriver ui{*this};
     PlayerDriver player{*this};

@@ -1,3 +1,4 @@
+#include "framework/cloud/cloud_saves_manager.h"
 #include "framework/controllers/controller_base.h"
 #include "platform/storage/preferences.h"
 #include "platform/storage/save_system.h"
@@ -14,7 +15,11 @@ protected:
     void Awake() override { totalPlayTimeAtStart = Engine::Get<Preferences>().GetFloat(Key()); }
 
 private:
-    static std::string Key() { return "TotalPlayTime"; }
+    /// A run that skips the start scene has no cloud manager.
+    static std::string Key() {
+        const Ref<CloudSavesManager> cloud = CloudSavesManager::Instance;
+        return cloud ? cloud->TotalPlayTimePlayerPresKey() : CloudSavesManager::DefaultPlayTimeKey;
+    }
 
     void OnSaveStarted() {
         Engine::Get<Preferences>().SetFloat(Key(), totalPlayTimeAtStart + static_cast<float>(Time::Unscaled()));

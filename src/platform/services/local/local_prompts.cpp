@@ -20,8 +20,9 @@ public:
     }
 
     void RequestPermission() override {
-        host.Respond(options, "requestPermission",
-                     [this](bool failed) { permission = failed ? PermissionStatus::Denied : PermissionStatus::Allowed; });
+        host.Respond(options, "requestPermission", [this](bool failed) {
+            permission = failed ? PermissionStatus::Denied : PermissionStatus::Allowed;
+        });
     }
 
     PermissionStatus Permission() const override { return permission; }

@@ -66,7 +66,8 @@ public:
             if (failed) return OnProductsFetchFailed.Raise(static_cast<int>(definitions.size()), "no connection");
             products.clear();
             for (const ProductDefinition& definition : definitions) {
-                if (ListedProduct product = Describe(definition.productId); product.metadata) products.push_back(product);
+                if (ListedProduct product = Describe(definition.productId); product.metadata)
+                    products.push_back(product);
             }
             OnProductsFetched.Raise(products);
             for (const auto& [transactionId, productId] : Json::Members(orders.Entries())) {

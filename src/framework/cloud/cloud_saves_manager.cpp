@@ -1,0 +1,118 @@
+#include "framework/cloud/cloud_saves_manager.h"
+
+#include "platform/scene/scenes.h"
+#include "platform/scene/singleton.h"
+#include "platform/services/service_calls.h"
+#include "platform/services/services.h"
+#include "platform/storage/nrbf.h"
+#include "platform/storage/preferences.h"
+#include "platform/storage/save_system.h"
+
+namespace Veldra {
+namespace {
+
+constexpr const char* SavedGameName = "save_0";
+
+/// Makes a request of the games service, which `response` hears the first answer to. A request that throws is
+/// answered as an internal error.
+template <class Payload, class Request>
+void Ask(Listener<SavedGameRequestStatus, const Payload&> response, Request request) {
+    auto answer = FirstAnswer(response);
+    try {
+        request(*Services().games, answer);
+    } catch (const std::exception&) {
+        Log::CurrentException("The games service");
+        answer(SavedGameRequestStatus::InternalError, Payload{});
+    }
+}
+
+}  // namespace
+
+VELDRA_TYPE(CloudSavesManager);
+
+void CloudSavesManager::Describe(Schema<CloudSavesManager>& schema) {
+    schema.Field("savesPlayerPresKey", &CloudSavesManager::savesPlayerPresKey);
+    schema.Field("totalPlayTimePlayerPresKey", &CloudSavesManager::totalPlayTimePlayerPresKey);
+    schema.Field("dataSource", &CloudSavesManager::dataSource);
+    schema.Field("conflictResolutionStrategy", &CloudSavesManager::conflictResolutionStrategy);
+}
+
+void CloudSavesManager::Awake() {
+    if (!ClaimInstance(Instance, this)) return Destroy(&Owner());
+    Engine::Get<Scenes>().KeepAcrossLoads(Owner());
+}
+
+TimeSpan CloudSavesManager::LocalTimePlayed() const {
+    return TimeSpan::FromSeconds(Engine::Get<Preferences>().GetFloat(totalPlayTimePlayerPresKey));
+}
+
+void CloudSavesManager::Open(OpenResponse response) {
+    Ask<SavedGameMetadata>({this, response}, [this](GamesService& games, const auto& answer) {
+        games.Open(SavedGameName, dataSource, conflictResolutionStrategy, answer);
+    });
+}
+
+void CloudSavesManager::SaveToCloud() {
+    if (Services().games->IsAuthenticated()) Open(&CloudSavesManager::OnSaveResponse);
+}
+
+void CloudSavesManager::OnSaveResponse(Status status, const SavedGameMetadata& metadata) {
+    if (status != Status::Success) return Log::Error("OpenSavedGame failed: {}", status);
+    const TimeSpan played = LocalTimePlayed();
+    if (metadata.totalTimePlayed > played) {
+        // The download failed or came too late; the next start brings the better copy over.
+        Log::Warning("Upload skipped: the cloud copy holds more play ({:.0f} s) than this game ({:.0f} s)",
+                     metadata.totalTimePlayed.TotalSeconds(), played.TotalSeconds());
+        return;
+    }
+
+    const std::optional<std::string> bytes = Nrbf::WriteString(Engine::Get<SaveSystem>().Game().ToText());
+    if (!bytes) return Log::Error("The saved game is too long for the cloud");
+    const SavedGameMetadata update{metadata.name, played, "Saved game at " + DateTime::Now().ToString()};
+    const auto written = [this](Status result, const SavedGameMetadata&) { OnSavedGameWritten(result); };
+    Ask<SavedGameMetadata>(
+        {this, written}, [&](GamesService& games, const auto& answer) { games.CommitUpdate(update, *bytes, answer); });
+}
+
+void CloudSavesManager::OnSavedGameWritten(Status status) {
+    if (status != Status::Success) return Log::Error("SavedGameWritten error: {}", status);
+    Log::Info("OnSavedGameWritten success");
+}
+
+void CloudSavesManager::LoadFromCloud() {
+    if (!Services().games->IsAuthenticated()) return OnLoadFromCloudComplete.Raise();
+    Open(&CloudSavesManager::OnLoadResponse);
+}
+
+void CloudSavesManager::OnLoadResponse(Status status, const SavedGameMetadata& metadata) {
+    if (status != Status::Success) {
+        Log::Error("OpenSavedGame failed: {}", status);
+        return OnLoadFromCloudComplete.Raise();
+    }
+    cloudTotalTimePlayed = metadata.totalTimePlayed;
+    if (cloudTotalTimePlayed <= LocalTimePlayed()) return OnLoadFromCloudComplete.Raise();
+    Ask<std::string>({this, &CloudSavesManager::OnSavedGameDataRead},
+                     [&](GamesService& games, const auto& answer) { games.ReadBinaryData(metadata, answer); });
+}
+
+void CloudSavesManager::OnSavedGameDataRead(Status status, const std::string& bytes) {
+    if (status != Status::Success) {
+        Log::Error("OnSavedGameDataRead error: {}", status);
+    } else if (!bytes.empty()) {
+        ReplaceStoredSlot(bytes);
+    }
+    OnLoadFromCloudComplete.Raise();
+}
+
+void CloudSavesManager::ReplaceStoredSlot(const std::string& bytes) const {
+    const std::optional<std::string> text = Nrbf::ReadString(bytes);
+    const std::optional<SavedGame> game = text ? SavedGame::Parse(*text) : std::nullopt;
+    if (!game || game->IsFromNewerVersion()) {
+        return Log::Error("The cloud copy is not a saved game that this version can read; the local one stays");
+    }
+    Preferences& preferences = Engine::Get<Preferences>();
+    preferences.SetString(savesPlayerPresKey, *text);
+    preferences.SetFloat(totalPlayTimePlayerPresKey, static_cast<float>(cloudTotalTimePlayed.TotalSeconds()));
+}
+
+}  // namespace Veldra

@@ -1,0 +1,133 @@
+#include "monetization/ads/ads_main_thread.h"
+#include "monetization/consent/ads_consent.h"
+#include "platform/localization/localization.h"
+#include "platform/scene/scenes.h"
+#include "platform/services/device_service.h"
+#include "platform/services/service_calls.h"
+#include "platform/services/services.h"
+#include "platform/services/update_service.h"
+
+namespace Veldra {
+namespace {
+
+constexpr int ImmediatePriority = 4;
+constexpr int ImmediateStalenessDays = 7;
+constexpr int StartDelaySeconds = 10;
+constexpr int MainSceneIndex = 1;
+constexpr int ConsentWaitSeconds = 60;
+
+bool WantsImmediate(const AppUpdateInfo& info) {
+    return info.priority >= ImmediatePriority || info.stalenessDays.value_or(0) >= ImmediateStalenessDays;
+}
+
+/// The dialog belongs to the device, so it speaks the device's language rather than the game's.
+Alert RestartQuestion() {
+    const std::string language = SystemLanguageCode();
+    if (language == "ru" || language == "uk" || language == "be") {
+        return {"Обновление загружено", "Перезапустить игру, чтобы установить новую версию?", "Перезапустить", "Позже"};
+    }
+    return {"Update downloaded", "Restart the game to install the new version?", "Restart", "Later"};
+}
+
+void Finish(std::string_view reason) { Log::Info("[InAppUpdate] done: {}", reason); }
+
+/// Runs one step of the flow; a failure ends the flow.
+template <class Step>
+void Attempt(std::string_view where, Step step) {
+    try {
+        step();
+    } catch (const std::exception& exception) {
+        Finish(fmt::format("error in {}: {}: {}", where, ExceptionTypeName(exception), exception.what()));
+    }
+}
+
+/// Once per run, soon after the main scene has loaded: asks for a newer version of the game and has it installed.
+class InAppUpdate : public System {
+public:
+    static void Subscribe() {
+        Engine::Get<Scenes>().OnSceneLoaded.Add(&Engine::Get<InAppUpdate>(), &InAppUpdate::OnSceneLoaded);
+    }
+
+private:
+    void OnSceneLoaded(int buildIndex) {
+        if (buildIndex != MainSceneIndex) return;
+        Engine::Get<Scenes>().OnSceneLoaded.Remove(this, &InAppUpdate::OnSceneLoaded);
+        RunRoutine(this, Run());
+    }
+
+    static Routine Run() {
+        co_await RealSeconds(StartDelaySeconds);
+        int waited = 0;
+        for (; Ads::AdsConsent::Instance().IsBusy() && waited < ConsentWaitSeconds; ++waited) co_await RealSeconds(1);
+        Log::Info("[InAppUpdate] GetAppUpdateInfo (consent wait {} s)", waited);
+        const auto answered = [](AppUpdateErrorCode error, const AppUpdateInfo& info) {
+            Attempt("info", [&] { OnInfo(error, info); });
+        };
+        Attempt("start", [&] { Services().update->GetAppUpdateInfo(FirstAnswer(answered)); });
+    }
+
+    static void OnInfo(AppUpdateErrorCode error, const AppUpdateInfo& info) {
+        if (error != AppUpdateErrorCode::NoError) return Finish(fmt::format("GetAppUpdateInfo failed: {}", error));
+        Log::Info(
+            "[InAppUpdate] info: available={} version={} status={} priority={} staleness={} immediateAllowed={} "
+            "flexibleAllowed={}",
+            info.availability, info.availableVersionCode, info.status, info.priority,
+            info.stalenessDays ? std::to_string(*info.stalenessDays) : "none", FlagText(info.immediateAllowed),
+            FlagText(info.flexibleAllowed));
+
+        if (info.status == AppUpdateStatus::Downloaded) {
+            Log::Info("[InAppUpdate] flexible update already downloaded; offering restart");
+            return OfferRestart();
+        }
+        if (info.availability == UpdateAvailability::DeveloperTriggeredUpdateInProgress) return Resume(info);
+        if (info.availability != UpdateAvailability::UpdateAvailable) return Finish("no update");
+        if (WantsImmediate(info) && info.immediateAllowed) return Start(AppUpdateType::Immediate, "Immediate");
+        if (info.flexibleAllowed) return Start(AppUpdateType::Flexible, "Flexible");
+        Finish("update available but no allowed type");
+    }
+
+    static void Resume(const AppUpdateInfo& info) {
+        const bool downloading = info.status == AppUpdateStatus::Downloading || info.status == AppUpdateStatus::Pending;
+        if (info.flexibleAllowed && downloading) return Start(AppUpdateType::Flexible, "Flexible (resume)");
+        if (info.immediateAllowed) return Start(AppUpdateType::Immediate, "Immediate (resume)");
+        Finish("update in progress, nothing to resume");
+    }
+
+    static void Start(AppUpdateType type, const std::string& kind) {
+        Log::Info("[InAppUpdate] StartUpdate {}", kind);
+        const auto ended = [kind](const AppUpdateResult& result) { Attempt("update", [&] { OnEnded(kind, result); }); };
+        Services().update->StartUpdate(type, FirstAnswer(ended));
+    }
+
+    static void OnEnded(const std::string& kind, const AppUpdateResult& result) {
+        if (result.error != AppUpdateErrorCode::NoError) {
+            return Finish(fmt::format("{} ended: {} status={}", kind, result.error, result.status));
+        }
+        if (result.status != AppUpdateStatus::Downloaded) {
+            return Finish(fmt::format("{} completed: status={}", kind, result.status));
+        }
+        Log::Info("[InAppUpdate] downloaded {}/{} bytes; offering restart", result.bytesDownloaded,
+                  result.totalBytesToDownload);
+        OfferRestart();
+    }
+
+    static void OfferRestart() {
+        Attempt("dialog",
+                [] { Services().device->ShowAlert(RestartQuestion(), Ads::AdsMainThread::Relay(&Answered)); });
+    }
+
+    static void Answered(bool restart) {
+        if (!restart) return Finish("restart declined; offered again next session");
+        Log::Info("[InAppUpdate] CompleteUpdate");
+        const auto completed = [](AppUpdateErrorCode error) {
+            if (error == AppUpdateErrorCode::NoError) return Finish("CompleteUpdate returned");
+            Finish(fmt::format("CompleteUpdate failed: {}", error));
+        };
+        Attempt("complete", [&] { Services().update->CompleteUpdate(FirstAnswer(completed)); });
+    }
+};
+
+VELDRA_STARTUP(AfterFirstScene, InAppUpdate::Subscribe);
+
+}  // namespace
+}  // namespace Veldra

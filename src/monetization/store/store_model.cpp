@@ -1,0 +1,87 @@
+#include "monetization/store/store_model.h"
+
+#include <algorithm>
+
+#include "framework/models/models_holder.h"
+#include "platform/ui/sprite.h"
+
+namespace Veldra {
+
+VELDRA_ASSET(StoreProduct, "storeProducts", "store product");
+
+void StoreProduct::Describe(Schema<StoreProduct>& schema) {
+    schema.Field("nameKey", &StoreProduct::nameKey).Required();
+    schema.Field("descriptionKey", &StoreProduct::descriptionKey);
+    schema.Field("icon", &StoreProduct::icon);
+    schema.Field("backgroundColor", &StoreProduct::backgroundColor);
+    schema.Field("purchase", &StoreProduct::purchase).Required();
+    schema.Field("limitation", &StoreProduct::limitation);
+    schema.Field("timePeriodSecLimit", &StoreProduct::timePeriodSecLimit);
+    schema.Field("countLimit", &StoreProduct::countLimit);
+    schema.Field("isSpecial", &StoreProduct::isSpecial);
+    schema.Field("specialText", &StoreProduct::specialText);
+}
+
+void StoreCategory::Describe(Schema<StoreCategory>& schema) {
+    schema.Field("id", &StoreCategory::id).Required();
+    schema.Field("nameKey", &StoreCategory::nameKey).Required();
+    schema.Field("icon", &StoreCategory::icon);
+    schema.Field("products", &StoreCategory::products);
+}
+
+}  // namespace Veldra
+
+namespace Veldra::Models {
+
+VELDRA_MODEL(StoreModel, storeModel);
+
+void ProductSaveData::Describe(Schema<ProductSaveData>& schema) {
+    schema.Field("id", &ProductSaveData::id);
+    schema.Field("purchasedCount", &ProductSaveData::purchasedCount);
+    schema.Field("purchasedTimeTicks", &ProductSaveData::purchasedTimeTicks);
+}
+
+void StoreModel::Describe(Schema<StoreModel>& schema) {
+    schema.Base<Saved>();
+    schema.Field("categories", &StoreModel::categories);
+}
+
+const StoreProduct* StoreModel::GetProduct(const std::string& id) const {
+    for (const StoreCategory& category : categories) {
+        const auto found = std::ranges::find(category.products, id, &StoreProduct::Id);
+        if (found != category.products.end()) return *found;
+    }
+    return nullptr;
+}
+
+int StoreModel::GetPurchasedCount(const std::string& id) const {
+    const ProductSaveData* record = FindRecord(id);
+    return record ? record->purchasedCount : 0;
+}
+
+void StoreModel::SetPurchasedCount(const std::string& id, int count) {
+    EditRecord(id).purchasedCount = count;
+    OnSaveDataChanged.Raise();
+}
+
+DateTime StoreModel::GetPurchasedDateTime(const std::string& id) const {
+    const ProductSaveData* record = FindRecord(id);
+    return DateTime(record ? record->purchasedTimeTicks : 0);
+}
+
+void StoreModel::SetPurchasedDateTime(const std::string& id, DateTime time) {
+    EditRecord(id).purchasedTimeTicks = time.Ticks();
+    OnSaveDataChanged.Raise();
+}
+
+const ProductSaveData* StoreModel::FindRecord(const std::string& id) const {
+    const auto found = std::ranges::find(data.saveDatas, id, &ProductSaveData::id);
+    return found == data.saveDatas.end() ? nullptr : &*found;
+}
+
+ProductSaveData& StoreModel::EditRecord(const std::string& id) {
+    const auto found = std::ranges::find(data.saveDatas, id, &ProductSaveData::id);
+    return found == data.saveDatas.end() ? data.saveDatas.emplace_back(ProductSaveData{id}) : *found;
+}
+
+}  // namespace Veldra::Models

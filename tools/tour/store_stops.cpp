@@ -1,0 +1,85 @@
+#include "framework/ads_model.h"
+#include "framework/tutorial_model.h"
+#include "monetization/consent/ads_consent.h"
+#include "monetization/store/buy_popup.h"
+#include "monetization/store/store_window.h"
+#include "platform/core/text.h"
+#include "platform/localization/localization.h"
+#include "player/vitals/vitals.h"
+#include "tour/tour.h"
+
+namespace Veldra {
+namespace {
+
+/// Long enough for a popup's slide or a local service's answer.
+constexpr double SettleSeconds = 0.5;
+
+void BootWithAds(Tour& tour) {
+    tour.BootWorld();
+    Ads::AdsConsent::Instance().Begin();
+    tour.RunFor(SettleSeconds);
+    tour.TakePicture("service_consent");
+    tour.ui.Tap("Service Dialog/Positive");
+    GameModels().TutorialModel->SetIsTutorialComplete(true);
+    tour.RunFor(SettleSeconds);
+}
+
+void TapAndPicture(Tour& tour, const char* target, std::string_view picture) {
+    tour.ui.Tap(target);
+    tour.RunFor(SettleSeconds);
+    tour.TakePicture(picture);
+}
+
+}  // namespace
+
+VELDRA_TOUR_STOP(Store) {
+    BootWithAds(tour);
+    tour.TakePicture("store_hud");
+    tour.ui.Tap("Store Button");
+    for (const std::string tab : {"Coins", "Supplies", "Building", "Equipment", "Best"}) {
+        TapAndPicture(tour, ("Store Window/Tabs/" + tab).c_str(), "store_" + ToLower(tab));
+    }
+    TapAndPicture(tour, "Store Window/Tabs/DailyRewards", "store_daily_rewards");
+    TapAndPicture(tour, "Daily Rewards Popup/Claim", "store_purchase_result");
+    TapAndPicture(tour, "Purchase Result Popup/Ok", "store_daily_rewards_claimed");
+    TapAndPicture(tour, "Daily Rewards Popup/Bonus", "service_rewarded_ad");
+    tour.ui.Tap("Test Ad/Close");
+    tour.ui.Tap("Daily Rewards Popup/Close");
+    tour.RunFor(SettleSeconds);
+    tour.ui.Tap("Store Window/Close");
+    Engine::Get<Localization>().SetSelectedLocale(*Localization::FindLocale("ru"));
+    Views::OpenStore(Views::StoreTabs::Best);
+    tour.TakePicture("store_russian_4_3", Tour::Tablet);
+}
+
+VELDRA_TOUR_STOP(StorePopups) {
+    tour.promotions = true;
+    BootWithAds(tour);
+    tour.RestartWorld();
+    if (!tour.RunUntil([&] { return tour.ui.IsShown("Offer Popup"); })) throw std::runtime_error("no offer came");
+    tour.TakePicture("store_offer");
+    TapAndPicture(tour, "Offer Popup/Buy For Money", "service_test_purchase");
+    tour.ui.Tap("Service Dialog/Negative");
+
+    GameViews().Show(Views::ViewConfigID::RateMePopup);
+    tour.TakePicture("store_rate");
+    tour.ui.Tap("Rate Popup/Cancel");
+
+    auto* popup = GameViews().Show<Views::BuyPopupView>(Views::ViewConfigID::BuyPopup);
+    popup->DescriptionText().SetText("Repair the stone axe?");
+    popup->CoinsPriceText().SetText("5");
+    tour.TakePicture("store_buy_popup");
+}
+
+VELDRA_TOUR_STOP(TestAds) {
+    BootWithAds(tour);
+    GameModels().adsModel->ShowInterstitial();
+    tour.RunFor(SettleSeconds);
+    tour.TakePicture("service_interstitial");
+    tour.ui.Tap("Test Ad/Close");
+    GameModels().playerHealthModel->SetHealth(0);
+    tour.RunFor(4 * SettleSeconds);
+    tour.TakePicture("service_banner", Tour::Tablet);
+}
+
+}  // namespace Veldra
