@@ -43,7 +43,11 @@ bool LoadMainScene::ConsentPending() const {
 }
 
 Routine LoadMainScene::Watchdog() {
-    co_await RealSeconds(LoadWatchdogSeconds);
+    // The intro stands still under the consent form, so the time spent reading that must not cut it short.
+    for (double waited = 0; waited < LoadWatchdogSeconds;) {
+        co_await NextFrame();
+        if (!Time::IsHeld()) waited += Time::UnscaledDelta();
+    }
     while (!loadStarted && ConsentPending()) co_await RealSeconds(ConsentPollSeconds);
     if (loadStarted) co_return;
     for (const InitializableBehaviour* initializer : initializables) {

@@ -156,6 +156,12 @@ bool AdsConsent::ConsentNeedsPlayer() const {
     return sequence && !isBusy && client->FormRequired() && !client->CanRequestAds();
 }
 
+bool AdsConsent::Declined() const {
+    return Ask([](const ConsentService& service) {
+        return service.Status() == ConsentStatus::Obtained && !service.CanRequestAds();
+    });
+}
+
 bool AdsConsent::PrivacyOptionsRequired() const { return Ask(&ConsentService::PrivacyOptionsRequired); }
 
 void AdsConsent::ShowPrivacyOptions(ConsentCallback done) {

@@ -32,6 +32,8 @@ public:
     bool CanRequestAds() const;
     /// Only the player's answer stands between the game and its ads.
     bool ConsentNeedsPlayer() const;
+    /// The player has said no to ads.
+    bool Declined() const;
     bool PrivacyOptionsRequired() const;
     /// The error of the last run or privacy form, for the log.
     std::string LastError() const { return lastError.value_or("none"); }

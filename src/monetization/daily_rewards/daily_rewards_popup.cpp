@@ -7,6 +7,7 @@
 #include "framework/views/view_controller_base.h"
 #include "framework/widgets/button_views.h"
 #include "items/item_texts.h"
+#include "monetization/consent/ads_consent.h"
 #include "monetization/daily_rewards/daily_rewards_model.h"
 #include "monetization/purchases/rewards.h"
 #include "monetization/store/purchase_result_popup.h"
@@ -121,6 +122,7 @@ private:
         const bool isOver = !Model().HasDaysLeft() && DateTime::Now().Date() > Model().NextRewardDate();
         View().claimButton->Owner().SetActive(Model().CanClaim());
         View().bonusButton->Owner().SetActive(!isOver && !Model().IsBonusRewardTaken());
+        View().bonusButton->SetInteractable(!Ads::AdsConsent::Instance().Declined());
         View().bonusButton->SetText(fmt::format("+{}", Model().BonusCoinsReward()));
         View().closeButton->SetActive(IsClosable());
     }

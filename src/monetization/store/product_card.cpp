@@ -123,7 +123,8 @@ void StoreProductView::ShowBuyButton() {
     buyCoinsButton->Owner().SetActive(price == PurchasePriceType::Coins || price == PurchasePriceType::Free);
     realPriceText->SetText(RealPriceOf(purchase));
     buyVideoButton->SetText(RewardedAdLabel::Get());
-    coinsPriceText->SetText(std::to_string(price == PurchasePriceType::Free ? 0 : purchase.coinsPrice));
+    coinsPriceText->SetText(price == PurchasePriceType::Free ? Localize(Tables::UI, "Key_Store_Free")
+                                                             : std::to_string(purchase.coinsPrice));
 }
 
 void StoreProductView::UpdateInteractable() {

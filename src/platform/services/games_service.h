@@ -8,13 +8,7 @@
 namespace Veldra {
 
 enum class SignInStatus { Success, InternalError, Canceled };
-enum class SavedGameRequestStatus {
-    Success = 1,
-    TimeoutError = -1,
-    InternalError = -2,
-    AuthenticationError = -3,
-    BadInputError = -4
-};
+enum class SavedGameRequestStatus { Success, TimeoutError, InternalError, AuthenticationError, BadInputError };
 enum class DataSource { ReadCacheOrNetwork, ReadNetworkOnly };
 enum class ConflictResolutionStrategy { UseLongestPlaytime, UseMostRecentlySaved };
 

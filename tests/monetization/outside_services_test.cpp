@@ -1,0 +1,174 @@
+#include "framework/models/game_pause_model.h"
+#include "monetization/analytics/analytics.h"
+#include "monetization/analytics/game_events.h"
+#include "monetization/analytics/remote_config.h"
+#include "monetization/services_test.h"
+#include "platform/services/device_service.h"
+#include "platform/services/services.h"
+#include "platform/storage/nrbf.h"
+#include "platform/storage/save_system.h"
+#include "player/leveling/leveling.h"
+
+namespace Veldra {
+namespace {
+
+using testing::Contains;
+using testing::HasSubstr;
+
+class OutsideServicesTest : public ServicesTest {
+protected:
+    /// How often one of the two analytics services was sent this event.
+    int TimesSent(std::string_view service, std::string_view event) const {
+        const std::string journal = ServiceText("analytics.jsonl");
+        const std::string entry = fmt::format(R"("service":"{}","event":"{}")", service, event);
+        int count = 0;
+        for (size_t at = journal.find(entry); at != journal.npos; at = journal.find(entry, at + 1)) ++count;
+        return count;
+    }
+
+    /// Leaves only the cloud copy of a game with 777 coins and a minute of play.
+    void PlayOnAnotherDevice() {
+        LaunchIntoWorld();
+        GameModels().coinsModel->SetCoins(777);
+        RunFor(55);
+        Quit();
+        std::filesystem::remove(DataDirectory() / "preferences.json");
+        std::filesystem::remove(DataDirectory() / "preferences.json.bak");
+    }
+};
+
+TEST_F(OutsideServicesTest, TheWorldIsReachedWithEveryServiceAbsentFailingOrSilent) {
+    for (const char* options :
+         {R"({"available": false})", R"({"calls": {"*": {"answer": "Throw"}}})",
+          R"({"calls": {"*": {"answer": "Never"}}})", R"({"calls": {"*": {"answer": "Twice"}}})"}) {
+        SCOPED_TRACE(options);
+        LaunchIntoWorld(fmt::format(R"({{"store": {0}, "ads": {0}, "consent": {0}, "analytics": {0}, "games": {0},
+                                        "review": {0}, "update": {0}, "notifications": {0}}})",
+                                    options));
+        RunFor(11);
+        TapAndSettle("Store Button");
+        TapAndSettle("Store Window/Close");
+        EXPECT_TRUE(Engine::Get<SaveSystem>().SaveToSlot());
+        EXPECT_FALSE(Time::IsHeld());
+    }
+    TakeErrors();
+}
+
+TEST_F(OutsideServicesTest, BrokenSettingsCostOnlyTheirSection) {
+    Launch("[not json");
+    EXPECT_EQ(TimesLogged("the defaults apply"), 1);
+    Launch(R"({"ads": {"available": 3}, "store": {"available": false}})");
+    EXPECT_TRUE(Providers().ads.available);
+    EXPECT_FALSE(Providers().store.available);
+}
+
+TEST_F(OutsideServicesTest, TheCloudCopyBringsTheGameToAnEmptyDataFolder) {
+    PlayOnAnotherDevice();
+    LaunchIntoWorld();
+    EXPECT_EQ(Coins(), 777);
+}
+
+TEST_F(OutsideServicesTest, ACloudCopyWithMorePlaySurvivesAFailedDownload) {
+    PlayOnAnotherDevice();
+    LaunchIntoWorld(R"({"games": {"calls": {"read": {"answer": "Error"}}}})");
+    EXPECT_THAT(TakeErrors(), Contains("OnSavedGameDataRead error: InternalError"));
+    EXPECT_NE(Coins(), 777);
+    LaunchIntoWorld();
+    EXPECT_GE(TimesLogged("Upload skipped"), 1);
+    EXPECT_EQ(Coins(), 777);
+}
+
+TEST_F(OutsideServicesTest, ACloudCopyThatIsNoSavedGameLeavesTheLocalOneAlone) {
+    LaunchIntoWorld();
+    GameModels().coinsModel->SetCoins(123);
+    Quit();
+    ASSERT_TRUE(ReplaceFile(ServiceFile("cloud/save_0.json"), R"({"playedSeconds": 1e300})"));
+    for (const std::string& bytes : {std::string("garbage"), *Nrbf::WriteString("a text, but no game")}) {
+        ASSERT_TRUE(ReplaceFile(ServiceFile("cloud/save_0.bin"), bytes));
+        LaunchIntoWorld();
+        EXPECT_EQ(Coins(), 123);
+        EXPECT_THAT(TakeErrors(), Contains(HasSubstr("not a saved game")));
+    }
+}
+
+TEST_F(OutsideServicesTest, AnalyticsThatAnswerLateGetTheFirstFiftyCalls) {
+    Launch(R"({"analytics": {"calls": {"checkDependencies": {"delaySeconds": 20}}}})");
+    for (int i = 0; i < 60; ++i) SendAnalyticsEvent("Early bird");
+    EXPECT_NEAR(SecondsUntilLogged("no answer in 15 s, loading continues"), 15, 0.3);
+    EXPECT_EQ(TimesSent("analytics", "Early_bird"), 0);
+    SecondsUntilLogged("Firebase initialization completed.");
+    EXPECT_EQ(TimesSent("analytics", "Early_bird"), 50);
+    EXPECT_EQ(TakeErrors().size(), 1);
+
+    SendAnalyticsEvent("FIREBASE_reserved");
+    EXPECT_EQ(TimesSent("analytics", "FIREBASE_reserved"), 0);
+    EXPECT_EQ(TimesSent("metrics", "FIREBASE_reserved"), 1);
+}
+
+TEST_F(OutsideServicesTest, GameEventsAreSentAndAPurchaseOnlyOnceAndNeverForATester) {
+    LaunchIntoWorld();
+    GameModels().TutorialModel->SetIsTutorialComplete(false);
+    EXPECT_EQ(TimesSent("analytics", "TutorialComplete"), 0);
+    CompleteTutorial();
+    EXPECT_EQ(TimesSent("analytics", "TutorialComplete"), 1);
+    Models::LevelingModel& leveling = *GameModels().levelingModel;
+    leveling.AddExperience(leveling.TryGetNexLevelInfo()->experience);
+    EXPECT_THAT(ServiceText("analytics.jsonl"), HasSubstr(R"("event":"LevelComplete","data":{"Level":"2"})"));
+
+    OrvaneFirebaseAnalytics::Instance().Purchase("order-1", "coins_1", "Coins", 0.99, "usd");
+    LaunchIntoWorld();
+    OrvaneFirebaseAnalytics::Instance().Purchase("order-1", "coins_1", "Coins", 0.99, "usd");
+    LaunchIntoWorld(R"({"analytics": {"remoteValues": {"isTester": {"TesterDeviceIds": ["LOCAL-DEVICE"]}}}})");
+    OrvaneFirebaseAnalytics::Instance().Purchase("order-2", "coins_1", "Coins", 0.99, "usd");
+    EXPECT_EQ(TimesSent("analytics", "purchase"), 1);
+}
+
+TEST_F(OutsideServicesTest, RemoteValuesOfTheLastRunStayWhenTheFetchIsTooSlow) {
+    LaunchIntoWorld(R"({"analytics": {"remoteValues": {"inter_enabled": "False", "inter_cooldown_sec": " 45.5 "}}})");
+    Launch(R"({"analytics": {"remoteValues": {"inter_cooldown_sec": 99}, "calls": {"fetch": {"delaySeconds": 8}}}})");
+    EXPECT_NEAR(SecondsUntilLogged("timeout; using defaults/cache"), 6, 0.6);
+    RunFor(4);
+    EXPECT_EQ(OrvaneRemoteConfig::Instance().TryRemoteNumber("inter_cooldown_sec"), 45.5f);
+    EXPECT_EQ(OrvaneRemoteConfig::Instance().TryRemoteNumber("inter_enabled"), 0);
+    EXPECT_EQ(OrvaneRemoteConfig::Instance().TryRemoteNumber("inter_max_per_session"), std::nullopt);
+    for (const char* text : {"inf", "2147483647", "-3e9", "soon"}) EXPECT_EQ(ParseRemoteNumber(text), std::nullopt);
+}
+
+TEST_F(OutsideServicesTest, EachStartReplacesTheFourReminders) {
+    LaunchIntoWorld();
+    ShiftWallClock(Day);
+    LaunchIntoWorld();
+    const Json file = Json::Parse(ServiceText("notifications.json")).value();
+    std::vector<std::string> times;
+    for (const Json& entry : file["scheduled"].Items()) times.push_back(entry["fireTime"].AsString());
+    EXPECT_THAT(times, testing::ElementsAre("2026-06-17 19:00:00", "2026-06-19 19:00:00", "2026-06-22 19:00:00",
+                                            "2026-07-15 19:00:00"));
+}
+
+TEST_F(OutsideServicesTest, AnUpdateIsImmediateWhenUrgentAndOtherwiseOffersARestart) {
+    constexpr const char* Update = R"({{"update": {{"availability": "UpdateAvailable", "immediateAllowed": true,
+                                       "flexibleAllowed": true, "priority": 3, "stalenessDays": {}}}}})";
+    LaunchIntoWorld(fmt::format(Update, 7));
+    SecondsUntilLogged("done: Immediate completed: status=Installed", 11);
+    LaunchIntoWorld(fmt::format(Update, 6));
+    SecondsUntilLogged("offering restart", 11);
+    TapAndSettle("Service Dialog/Positive");
+    EXPECT_EQ(TimesLogged("done: CompleteUpdate returned"), 1);
+}
+
+TEST_F(OutsideServicesTest, TheReviewFlowWaitsForItsDelayAndOnlyWebAddressesAreOpened) {
+    promotions = true;
+    LaunchIntoWorld();
+    GameModels().levelingModel->SetPlayerLevel(7);
+    GameModels().gamePauseModel->Pause(Models::GamePauseSource::SettingsWindow);
+    ASSERT_TRUE(RunUntil([&] { return ui.IsShown("Service Dialog"); }, 310));
+    EXPECT_GT(Time::Unscaled(), 300);
+
+    EXPECT_TRUE(Services().device->OpenWebAddress("https://example.org/a?b=c"));
+    for (const char* address : {"file:///etc/passwd", "--help", "https://example.org/a b", ""}) {
+        EXPECT_FALSE(Services().device->OpenWebAddress(address));
+    }
+}
+
+}  // namespace
+}  // namespace Veldra

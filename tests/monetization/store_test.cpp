@@ -1,0 +1,233 @@
+#include "framework/purchases/purchases_model.h"
+#include "items/inventory/player_inventory.h"
+#include "monetization/daily_rewards/daily_rewards_model.h"
+#include "monetization/purchases/iap_model.h"
+#include "monetization/services_test.h"
+#include "monetization/store/store_model.h"
+#include "monetization/store/store_window.h"
+#include "platform/localization/localization.h"
+#include "player/death/player_death_model.h"
+#include "player/leveling/leveling.h"
+
+namespace Veldra {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Not;
+
+class StoreTest : public ServicesTest, public Object {
+protected:
+    static Models::StoreModel& Store() { return *GameModels().storeModel; }
+    static int Owned(const char* item) {
+        return PlayerInventory().MainItemCollection().GetItemAmount(*ItemDefinition::Find(item));
+    }
+
+    /// Notes the answer in `answers` as the product's id with "+" or "-".
+    void Buy(const std::string& id) {
+        Store().BuyProduct(id, {this, [this, id](bool success, const PurchaseReward*) {
+                                    answers.push_back(id + (success ? "+" : "-"));
+                                }});
+        RunFor(0.2);
+    }
+
+    void PayForCoins() {
+        Buy("coins_1");
+        TapAndSettle("Service Dialog/Positive");
+    }
+
+    void SetTimeOfDay(double hours) { ShiftWallClock(hours * Hour - DateTime::Now().TimeOfDay().TotalSeconds()); }
+
+    std::vector<std::string> answers;
+};
+
+TEST_F(StoreTest, EveryPurchaseExistsAndEveryRealOneIsListed) {
+    LaunchIntoWorld();
+    for (const PurchaseId id : EnumValues<PurchaseId>()) {
+        if (id == PurchaseId::None) continue;
+        const Purchase* purchase = GameModels().purchasesModel->GetPurchase(id);
+        ASSERT_TRUE(purchase) << NameOf(id);
+        EXPECT_EQ(purchase->Name(), NameOf(id));
+        const bool listed = GameModels().iAPModel->FindProduct(purchase->productId);
+        EXPECT_EQ(listed, purchase->priceType == PurchasePriceType::RealPaiement) << NameOf(id);
+    }
+}
+
+TEST_F(StoreTest, EveryTabFitsTheScreenInBothLanguages) {
+    LaunchIntoWorld();
+    CompleteTutorial();
+    for (const Locale& locale : Localization::AvailableLocales()) {
+        Engine::Get<Localization>().SetSelectedLocale(locale);
+        ui.Tap("Coins Counter");
+        for (const char* tab : {"Best", "Coins", "Supplies", "Building", "Equipment", "DailyRewards"}) {
+            TapAndSettle(fmt::format("Store Window/Tabs/{}", tab).c_str());
+            EXPECT_THAT(ui.Audit(), IsEmpty()) << tab;
+        }
+        TapAndSettle("Daily Rewards Popup/Close");
+        TapAndSettle("Store Window/Close");
+        EXPECT_EQ(Time::Scale(), 1);
+    }
+}
+
+TEST_F(StoreTest, ABundleBoughtByTouchIsGrantedSavedConfirmedAndSoldOut) {
+    LaunchIntoWorld();
+    const int before = Coins();
+    ui.Tap("Store Button");
+    ui.Tap(*Find<Component>("Shelf/Product Card").Owner().Find("Buy For Money"));
+    RunFor(0.2);
+    EXPECT_THAT(ui.TextOf("Service Dialog/Message"), HasSubstr("No money is charged"));
+    TapAndSettle("Service Dialog/Positive");
+    TapAndSettle("Purchase Result Popup/Ok");
+
+    EXPECT_EQ(Coins(), before + 150);
+    EXPECT_EQ(Owned("Axe Copper"), 1);
+    EXPECT_TRUE(GameModels().purchasesModel->AnyRealMoneyPurchaseWasMade());
+    EXPECT_THAT(ui.ShownTexts(), Not(Contains("Castaway's kit")));
+    EXPECT_EQ(ServiceText("orders.json"), "{}");
+    EXPECT_THAT(ServiceText("analytics.jsonl"),
+                testing::AllOf(HasSubstr("iap_purchase"), Not(HasSubstr("test-token"))));
+    Buy("best_starter");
+    Buy("no such product");
+    EXPECT_THAT(answers, ElementsAre("best_starter-", "no such product-"));
+}
+
+TEST_F(StoreTest, CoinsAreTakenOnlyWhenThereAreEnough) {
+    LaunchIntoWorld();
+    GameModels().coinsModel->SetCoins(25);
+    Buy("supplies_basket");
+    Buy("supplies_basket");
+    EXPECT_THAT(answers, ElementsAre("supplies_basket+", "supplies_basket-"));
+    EXPECT_EQ(Coins(), 0);
+    EXPECT_EQ(Owned("Stew"), 3);
+}
+
+TEST_F(StoreTest, OverlappingRequestsEachGetTheirOwnAnswer) {
+    LaunchIntoWorld();
+    Buy("coins_1");
+    Buy("coins_2");
+    Buy("coins_luck");
+    TapAndSettle("Service Dialog/Negative");
+    TapAndSettle("Service Dialog/Positive");
+    Providers().store.calls["purchase"] = {Local::Answer::Throw};
+    Buy("coins_3");
+    EXPECT_THAT(answers, ElementsAre("coins_luck+", "coins_1-", "coins_2+", "coins_3-"));
+}
+
+TEST_F(StoreTest, AnOrderIsGrantedExactlyOnceWhereverTheGameEnds) {
+    for (const char* calls : {R"("deliver": {"answer": "Never"})", R"("confirm": {"answer": "Never"})",
+                              R"("deliver": {"answer": "Twice"})"}) {
+        SCOPED_TRACE(calls);
+        LaunchIntoWorld(fmt::format(R"({{"store": {{"calls": {{{}}}}}}})", calls));
+        const int before = Coins();
+        PayForCoins();
+        LaunchIntoWorld();
+        EXPECT_EQ(Coins(), before + 100);
+        EXPECT_EQ(ServiceText("orders.json"), "{}");
+    }
+}
+
+TEST_F(StoreTest, OnlyAFailedGrantKeepsAnOrderUnconfirmed) {
+    LaunchIntoWorld();
+    const int before = Coins();
+    Providers().analytics.calls["*"] = {Local::Answer::Throw};
+    PayForCoins();
+    EXPECT_EQ(Coins(), before + 100);
+    EXPECT_EQ(ServiceText("orders.json"), "{}");
+
+    Buy("coins_1");
+    FindObject("Purchases").SetActive(false);
+    TapAndSettle("Service Dialog/Positive");
+    EXPECT_THAT(TakeErrors(), Contains(HasSubstr("stays unconfirmed")));
+    LaunchIntoWorld();
+    EXPECT_EQ(Coins(), before + 200);
+}
+
+TEST_F(StoreTest, DailyLimitsEndAtMidnightAndPeriodsAfterTheirTime) {
+    LaunchIntoWorld();
+    SetTimeOfDay(23.9);
+    GameModels().coinsModel->SetCoins(1000);
+    Buy("coins_luck");
+    Buy("supplies_ration");
+    WatchAd();
+    for (int i = 0; i < 4; ++i) Buy("supplies_rare");
+    EXPECT_THAT(answers, ElementsAre("coins_luck+", "supplies_ration+", "supplies_rare+", "supplies_rare+",
+                                     "supplies_rare+", "supplies_rare-"));
+    LaunchIntoWorld();
+    EXPECT_FALSE(Store().IsProductAvailable("supplies_ration"));
+    Views::OpenStore(Views::StoreTabs::Best);
+    EXPECT_THAT(ui.ShownTexts(), Contains(testing::StartsWith("00:05:")));
+
+    ShiftWallClock(0.1 * Hour);
+    RunFor(1.1);
+    EXPECT_TRUE(Store().IsProductAvailable("supplies_ration"));
+    EXPECT_TRUE(Store().IsProductAvailable("supplies_rare"));
+    EXPECT_FALSE(Store().IsProductAvailable("coins_luck"));
+    ShiftWallClock(3.9 * Hour);
+    EXPECT_TRUE(Store().IsProductAvailable("coins_luck"));
+}
+
+TEST_F(StoreTest, TheDailyRewardOpensOnceMustBeClaimedAndComesBackAfterMidnight) {
+    promotions = true;
+    LaunchIntoWorld();
+    SetTimeOfDay(23.9);
+    const int before = Coins();
+    CompleteTutorial();
+    CompleteTutorial();
+    RunFor(5);
+    ASSERT_EQ(GameViews().ActiveViews(Views::ViewConfigID::DailyRewards).size(), 1);
+    EXPECT_FALSE(ui.IsShown("Daily Rewards Popup/Close"));
+    TapAndSettle("Daily Rewards Popup/Bonus");
+    WatchAd();
+    TapAndSettle("Purchase Result Popup/Ok");
+    EXPECT_FALSE(ui.IsShown("Daily Rewards Popup/Bonus"));
+    TapAndSettle("Daily Rewards Popup/Claim");
+    TapAndSettle("Purchase Result Popup/Ok");
+    TapAndSettle("Daily Rewards Popup/Close");
+    EXPECT_EQ(Coins(), before + 10 + 20);
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_FALSE(GameModels().dailyRewardsModel->CanClaim());
+
+    ShiftWallClock(0.1 * Hour);
+    LaunchIntoWorld();
+    RunFor(1);
+    TapAndSettle("Offer Popup/Close");
+    RunFor(4);
+    TapAndSettle("Daily Rewards Popup/Claim");
+    EXPECT_EQ(Owned("Meat Baked"), 5);
+}
+
+TEST_F(StoreTest, EachOfferComesOnceADayInTheTierOfThePlayersLevel) {
+    promotions = true;
+    const auto offered = [this] {
+        RunFor(4.2);
+        if (!ui.IsShown("Offer Popup")) return std::string();
+        EXPECT_THAT(ui.Audit(), IsEmpty());
+        std::string name = ui.TextOf("Offer Popup/Name");
+        ui.Tap("Offer Popup/Close");
+        return name;
+    };
+    LaunchIntoWorld();
+    GameModels().dailyRewardsModel->SetRewardDay(7);
+    RunFor(2);
+    CompleteTutorial();
+    GameModels().levelingModel->SetPlayerLevel(13);
+    GameModels().playerDeathModel->OnRestart.Raise();
+    EXPECT_EQ(offered(), "Warrior's set");
+    GameModels().playerDeathModel->OnRestart.Raise();
+    EXPECT_EQ(offered(), "");
+
+    LaunchIntoWorld();
+    EXPECT_EQ(offered(), "Islander's hoard");
+    LaunchIntoWorld();
+    EXPECT_EQ(offered(), "");
+
+    SetTimeOfDay(24);
+    Store().SetPurchasedCount("equipment_2", 1);
+    GameModels().playerDeathModel->OnRestart.Raise();
+    EXPECT_EQ(offered(), "Champion's set");
+}
+
+}  // namespace
+}  // namespace Veldra
