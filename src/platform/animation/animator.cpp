@@ -1,6 +1,7 @@
 #include "platform/animation/animator.h"
 
 #include "platform/animation/layer_player.h"
+#include "platform/render/camera.h"
 
 namespace Veldra {
 
@@ -139,7 +140,14 @@ void Animator::Step() {
     CallDueEvents();
 }
 
-bool Animator::IsWorthPosing() const { return true; }
+bool Animator::IsWorthPosing() const {
+    // A body this far behind the camera can still reach into view, or cast its shadow there.
+    constexpr float BehindMargin = 6;
+    const Camera* camera = Camera::Main();
+    if (cullDistance <= 0 || !camera || !Engine::Get<CameraDirector>().IsFirstPerson()) return true;
+    const Vec3 offset = Position() - camera->Position();
+    return glm::length(offset) <= cullDistance && glm::dot(offset, camera->Owner().Forward()) > -BehindMargin;
+}
 
 void Animator::AdvanceStates(float seconds) {
     EnsureBound();

@@ -1,0 +1,74 @@
+#include "world/creatures/enemy_damageable.h"
+
+#include "platform/render/mesh_renderer.h"
+#include "player/damage/armor_model.h"
+#include "player/damage/damage_mediator.h"
+#include "player/damage/target.h"
+#include "world/creatures/enemies_model.h"
+#include "world/creatures/enemy_health.h"
+#include "world/creatures/enemy_sound.h"
+
+namespace Veldra {
+
+void CreatureDamageableBase::Describe(Schema<CreatureDamageableBase>& schema) {
+    schema.Field("armor", &CreatureDamageableBase::armor);
+    schema.Field("outlineColor", &CreatureDamageableBase::outlineColor);
+    schema.Field("renderers", &CreatureDamageableBase::renderers);
+    schema.Method("SetMediatorsActive", &CreatureDamageableBase::SetMediatorsActive);
+}
+
+void CreatureDamageableBase::SetMediatorsActive(bool isActive) {
+    for (DamageMediator* hitBox : damageMediators) {
+        if (hitBox) hitBox->SetColliderEnabled(isActive);
+    }
+}
+
+void CreatureDamageableBase::Awake() {
+    enemySound = Owner().GetComponentInChildren<EnemySound>();
+    if (!renderers.empty()) return;
+    for (MeshRenderer* renderer : Owner().GetComponentsInChildren<MeshRenderer>()) renderers.emplace_back(renderer);
+}
+
+void CreatureDamageableBase::OnEnable() {
+    damageMediators.clear();
+    for (DamageMediator* hitBox : Owner().GetComponentsInChildren<DamageMediator>()) {
+        damageMediators.emplace_back(hitBox);
+        hitBox->SetOutlineTarget(this);
+        Listen(hitBox->OnTakeDamage, this, &CreatureDamageableBase::TakeHitBoxHit);
+    }
+}
+
+bool CreatureDamageableBase::Wound(IHealth& health, float damage, Target* attacker) {
+    health.SetHealth(health.Health() - damage);
+    OnTakeDamage.Raise(damage, attacker);
+    if (health.IsEmpty()) {
+        OnDeathFrom.Raise(attacker);
+        return true;
+    }
+    if (enemySound) enemySound->PlaySound(EnemySoundID::TakeHit);
+    return false;
+}
+
+void CreatureDamageableBase::TakeHitBoxHit(const DamageInfo& info) {
+    if (lastHitStep == Time::FixedStepCount()) return;
+    lastHitStep = Time::FixedStepCount();
+    DoDamage(info);
+}
+
+VELDRA_TYPE(EnemyDamageable);
+
+void EnemyDamageable::Describe(Schema<EnemyDamageable>& schema) {
+    schema.Base<CreatureDamageableBase>();
+    schema.Link("enemyHealth", &EnemyDamageable::enemyHealth).Required();
+    schema.Link("enemyTarget", &EnemyDamageable::enemyTarget).Required();
+}
+
+void EnemyDamageable::DoDamage(const DamageInfo& info) {
+    if (enemyHealth->IsEmpty()) return;
+    const float damage = GameModels().armorModel->DamageTaken(info, Armor());
+    if (Wound(*enemyHealth, damage, info.fromTarget)) {
+        GameModels().enemiesModel->EnemyDeathFrom(enemyTarget, info.fromTarget);
+    }
+}
+
+}  // namespace Veldra

@@ -1,0 +1,21 @@
+#include "world/creatures/target_enemy.h"
+
+#include "platform/behaviour/behavior_tree.h"
+
+namespace Veldra {
+
+VELDRA_TYPE(TargetEnemy);
+
+void TargetEnemy::Describe(Schema<TargetEnemy>& schema) {
+    schema.Base<Target>();
+    schema.Link("behaviorTree", &TargetEnemy::behaviorTree);
+}
+
+BehaviorTree* TargetEnemy::GetBehaviorTree() const { return behaviorTree; }
+
+void TargetEnemy::OnEnable() {
+    health = Owner().GetComponentInChildren<IHealth>();
+    Target::OnEnable();
+}
+
+}  // namespace Veldra
