@@ -1,13 +1,20 @@
+#include "framework/hub/main_menu_view_model.h"
 #include "framework/purchases/purchases_model.h"
+#include "framework/widgets/button_views.h"
+#include "items/crafting/craft_model.h"
+#include "items/inventory/items_weight_model.h"
 #include "items/inventory/player_inventory.h"
 #include "monetization/daily_rewards/daily_rewards_model.h"
 #include "monetization/purchases/iap_model.h"
 #include "monetization/services_test.h"
 #include "monetization/store/store_model.h"
 #include "monetization/store/store_window.h"
+#include "platform/inventory/crafting.h"
 #include "platform/localization/localization.h"
 #include "player/death/player_death_model.h"
 #include "player/leveling/leveling.h"
+#include "player/talents/talents.h"
+#include "player/vitals/vitals.h"
 
 namespace Veldra {
 namespace {
@@ -36,6 +43,20 @@ protected:
     void PayForCoins() {
         Buy("coins_1");
         TapAndSettle("Service Dialog/Positive");
+    }
+
+    /// Taps a paid action without coins, which must lead to the coin tab, and then again with plenty.
+    void TapShortThenRich(const char* action) {
+        SCOPED_TRACE(action);
+        constexpr int Plenty = 1000;
+        GameModels().coinsModel->SetCoins(0);
+        TapAndSettle(action);
+        EXPECT_TRUE(Find<Views::TabsButtonView>("Store Window/Tabs/Coins").IsSelected());
+        TapAndSettle("Store Window/Close");
+        GameModels().coinsModel->SetCoins(Plenty);
+        TapAndSettle(action);
+        if (ui.IsShown("Question Popup")) TapAndSettle("Question Popup/Yes");
+        EXPECT_LT(Coins(), Plenty);
     }
 
     void SetTimeOfDay(double hours) { ShiftWallClock(hours * Hour - DateTime::Now().TimeOfDay().TotalSeconds()); }
@@ -101,6 +122,35 @@ TEST_F(StoreTest, CoinsAreTakenOnlyWhenThereAreEnough) {
     EXPECT_THAT(answers, ElementsAre("supplies_basket+", "supplies_basket-"));
     EXPECT_EQ(Coins(), 0);
     EXPECT_EQ(Owned("Stew"), 3);
+}
+
+TEST_F(StoreTest, CoinActionsWorkAndLeadToTheCoinTabWhenThePlayerIsShort) {
+    LaunchIntoWorld();
+    Models::ModelsHolder& models = GameModels();
+    models.levelingModel->SetPlayerLevel(5);
+
+    models.mainMenuViewModel->Show(MainMenuTabs::Inventory);
+    TapShortThenRich("More Weight");
+    EXPECT_EQ(models.itemsWeightModel->WeightIncreasedTimes(), 1);
+
+    models.craftModel->AddOpenRecipe(CraftingRecipe::Find("Bow Wood")->ID());
+    ui.Tap("Hub/Close");
+    models.mainMenuViewModel->Show(MainMenuTabs::Craft);
+    TapShortThenRich("Recipes/Reset");
+    EXPECT_EQ(models.craftModel->GetSpendedCraftPoints(), 0);
+
+    const int talentPoints = models.playerAttributesModel->GetAvailableFreePoints();
+    models.playerAttributesModel->SetSpendedPoints(Models::AttributeType::Health, 1);
+    ui.Tap("Hub/Close");
+    models.mainMenuViewModel->Show(MainMenuTabs::Talents);
+    TapShortThenRich("Reset");
+    EXPECT_EQ(models.playerAttributesModel->GetAvailableFreePoints(), talentPoints);
+
+    ui.Tap("Hub/Close");
+    models.playerHealthModel->SetHealth(0);
+    RunFor(3);
+    TapShortThenRich("Resurrect");
+    EXPECT_FALSE(models.playerHealthModel->IsEmpty());
 }
 
 TEST_F(StoreTest, OverlappingRequestsEachGetTheirOwnAnswer) {

@@ -16,6 +16,7 @@
 #include "player/damage/player_damageable.h"
 #include "player/damage/target.h"
 #include "player/leveling/leveling.h"
+#include "quests/storyline/main_quests_model.h"
 
 namespace Veldra {
 namespace {
@@ -81,6 +82,7 @@ class ByteBrewAnalyticsController : public ControllerBase {
 protected:
     void OnEnable() override {
         ListenToProgress();
+        ListenToStoryline();
         ListenToPlay();
         Listen(GameModels().purchasesModel->OnPurchaseMade, this, &ByteBrewAnalyticsController::OnPurchaseMade);
         OrvaneRemoteConfig::Instance().AddUpdated({this, &ByteBrewAnalyticsController::UpdateTesterFlag});
@@ -109,6 +111,17 @@ private:
         });
         Listen(GameModels().levelingModel->OnLevelUP, this,
                [] { SendEvent(LevelComplete, Parameter::Level, GameModels().levelingModel->PlayerLevel()); });
+    }
+
+    void ListenToStoryline() {
+        const Ref<Models::MainQuestsModel> quests = GameModels().mainQuestsModel;
+        Listen(quests->OnQuestIsCompleteChanged, this, [](int questID, bool isComplete) {
+            if (isComplete) SendEvent(MainQuestComplete, Parameter::IntID, questID);
+        });
+        Listen(quests->OnActiveChapterChanged, this, [quests] {
+            const auto* chapter = quests->ActiveChapterData();
+            if (chapter) SendEvent(NewChapterStarted, Parameter::IntID, chapter->id);
+        });
     }
 
     void ListenToPlay() {
