@@ -17,6 +17,7 @@
 #include "player/damage/target.h"
 #include "player/leveling/leveling.h"
 #include "quests/storyline/main_quests_model.h"
+#include "world/creatures/enemies_model.h"
 
 namespace Veldra {
 namespace {
@@ -125,6 +126,10 @@ private:
     }
 
     void ListenToPlay() {
+        Listen(GameModels().enemiesModel->OnDeathFrom, this, [](const Target* enemy, const Target* killer) {
+            if (!enemy || !killer || killer->GetGroupID() != GroupID::Player) return;
+            SendEvent(EnemyKilled, Parameter::Name, enemy->GetTargetID());
+        });
         Listen(PlayerDamageable::OfPlayer().OnDeathFrom, this, [](const Target* attacker) {
             SendEvent(PlayerDeath, Parameter::Name, attacker ? NameOf(attacker->GetTargetID()) : "");
         });
