@@ -11,6 +11,7 @@ VELDRA_TYPE(CapsuleCollider);
 void Collider::Describe(Schema<Collider>& schema) {
     schema.Field("isTrigger", &Collider::isTrigger);
     schema.Field("detects", &Collider::detects);
+    schema.Method("SetEnabled", &Collider::SetEnabled);
 }
 
 Collider::Collider() : proxy(std::make_unique<ColliderProxy>()) {}
