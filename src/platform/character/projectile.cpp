@@ -67,6 +67,8 @@ void Projectile::OnCollision(const std::optional<RaycastHit>& hit) {
     timeLeft = hit ? lingerTime : 0;
     if (!hit || !sticks) return;
     lodgedIn = hit->collider;
+    // A pooled host can be back in use within the frame, so finding it enabled later proves nothing.
+    Listen(lodgedIn->OnRemoved, this, [this] { lodgedIn = nullptr; });
     const GameObject& host = lodgedIn->Owner();
     lodgedPose = {host.InverseTransformPoint(hit->point), glm::conjugate(host.Rotation()) * Owner().Rotation()};
 }

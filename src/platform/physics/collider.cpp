@@ -46,7 +46,10 @@ void Collider::AppendTriangles(std::vector<Vec3>& corners, const Bounds& region)
 
 void Collider::OnEnable() { Engine::Get<PhysicsWorld>().Add(*this); }
 
-void Collider::OnDisable() { Engine::Get<PhysicsWorld>().Remove(*this); }
+void Collider::OnDisable() {
+    Engine::Get<PhysicsWorld>().Remove(*this);
+    OnRemoved.Raise();
+}
 
 void Collider::OnTransformChanged() {
     if (proxy->enabled) Engine::Get<PhysicsWorld>().MarkStale(*this);

@@ -36,6 +36,8 @@ public:
     /// Being switched off or destroyed is no exit.
     Event<Collider&> OnTriggerEnter;
     Event<Collider&> OnTriggerExit;
+    /// Raised when it is switched off, for whatever clings to it.
+    Event<> OnRemoved;
 
 protected:
     void OnEnable() override;

@@ -1,0 +1,138 @@
+#include "platform/animation/animator.h"
+#include "platform/scene/object_pool.h"
+#include "platform/ui/controls/slider.h"
+#include "player/effects/status_effects.h"
+#include "player/leveling/leveling.h"
+#include "player/weapons/projectiles.h"
+#include "world/creatures/creature_fixture.h"
+#include "world/creatures/enemies_model.h"
+#include "world/creatures/enemy_activator.h"
+#include "world/creatures/enemy_attacks.h"
+#include "world/creatures/enemy_damageable.h"
+#include "world/creatures/health_bar.h"
+
+namespace Veldra {
+namespace {
+
+using enum TargetID;
+
+class CreatureBodyTest : public CreatureFixture {
+protected:
+    static void Shoot(std::string_view projectile, GameObject& creature, float damage) {
+        const Vec3 origin = creature.Position() + Axis::Up * 3.0f;
+        auto& shot = *Engine::Get<ObjectPool>().Take(projectile, origin)->GetComponent<DamagingProjectile>();
+        shot.Initialize(-Axis::Up * 200.0f, {}, nullptr, nullptr, false, -Axis::Up);
+        shot.SetDamageInfo({damage, &PlayerTarget()});
+    }
+    static float Wounds(GameObject& creature) { return HealthOf(creature).FullHealth() - HealthOf(creature).Health(); }
+};
+
+TEST_F(CreatureBodyTest, OneSwingCountsOnceAndAKillIsReportedInOrder) {
+    GameObject& turtle = PlaceAhead(Turtle, 5);
+    IDamageable& hitBox = *HitBoxOf(turtle).GetComponent<IDamageable>();
+    hitBox.DoDamage({14});
+    hitBox.DoDamage({14});
+    EXPECT_EQ(Wounds(turtle), 10);
+
+    std::string order;
+    EnemyDamageable& body = *turtle.GetComponent<EnemyDamageable>();
+    HealthOf(turtle).OnDeath.Add(&turtle, [&] { order += "death "; });
+    body.OnTakeDamage.Add(&turtle, [&] { order += "hit "; });
+    body.OnDeathFrom.Add(&turtle, [&] { order += "killed "; });
+    GameModels().enemiesModel->OnDeathFrom.Add(&turtle, [&] { order += "reported"; });
+    GameModels().levelingModel->OnAddExperience.Add(&turtle, [&] { order += "experience "; });
+    body.DoDamage({1000});
+    body.DoDamage({1000});
+    EXPECT_EQ(order, "death hit killed reported");
+    EXPECT_EQ(GameModels().enemiesModel->LastEnemyDeathUnscaledTime(), 0);
+}
+
+TEST_F(CreatureBodyTest, ASecondFireBoltRestartsTheBurnAndFrostDoesNotStack) {
+    GameObject& boar = PlaceAhead(BoarGiant, 6);
+    Shoot("Fire Bolt", boar, 44);
+    RunFor(2.5);
+    EXPECT_EQ(Wounds(boar), 40 + 2 * 5);
+    Shoot("Fire Bolt", boar, 44);
+    RunFor(7);
+    EXPECT_EQ(Wounds(boar), 2 * 40 + 7 * 5);
+
+    const float runSpeed = Variable<float>(boar, "RunSpeed");
+    for (int bolt = 0; bolt < 2; ++bolt) {
+        Shoot("Frost Bolt", boar, 1);
+        RunFor(1);
+        EXPECT_EQ(Variable<float>(boar, "RunSpeed"), runSpeed / 2);
+    }
+    RunFor(4);
+    EXPECT_EQ(Variable<float>(boar, "RunSpeed"), runSpeed);
+}
+
+TEST_F(CreatureBodyTest, AStunHoldsAChargingBoarAndOneThatReplacesItLastsItsWholeTime) {
+    GameObject& boar = PlaceAhead(Boar, 8);
+    Strike(boar, 1);
+    RunFor(0.5);
+    ReplaceEffect<Stun>(HitBoxOf(boar)).StartStun(2);
+    RunFor(1.5);
+    const Vec3 heldAt = boar.Position();
+    ReplaceEffect<Stun>(HitBoxOf(boar)).StartStun(2);
+    RunFor(1.9);
+    EXPECT_EQ(boar.GetComponent<Animator>()->CurrentState(), "Stunned");
+    EXPECT_LT(Distance(boar.Position(), heldAt), 0.01f);
+    EXPECT_TRUE(PlayerIsHitWithin(5));
+}
+
+TEST_F(CreatureBodyTest, ACreatureBringsNothingBackFromThePool) {
+    ObjectPool& pool = Engine::Get<ObjectPool>();
+    const Vec3 place = CreatureStage + Axis::Forward * 7.0f;
+    GameObject& boar = *pool.Take("BoarGiant", place);
+    const float runSpeed = Variable<float>(boar, "RunSpeed");
+    for (const char* projectile : {"Fire Bolt", "Frost Bolt", "Arrow Projectile"}) {
+        Shoot(projectile, boar, 20);
+        Step(3);
+    }
+    ReplaceEffect<Stun>(HitBoxOf(boar)).StartStun(60);
+    Step(3);
+    ASSERT_TRUE(Variable<Ref<GameObject>>(boar, "TargetObject"));
+
+    boar.GetComponent<EnemyActivator>()->Deactivate();
+    pool.Return(boar);
+    ASSERT_EQ(pool.Take("BoarGiant", place), &boar);
+    boar.GetComponent<EnemyActivator>()->Activate();
+    RunFor(3);
+    EXPECT_EQ(Wounds(boar), 0);
+    EXPECT_EQ(Variable<float>(boar, "RunSpeed"), runSpeed);
+    EXPECT_FALSE(Variable<bool>(boar, "Stuned"));
+    EXPECT_FALSE(Variable<Ref<GameObject>>(boar, "TargetObject"));
+    EXPECT_TRUE(Engine::Get<Scenes>().FindComponents<ArrowProjectile>().empty());
+}
+
+TEST_F(CreatureBodyTest, ABiteAtSomethingThatIsNoTargetDoesNothing) {
+    GameObject& wolf = PlaceAhead(Wolf, 30);
+    GameObject& stone = GameObject::Create("Stone");
+    stone.SetPosition(wolf.Position());
+    wolf.GetComponent<BehaviorTree>()->GetVariable<Ref<GameObject>>("TargetObject").SetValue(&stone);
+    EXPECT_NO_THROW(wolf.GetComponent<EnemyMeleeAttack>()->AttackTarget());
+}
+
+TEST_F(CreatureBodyTest, TheHealthBarShowsOnlyOverAHurtLivingCreatureInFront) {
+    using Views::ViewConfigID;
+    GameObject& turtle = PlaceAhead(Turtle, 8);
+    EXPECT_FALSE(GameViews().IsShow(ViewConfigID::EnemyHealth));
+    Strike(turtle, 14);
+    Step();
+    const Bar& bar = *Find<Views::EnemyHealthView>().Owner().GetComponentInChildren<Bar>(Inactive::Include);
+    EXPECT_TRUE(bar.Owner().ActiveInHierarchy());
+    EXPECT_FLOAT_EQ(bar.Value(), 0.75f);
+
+    player.LookAt(CreatureStage - Axis::Forward * 10.0f);
+    EXPECT_FALSE(bar.Owner().ActiveInHierarchy());
+    Strike(turtle, 1000);
+    EXPECT_FALSE(GameViews().IsShow(ViewConfigID::EnemyHealth));
+}
+
+TEST(ArcherAimTest, TakesTheFlatterAngleAndKnowsItsReach) {
+    EXPECT_NEAR(EnemyArcherAttack::LaunchAngle(8, 10, 0, 5).value_or(0), 25.7f, 0.05f);
+    EXPECT_FALSE(EnemyArcherAttack::LaunchAngle(8, 13, 0, 5));
+}
+
+}  // namespace
+}  // namespace Veldra
