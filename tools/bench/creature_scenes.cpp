@@ -19,7 +19,8 @@ VELDRA_BENCH_SCENE(crowd) {
     for (int i = 0; i < Columns * Rows; ++i) {
         const int row = i / Columns;
         const Vec3 offset{(i % Columns - 2.5f) * 2.5f, 0, (row - 1) * 2.5f};
-        fighters.emplace_back(PlaceCreature(Kinds[i % std::size(Kinds)], CreatureStage + offset).GetComponent<Target>());
+        fighters.emplace_back(
+            PlaceCreature(Kinds[i % std::size(Kinds)], CreatureStage + offset).GetComponent<Target>());
     }
     bench.beforeEachFrame = [fighters] {
         for (const Ref<Target>& fighter : fighters) {

@@ -10,6 +10,7 @@ namespace Veldra {
 namespace {
 
 constexpr float FacingSouth = 180;
+const Vec3 TowerCourt{820, 42, 746};
 
 void PrepareStage(Tour& tour) {
     tour.BootWorld();
@@ -32,15 +33,14 @@ void Strike(GameObject& creature, float damage) {
 
 VELDRA_TOUR_STOP(CreatureLineUp) {
     constexpr int PerRow = 8;
-    const Vec3 court{820, 42, 746};
     PrepareStage(tour);
     for (int index = 0; const TargetID kind : WildKinds()) {
         const int row = index / PerRow;
         const Vec3 offset{(index % PerRow - 3.5f + row % 2 * 0.4f) * 2.9f, 0, (row - 2) * 3.6f};
-        Pose(kind, court + offset, FacingSouth - 25);
+        Pose(kind, TowerCourt + offset, FacingSouth - 25);
         ++index;
     }
-    tour.LookFrom(court + Vec3(0, 6.5f, -17), court + Vec3(0, 0, -3));
+    tour.LookFrom(TowerCourt + Vec3(0, 6.5f, -17), TowerCourt + Vec3(0, 0, -3));
     tour.RunFor(1.5);
     tour.TakePicture("creatures-line-up");
 }
@@ -50,9 +50,9 @@ VELDRA_TOUR_STOP(CreatureMoves) {
     PrepareStage(tour);
     std::vector<Animator*> cast;
     for (const TargetID kind : {Wolf, Bear, Crocodile, CrabGiant, SkeletonArcher, GoblinMage, SkeletonWarrior}) {
-        cast.push_back(&Pose(kind, CreatureStage + Vec3((std::ssize(cast) - 3) * 2.0f, 0, -4), FacingSouth - 40));
+        cast.push_back(&Pose(kind, TowerCourt + Vec3((std::ssize(cast) - 3) * 2.0f, 0, 2), FacingSouth - 40));
     }
-    tour.LookFrom(CreatureStage + Vec3(0, 2.2f, -11.5f), CreatureStage + Vec3(0, 0.8f, -4));
+    tour.LookFrom(TowerCourt + Vec3(0, 2.6f, -6), TowerCourt + Vec3(0, 0.8f, 2));
     for (const auto& [state, seconds] : {std::pair{"Attack", 0.62}, {"Death", 2}}) {
         for (Animator* animator : cast) animator->Play(state);
         tour.RunFor(seconds);

@@ -110,7 +110,11 @@ void NavMeshAgent::Step(float deltaTime, std::span<NavMeshAgent* const> crowd) {
     }
     const bool blocked = FlatDistance(*reached, meshPosition) < glm::length(velocity) * deltaTime / 4;
     meshPosition = *reached;
-    if (blocked && HasPath()) FindPath();
+    if (blocked && HasPath()) {
+        FindPath();
+        velocity = {};
+        mayCutCorner = false;
+    }
     if (updateRotation && SqrLength(velocity) > SqrRestingSpeed) Face(velocity, deltaTime);
     MoveObject();
 }
@@ -135,9 +139,11 @@ void NavMeshAgent::FindPath() {
 Vec3 NavMeshAgent::DesiredVelocity(float deltaTime) {
     while (HasPath()) {
         const bool isLast = nextCorner + 1 == path.corners.size();
-        const float reach = isLast ? ArrivalReach : std::max(CornerReach, speed * deltaTime);
+        const float turnReach = std::max(mayCutCorner ? CornerReach : ArrivalReach, glm::length(velocity) * deltaTime);
+        const float reach = isLast ? ArrivalReach : turnReach;
         if (FlatDistance(meshPosition, path.corners[nextCorner]) > reach) break;
         ++nextCorner;
+        mayCutCorner = true;
         if (isLast) velocity = {};
     }
     const float toGo = RemainingDistance() - stoppingDistance;

@@ -162,7 +162,7 @@ TEST_F(TemperamentTest, ACrocodileSwimsAfterThePlayer) {
     EXPECT_TRUE(PlayerIsHitWithin(10));
     EXPECT_TRUE(crocodile.GetComponent<WaterDetector>()->IsSwim());
     EXPECT_EQ(crocodile.GetComponent<Animator>()->GetLayerWeight(1), 1);
-    EXPECT_FLOAT_EQ(crocodile.Find("View")->LocalPosition().y, -0.45f);
+    EXPECT_FLOAT_EQ(crocodile.Find("View")->LocalPosition().y, -crocodile.GetComponent<WaterDetector>()->SwimDepth());
 }
 
 TEST_F(TemperamentTest, EveryHauntIsWalkableAndNoneNearTheStartIsDangerous) {
