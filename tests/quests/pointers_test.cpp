@@ -55,6 +55,8 @@ TEST_F(WorldTargetsTest, WhatANewcomerGathersIsPointedAtNearTheStart) {
 }
 
 TEST_F(WorldTargetsTest, ThePointerMovesOnWhenItsTargetGoesOrAnotherComesCloser) {
+    // Animals register as they spawn, and each of those starts a search too.
+    RunFor(2);
     Targets().ShowTarget(WorldTargetType::Palm);
     WorldTarget& first = Goal();
     EXPECT_TRUE(IsOutlined(first));

@@ -26,6 +26,7 @@ public:
     int CurrentSceneIndex() const { return data.currentSceneIndex; }
     void SetCurrentSceneIndex(int index) { data.currentSceneIndex = index; }
     int DefaultSceneIndex() const { return defaultSceneIndex; }
+    bool IsInDefaultScene() const { return data.currentSceneIndex == defaultSceneIndex; }
 
     /// The two ends of the running or last transition; equal for the load at start-up.
     int PreviousSceneIndex() const { return previousSceneIndex; }

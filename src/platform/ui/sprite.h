@@ -7,22 +7,23 @@
 
 namespace Veldra {
 
-/// An SVG picture, named after its file.
+/// An SVG picture, named after its file. A derived class may draw itself by other means.
 class Sprite : public Asset {
 public:
     static void Describe(Schema<Sprite>& schema) { schema.Field("file", &Sprite::file).Required(); }
 
     /// The size that the picture states; only its proportions matter.
     Vec2 Size() const { return size; }
-    Bitmap Rasterize(Int2 pixelSize) const;
+    virtual Bitmap Rasterize(Int2 pixelSize) const;
 
 protected:
     void Finalize(ContentCheck& check) override;
 
+    Vec2 size;
+
 private:
     std::string file;
     std::string svg;
-    Vec2 size;
 };
 
 }  // namespace Veldra

@@ -1,0 +1,23 @@
+#include "quests/dialogue/dialogue_events.h"
+
+#include "framework/models/models_holder.h"
+#include "items/inventory/player_inventory.h"
+#include "items/loot/random_loot_settings.h"
+#include "quests/storyline/main_quests_model.h"
+
+namespace Veldra {
+
+VELDRA_TYPE(RewardEvent);
+VELDRA_TYPE(WorldQuestEvent);
+
+void RewardEvent::Describe(Schema<RewardEvent>& schema) { schema.Field("reward", &RewardEvent::reward).Required(); }
+
+void RewardEvent::RunEvent() const { PlayerInventory().MainItemCollection().AddItems(reward->GetRandomLoot()); }
+
+void WorldQuestEvent::Describe(Schema<WorldQuestEvent>& schema) {
+    schema.Field("worldEvent", &WorldQuestEvent::worldEvent).Required();
+}
+
+void WorldQuestEvent::RunEvent() const { GameModels().mainQuestsModel->TriggerWorldQuestEvent(worldEvent); }
+
+}  // namespace Veldra

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "quests/dialogue/dialogue_graph.h"
+
+namespace Veldra {
+
+class RandomLootSettings;
+
+/// Gives the player a roll of a loot table.
+class RewardEvent : public Wendle::DialogueEventSO {
+public:
+    static void Describe(Schema<RewardEvent>& schema);
+
+    void RunEvent() const override;
+
+private:
+    const RandomLootSettings* reward = nullptr;
+};
+
+/// Tells the storyline that something has been said.
+class WorldQuestEvent : public Wendle::DialogueEventSO {
+public:
+    static void Describe(Schema<WorldQuestEvent>& schema);
+
+    const std::string& WorldEvent() const { return worldEvent; }
+    void RunEvent() const override;
+
+private:
+    std::string worldEvent;
+};
+
+}  // namespace Veldra

@@ -1,0 +1,152 @@
+// The short form in which content writes a conversation; docs/dialogue.md describes it.
+#include "platform/audio/audio_clip.h"
+#include "quests/dialogue/dialogue_graph.h"
+#include "quests/storyline/state_conditions.h"
+
+namespace Wendle {
+namespace {
+
+using namespace Veldra;
+
+constexpr char StartGuid[] = "Start";
+
+struct ScriptPort {
+    static void Describe(Schema<ScriptPort>& schema) {
+        schema.Field("say", &ScriptPort::say);
+        schema.Field("to", &ScriptPort::to).Required();
+        schema.Field("if", &ScriptPort::condition);
+    }
+
+    StorylineKey say;
+    std::string to;
+    const ConditionBase* condition = nullptr;
+};
+
+struct ScriptNode {
+    static void Describe(Schema<ScriptNode>& schema) {
+        schema.Field("id", &ScriptNode::id);
+        schema.Field("say", &ScriptNode::say);
+        schema.Field("speaker", &ScriptNode::speaker);
+        schema.Field("voice", &ScriptNode::voice);
+        schema.Field("options", &ScriptNode::options);
+        schema.Field("time", &ScriptNode::time);
+        schema.Field("branch", &ScriptNode::branch);
+        schema.Field("events", &ScriptNode::events);
+        schema.Field("to", &ScriptNode::to);
+    }
+
+    std::string id;
+    StorylineKey say;
+    const DialogueCharacterSO* speaker = nullptr;
+    const AudioClip* voice = nullptr;
+    std::vector<ScriptPort> options;
+    float time = 0;
+    std::vector<ScriptPort> branch;
+    std::vector<const DialogueEventSO*> events;
+    std::string to;
+};
+
+struct Script {
+    static void Describe(Schema<Script>& schema) {
+        schema.Field("speaker", &Script::speaker).Required();
+        schema.Field("voice", &Script::voice);
+        schema.Field("start", &Script::start);
+        schema.Field("nodes", &Script::nodes).Required();
+    }
+
+    /// Fills in what the nodes may leave out.
+    void Complete() {
+        for (size_t index = 0; index < nodes.size(); ++index) {
+            ScriptNode& node = nodes[index];
+            if (node.id.empty()) node.id = node.say.IsEmpty() ? fmt::format("#{}", index) : node.say.key;
+            if (!node.speaker) node.speaker = speaker;
+            if (!node.voice) node.voice = voice;
+            if (index > 0 && nodes[index - 1].to.empty()) nodes[index - 1].to = node.id;
+        }
+    }
+
+    const DialogueCharacterSO* speaker = nullptr;
+    const AudioClip* voice = nullptr;
+    std::string start;
+    std::vector<ScriptNode> nodes;
+};
+
+template <class Node>
+Node& AddNode(std::vector<Node>& list, std::string_view guid) {
+    Node& node = list.emplace_back();
+    node.NodeGuid = guid;
+    return node;
+}
+
+template <class Port>
+void AddPorts(std::vector<Port>& ports, const std::vector<ScriptPort>& written) {
+    for (const ScriptPort& source : written) {
+        ConditionNodePort port;
+        port.InputGuid = source.to;
+        port.TextLanguage = {{.LanguageGenericType = source.say}};
+        port.Condition = source.condition;
+        ports.push_back(port);
+    }
+}
+
+template <class Line>
+Line& AddLine(std::vector<Line>& list, const ScriptNode& written) {
+    Line& line = AddNode(list, written.id);
+    line.AudioClips = {{.LanguageGenericType = written.voice}};
+    line.Character = written.speaker;
+    line.TextType = {{.LanguageGenericType = written.say}};
+    return line;
+}
+
+void AddChoice(DialogueContainerSO& graph, const ScriptNode& written) {
+    if (written.time > 0) {
+        TimerChoiceNodeData& choice = AddLine(graph.TimerChoiceNodeDatas, written);
+        choice.time = written.time;
+        AddPorts(choice.DialogueNodePorts, written.options);
+    } else if (std::ranges::any_of(written.options, &ScriptPort::condition)) {
+        AddPorts(AddLine(graph.ConditionChoiceNodeDatas, written).DialogueNodePorts, written.options);
+    } else {
+        AddPorts(AddLine(graph.DialogueChoiceNodeDatas, written).DialogueNodePorts, written.options);
+    }
+}
+
+void Add(DialogueContainerSO& graph, const ScriptNode& written) {
+    if (!written.options.empty()) return AddChoice(graph, written);
+    if (!written.branch.empty()) {
+        return AddPorts(AddNode(graph.ConditionNodeDatas, written.id).DialogueNodePorts, written.branch);
+    }
+    if (written.events.empty()) {
+        AddLine(graph.DialogueNodeDatas, written);
+    } else {
+        EventNodeData& node = AddNode(graph.EventNodeDatas, written.id);
+        for (const DialogueEventSO* event : written.events) node.EventAssets.push_back({event});
+    }
+    graph.NodeLinkDatas.push_back({written.id, written.to});
+}
+
+bool IsOfOneKind(const ScriptNode& node) {
+    const bool speaks = !node.say.IsEmpty();
+    return speaks + !node.branch.empty() + !node.events.empty() == 1 && (speaks || node.options.empty());
+}
+
+}  // namespace
+
+void DialogueContainerSO::Read(Reader& reader, const Json& json) {
+    Script script;
+    reader.Read(json, script);
+    script.Complete();
+
+    if (!script.start.empty()) {
+        AddNode(StartNodeDatas, StartGuid);
+        NodeLinkDatas.push_back({StartGuid, script.start});
+    }
+    for (const Enumerator& type : EnumeratorsOf<EndNodeType>()) {
+        AddNode(EndNodeDatas, type.name).EndNodeType = static_cast<EndNodeType>(type.value);
+    }
+    for (const ScriptNode& node : script.nodes) {
+        if (!IsOfOneKind(node)) reader.Error(json, fmt::format("\"{}\" needs one of say, branch and events", node.id));
+        Add(*this, node);
+    }
+}
+
+}  // namespace Wendle

@@ -1,0 +1,79 @@
+#include "framework/models/models_holder.h"
+#include "quests/map/map_models.h"
+#include "quests/npcs/npc_behaviour.h"
+#include "quests/pointers/world_targets.h"
+#include "quests/storyline/main_quests_model.h"
+#include "tour/tour.h"
+#include "world/day_night/day_night_cycle_model.h"
+
+namespace Veldra {
+namespace {
+
+constexpr int OdoQuest = 102;
+
+void TalkTo(Tour& tour, GameObject& npc, Vec3 from) {
+    tour.player.PlaceAt(npc.TransformPoint(from));
+    tour.player.LookAt(npc.TransformPoint({0, 1.1f, 0}));
+    GameModels().nPCModel->NpcInteraction(*npc.GetComponent<IInteractableNPC>());
+    tour.RunFor(9);
+}
+
+}  // namespace
+
+VELDRA_TOUR_STOP(Pointers) {
+    tour.BootWorld();
+    GameModels().worldTargetsModel->ShowTarget(WorldTargetType::Berries);
+    tour.RunFor(0.2);
+    tour.TakePicture("pointer-berries");
+    GameModels().worldTargetsModel->ShowTarget(WorldTargetType::Palm);
+    tour.RunFor(0.2);
+    tour.TakePicture("pointer-palm", Tour::Tablet);
+}
+
+VELDRA_TOUR_STOP(Conversations) {
+    tour.BootWorld();
+    GameObject& maren = tour.FindObject("Maren");
+    tour.RunFor(10);
+    tour.LookFrom(maren.TransformPoint({2.5f, 1.6f, 1.5f}), maren.TransformPoint({0, 1, 0}));
+    tour.Step();
+    tour.TakePicture("maren-at-work");
+    tour.LookAsPlayer();
+
+    TalkTo(tour, maren, {2, 0.3f, 0});
+    tour.TakePicture("conversation-maren");
+    tour.ui.Tap("Dialog Window/Close");
+    GameModels().mainQuestsModel->SetQuestIsComplete(OdoQuest, true);
+    TalkTo(tour, tour.FindObject("Odo"), {0, 0.3f, 2.2f});
+    tour.TakePicture("conversation-odo", Tour::Tablet);
+    tour.ui.Tap("Dialog Window/Close");
+
+    GameModels().dayNightCycleModel->SetTime(0.9f);
+    tour.LookFrom({404.5f, 30.2f, 365.5f}, {408, 29.3f, 369});
+    tour.RunFor(42);
+    tour.TakePicture("maren-at-night");
+}
+
+VELDRA_TOUR_STOP(Map) {
+    tour.BootWorld();
+    Models::MapModel& map = *GameModels().mapModel;
+    for (const Vec2 place :
+         {Vec2(464, 77), Vec2(450, 210), Vec2(408, 360), Vec2(540, 350), Vec2(680, 340), Vec2(830, 310)}) {
+        map.CheckNewOpenCells(place.x, place.y);
+    }
+    GameModels().worldTargetsModel->ShowTarget(WorldTargetType::Bamboo);
+    tour.ui.Tap("Map Button");
+    tour.TakePicture("map");
+    tour.ui.Tap("Map Window/Close");
+
+    for (int index = 0; index < std::ssize(map.OpenCellsData()); ++index) {
+        const Vec2 cell(index % map.MapOneSideCellsCount(), index / map.MapOneSideCellsCount());
+        map.CheckNewOpenCells(cell.x * map.CellSideLength(), cell.y * map.CellSideLength());
+    }
+    tour.ui.Tap("Map Button");
+    tour.TakePicture("map-explored", Tour::Tablet);
+    tour.ui.Tap("Teleports/Teleport");
+    tour.RunFor(0.5);
+    tour.TakePicture("map-teleport");
+}
+
+}  // namespace Veldra
