@@ -112,8 +112,8 @@ void NavMeshAgent::Step(float deltaTime, std::span<NavMeshAgent* const> crowd) {
     meshPosition = *reached;
     if (blocked && HasPath()) {
         FindPath();
-        velocity = {};
-        mayCutCorner = false;
+        // Turning early is what runs it into an edge, so it works its way right up to the corner.
+        if (HasPath()) meshPosition = MoveTowards(meshPosition, path.corners[nextCorner], speed * deltaTime);
     }
     if (updateRotation && SqrLength(velocity) > SqrRestingSpeed) Face(velocity, deltaTime);
     MoveObject();
@@ -139,11 +139,9 @@ void NavMeshAgent::FindPath() {
 Vec3 NavMeshAgent::DesiredVelocity(float deltaTime) {
     while (HasPath()) {
         const bool isLast = nextCorner + 1 == path.corners.size();
-        const float turnReach = std::max(mayCutCorner ? CornerReach : ArrivalReach, glm::length(velocity) * deltaTime);
-        const float reach = isLast ? ArrivalReach : turnReach;
+        const float reach = isLast ? ArrivalReach : std::max(CornerReach, speed * deltaTime);
         if (FlatDistance(meshPosition, path.corners[nextCorner]) > reach) break;
         ++nextCorner;
-        mayCutCorner = true;
         if (isLast) velocity = {};
     }
     const float toGo = RemainingDistance() - stoppingDistance;

@@ -74,8 +74,6 @@ private:
     Vec3 destination;
     NavMeshPath path;
     std::size_t nextCorner = 0;
-    /// Off after running into an edge, where turning early would only run into it again.
-    bool mayCutCorner = true;
     bool pathPending = false;
     /// The destination and the mesh's revision that the path was found for.
     Vec3 pathTarget;
