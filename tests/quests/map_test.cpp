@@ -1,20 +1,19 @@
 #include "framework/models/models_holder.h"
 #include "framework/purchases/coins_model.h"
+#include "framework/scenes/scene_transition_model.h"
 #include "framework/views/views_system.h"
+#include "monetization/services_test.h"
 #include "monetization/store/buy_popup.h"
 #include "quests/map/map_models.h"
 #include "quests/map/map_view.h"
-#include "support/engine_test.h"
 
 namespace Veldra {
 namespace {
 
 using Views::ViewConfigID;
 
-class MapTest : public EngineTest {
+class MapTest : public ServicesTest {
 protected:
-    void SetUp() override { BootWorld(); }
-
     static Models::MapModel& Map() { return *GameModels().mapModel; }
     static auto OpenCells() { return std::ranges::count(Map().OpenCellsData(), true); }
     static const auto& Points() { return GameModels().mapTeleportsModel->TeleportPoints(); }
@@ -23,6 +22,7 @@ protected:
 };
 
 TEST_F(MapTest, ItUncoversAroundThePlayerAndStaysUncovered) {
+    BootWorld();
     RunFor(3.1);
     EXPECT_EQ(OpenCells(), 9);
     Map().CheckNewOpenCells(-30, 20);
@@ -42,6 +42,7 @@ TEST_F(MapTest, ItUncoversAroundThePlayerAndStaysUncovered) {
 }
 
 TEST_F(MapTest, EveryTeleportCostsWhatItSaysAndEndsOnFirmGround) {
+    BootWorld();
     GameModels().coinsModel->SetCoins(1000);
     for (size_t index = 0; index < Points().size(); ++index) {
         const Vec3 place = Points()[index].position;
@@ -60,6 +61,7 @@ TEST_F(MapTest, EveryTeleportCostsWhatItSaysAndEndsOnFirmGround) {
 }
 
 TEST_F(MapTest, WithoutCoinsTheStoreOpensOverIt) {
+    BootWorld();
     GameModels().coinsModel->SetCoins(0);
     RunFor(3.1);
     ui.Tap("Map Button");
@@ -67,6 +69,40 @@ TEST_F(MapTest, WithoutCoinsTheStoreOpensOverIt) {
     ui.Tap(Popup().CoinsButton());
     EXPECT_TRUE(GameViews().IsShow(ViewConfigID::Store));
     EXPECT_TRUE(GameViews().IsShow(ViewConfigID::Map));
+}
+
+TEST_F(MapTest, AWatchedVideoPaysForTheWay) {
+    LaunchIntoWorld();
+    const Vec3 place = Points()[1].position;
+    Map().CheckNewOpenCells(place.x, place.z);
+    ui.Tap("Map Button");
+    ui.Tap(Widget(1));
+    ui.Tap(Popup().AdsButton());
+    RunFor(0.5);
+    WatchAd();
+    EXPECT_LT(Distance(GameModels().playerGO->Position(), place), 0.4f);
+    EXPECT_EQ(Time::Scale(), 1);
+}
+
+TEST_F(MapTest, AwayFromTheIslandNothingUncoversAndATeleportLeadsBack) {
+    BootWithShippedContent(R"({"scenes": [{"name": "Cellar", "buildIndex": 40, "children": [
+        {"name": "Floor", "BoxCollider": {"center": [700, -1, 700], "size": [20, 2, 20]}}]}]})",
+                           1);
+    WaitForWorld();
+    const Vec3 place = Points()[1].position;
+    Map().CheckNewOpenCells(place.x, place.z);
+    GameModels().sceneTransitionModel->TransitScene(40, Vec3(700, 0, 700));
+    WaitForWorld();
+    RunFor(3.1);
+    EXPECT_FALSE(Map().CheckIfPointOnMapOpen(700, 700));
+
+    ui.Tap("Map Button");
+    EXPECT_FALSE(ui.IsShown("Chart/You"));
+    ui.Tap(Widget(1));
+    ui.Tap(Popup().CoinsButton());
+    WaitForWorld();
+    EXPECT_TRUE(GameModels().sceneTransitionModel->IsInDefaultScene());
+    EXPECT_LT(Distance(GameModels().playerGO->Position(), place), 0.4f);
 }
 
 }  // namespace
