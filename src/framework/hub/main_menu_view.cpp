@@ -3,6 +3,8 @@
 #include "framework/models/game_pause_model.h"
 #include "framework/purchases/coins_model.h"
 #include "framework/tutorial_model.h"
+#include "items/machines/craft_machine.h"
+#include "items/machines/craft_machine_models.h"
 #include "player/vitals/vitals.h"
 
 namespace Veldra::Views {
@@ -31,6 +33,12 @@ ViewConfigID ViewOfTab(MainMenuTabs tab) {
         case MainMenuTabs::Pet: return ViewConfigID::Pet;
         default: return ViewConfigID::None;
     }
+}
+
+void NameAfterMachine(TabsButtonView& tab) {
+    const CraftMachine* machine = GameModels().craftMachineViewModel->CraftMachine();
+    tab.SetIcon(machine ? machine->MachineIcon() : nullptr);
+    tab.SetText(machine ? Localize(Tables::Other, machine->MachineName()) : "");
 }
 
 }  // namespace
@@ -82,6 +90,7 @@ void MainMenuViewController::OpenTab(MainMenuTabs tab) {
     openTabView.Hide();
     if (const ViewConfigID id = ViewOfTab(tab); id != ViewConfigID::None)
         openTabView.Show(id, &View().SubViewsContainer());
+    if (tab == MainMenuTabs::CraftMachine) NameAfterMachine(*View().TabButtons().at(tab));
 }
 
 void MainMenuViewController::ShowCoins() {

@@ -35,6 +35,9 @@ public:
     Vec3 WorldToScreenPoint(Vec3 point) const;
     Ray ViewportPointToRay(Vec2 point) const;
 
+    /// Around the gathering of each of its pictures.
+    Event<> OnPreRender, OnPostRender;
+
 protected:
     void OnEnable() override;
     void OnDisable() override;

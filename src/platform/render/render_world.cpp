@@ -46,6 +46,8 @@ const Frame* RenderWorld::BuildFrame(float aspect) {
     const CameraDirector& director = Engine::Get<CameraDirector>();
     const std::optional<View> view = director.CurrentView();
     if (!view) return nullptr;
+    Camera* camera = Camera::Main();
+    if (camera) camera->OnPreRender.Raise();
     FileChanges();
 
     const RenderSettings& settings = Engine::Get<RenderSettings>();
@@ -68,6 +70,7 @@ const Frame* RenderWorld::BuildFrame(float aspect) {
     for (FrameContributor* contributor : contributors) contributor->Contribute(frame, frustum);
     if (!settings.fog) frame.atmosphere.fogDensity = 0;
     KeepNearestLights();
+    if (camera) camera->OnPostRender.Raise();
     return &frame;
 }
 

@@ -131,8 +131,10 @@ void main() {
 #if POINT_LIGHTS
     vec3 lamps = Lamp(lampPlaces[0], lampColors[0]) + Lamp(lampPlaces[1], lampColors[1]) +
                  Lamp(lampPlaces[2], lampColors[2]) + Lamp(lampPlaces[3], lampColors[3]);
+    // Capped as a whole, so that several fires together stay orange rather than turning white.
+    lamps *= 1.4 / max(1.5 * max(lamps.r, max(lamps.g, lamps.b)), 1.0);
     // Lamplight washes colours out a little, so that grass by a fire looks warm rather than lime.
-    color += mix(albedo.rgb, vec3(0.6), 0.35) * min(lamps * 1.4, 1.1) * max(1.25 - light.g, 0.0);
+    color += mix(albedo.rgb, vec3(0.6), 0.35) * lamps * max(1.25 - light.g, 0.0);
 #endif
     pixel = vec4(mix(color, fog.rgb, fog.a), 1.0) * albedo.a;
 }

@@ -1,0 +1,11 @@
+#include "items/building/building_bad.h"
+
+namespace Veldra {
+
+VELDRA_TYPE(BuildingBad);
+
+void BuildingBad::Describe(Schema<BuildingBad>& schema) {
+    schema.Field("healthRestoreRate", &BuildingBad::healthRestoreRate).Required();
+}
+
+}  // namespace Veldra
