@@ -2,6 +2,8 @@
 #include "framework/scenes/scene_transition_model.h"
 #include "platform/character/character_events.h"
 #include "player/damage/player_damageable.h"
+#include "player/interaction/raycast_manager.h"
+#include "player/interaction/raycast_model.h"
 #include "player/vitals/vitals.h"
 #include "quests/dialogue/dialog_window.h"
 #include "quests/npcs/npc_interaction.h"
@@ -55,6 +57,9 @@ class NpcInteractionController : public ControllerBase {
         isPlayerHeld = isHeld;
         GameModels().playerGO->NamedEvent(CharacterEvents::OnEnableGameplayInput).Raise(!isHeld);
         PlayerDamageable::OfPlayer().SetImmunity(isHeld);
+        // With nothing targeted, no cursor, hint or outline stands in front of the speaker.
+        GameModels().playerGO->GetComponentInChildren<RaycastManager>(Inactive::Include)->SetEnabled(!isHeld);
+        GameModels().raycastModel->SetHitCollider(nullptr);
     }
 
     Ref<IInteractableNPC> partner;
