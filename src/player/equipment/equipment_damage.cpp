@@ -1,0 +1,67 @@
+#include "player/equipment/equipment_damage.h"
+
+#include "framework/controllers/controller_base.h"
+#include "framework/general_sounds_model.h"
+#include "items/inventory/player_inventory.h"
+#include "platform/inventory/inventory.h"
+#include "platform/inventory/item_collection.h"
+#include "player/damage/player_damageable.h"
+#include "player/death/player_death_model.h"
+
+namespace Veldra::Models {
+
+VELDRA_MODEL(EquipmentDamageModel, equipmentDamageModel);
+
+void EquipmentDamageModel::Describe(Schema<EquipmentDamageModel>& schema) {
+    schema.Field("equipmentDamage", &EquipmentDamageModel::equipmentDamage);
+}
+
+}  // namespace Veldra::Models
+
+namespace Veldra::Controllers {
+
+/// Wears the weapon with each use, a piece of armour with each hit taken, and everything with a restart.
+class EquipmentDamageController : public ControllerBase {
+    static Ref<ItemSlotCollection> Slots(std::string_view name) {
+        return dynamic_cast<ItemSlotCollection*>(PlayerInventory().GetItemCollection(name));
+    }
+
+    static float UsualWear() { return GameModels().equipmentDamageModel->EquipmentDamage(); }
+
+    void OnEnable() override {
+        weapons = Slots(PlayerCollections::EquippedWeapon);
+        armor = Slots(PlayerCollections::EquippedArmor);
+        Listen(PlayerDamageable::OfPlayer().OnTakeDamage, this,
+               [this] { Wear(*armor, Random().Range(0, armor->SlotCount()), UsualWear()); });
+        Listen(GameModels().equipmentDamageModel->OnFPItemUsed, this, [this] { Wear(*weapons, 0, UsualWear()); });
+        Listen(GameModels().playerDeathModel->OnRestart, this, &EquipmentDamageController::TakeDeathPenalty);
+    }
+
+    void TakeDeathPenalty() {
+        const float share = GameModels().playerDeathModel->EquipmentDurabilityRelativePenalty();
+        for (ItemSlotCollection* slots : {armor, weapons}) {
+            for (int slot = 0; slot < slots->SlotCount(); ++slot) {
+                const ItemPtr item = slots->GetItemInfoAtSlot(slot).item;
+                const float* full = item ? item->Attribute<float>("DurabilityMax") : nullptr;
+                if (full) Wear(*slots, slot, share * *full);
+            }
+        }
+    }
+
+    void Wear(ItemSlotCollection& slots, int slot, float amount) const {
+        const ItemInfo worn = slots.GetItemInfoAtSlot(slot);
+        const float* durability = worn.item ? worn.item->Attribute<float>("Durability") : nullptr;
+        if (!durability) return;
+        const float left = *durability - amount;
+        worn.item->SetAttribute("Durability", left);
+        if (left > 0) return;
+        slots.RemoveItem(worn);
+        if (weapons == &slots) GameModels().generalSoundsModel->PlaySound(&Models::GeneralSoundsModel::Sounds::itemBroken);
+    }
+
+    Ref<ItemSlotCollection> weapons, armor;
+};
+
+VELDRA_TYPE(EquipmentDamageController);
+
+}  // namespace Veldra::Controllers

@@ -1,0 +1,126 @@
+#include "framework/controllers/controller_base.h"
+#include "items/inventory/player_inventory.h"
+#include "platform/inventory/inventory.h"
+#include "platform/physics/collider.h"
+#include "player/interaction/cursor.h"
+#include "player/interaction/interaction_hint.h"
+#include "player/interaction/outlines.h"
+#include "player/interaction/raycast_model.h"
+
+namespace Veldra::Controllers {
+namespace {
+
+using Views::ViewConfigID;
+
+struct CursorKind {
+    InteractionObjectID id;
+    ViewConfigID cursor;
+    bool showsHint;
+};
+
+constexpr CursorKind CursorKinds[] = {
+    {InteractionObjectID::Pickup, ViewConfigID::PickupCursor, true},
+    {InteractionObjectID::Loot, ViewConfigID::LootCursor, true},
+    {InteractionObjectID::CraftMachine, ViewConfigID::CraftMachineCursor, true},
+    {InteractionObjectID::Sleep, ViewConfigID::SleepCursor, true},
+    {InteractionObjectID::ActivateByItems, ViewConfigID::ActivateByItemsCursor, false},
+    {InteractionObjectID::MainQuest, ViewConfigID::MainQuestInteractableCursor, false},
+    {InteractionObjectID::DungeonEntrance, ViewConfigID::DungeonEntranceCursor, false},
+    {InteractionObjectID::PuzzleSwitch, ViewConfigID::PuzzleSwitchCursor, false},
+    {InteractionObjectID::StartDialog, ViewConfigID::StartDialogCursor, true},
+    {InteractionObjectID::Trap, ViewConfigID::TrapCursor, true},
+    {InteractionObjectID::Pet, ViewConfigID::PetCursor, false},
+};
+
+const CursorKind* KindOf(const InteractionObject& object) {
+    const auto* found = std::ranges::find(CursorKinds, object.GetInteractionObjectID(), &CursorKind::id);
+    return found == std::end(CursorKinds) ? nullptr : found;
+}
+
+Models::RaycastModel& Aim() { return *GameModels().raycastModel; }
+
+}  // namespace
+
+/// Decides whether the crosshair's target is within reach, outlines it, and shows the cursor that uses it.
+class InteractionCursorsController : public ControllerBase {
+    void OnEnable() override {
+        Listen(Aim().OnHitChanged, this, &InteractionCursorsController::HitChanged);
+        const Ref weapons = PlayerInventory().GetItemCollection(PlayerCollections::EquippedWeapon);
+        Listen(weapons->OnUpdate, this, &InteractionCursorsController::UpdateWeaponRange);
+        const auto refresh = [this] { needsRefresh = true; };
+        Listen(GameViews().OnEndShow()[ViewConfigID::PlaceBuilding], this, refresh);
+        Listen(GameViews().OnEndHide()[ViewConfigID::PlaceBuilding], this, refresh);
+        UpdateWeaponRange();
+        HitChanged();
+        UpdateCursor();
+    }
+
+    // The fists are in the inventory by now.
+    void Start() override { UpdateWeaponRange(); }
+    void OnDisable() override { cursorView.Hide(); }
+
+    void Update() override {
+        const bool wasInDistance = Aim().IsInDistance();
+        Aim().SetIsInDistance(IsTargetInReach());
+        if (!std::exchange(needsRefresh, false) && Aim().IsInDistance() == wasInDistance) return;
+        UpdateOutline();
+        UpdateCursor();
+    }
+
+    void UpdateWeaponRange() {
+        const Item* weapon = PlayerWeapon();
+        weaponRange = weapon ? weapon->AttributeOr("Range", Aim().DefaultWeaponRange()) : Aim().DefaultWeaponRange();
+    }
+
+    void HitChanged() {
+        if (outlineTarget) GameModels().outlineModel->RemoveOutline(*outlineTarget);
+        const Collider* target = Aim().HitCollider();
+        outlineTarget = target ? target->GetComponent<IOutlineTarget>() : nullptr;
+        interactionObject = dynamic_cast<InteractionObject*>(outlineTarget.Get());
+        needsRefresh = true;
+    }
+
+    bool IsTargetInReach() const {
+        if (!Aim().HasHitObject() || !outlineTarget) return false;
+        const float reach = interactionObject ? GameModels().interactionCursorsModel->InteractionDistance() : weaponRange;
+        return Aim().HitDistance() <= reach;
+    }
+
+    void UpdateOutline() {
+        if (!outlineTarget) return;
+        const bool isPlainBuilding = Aim().HasHitObject() && !interactionObject && Aim().HitCollider()->Owner().Tag() == Models::RaycastModel::BuildingTag;
+        if (Aim().IsInDistance() && (!isPlainBuilding || IsBuilding())) {
+            GameModels().outlineModel->AddOutline(*outlineTarget);
+        } else {
+            GameModels().outlineModel->RemoveOutline(*outlineTarget);
+        }
+    }
+
+    void UpdateCursor() {
+        const bool canUse = interactionObject && Aim().IsInDistance() && !IsBuilding();
+        const CursorKind* kind = canUse ? KindOf(*interactionObject) : nullptr;
+        if (kind) {
+            cursorView.Show(kind->cursor, Views::CursorData(*interactionObject));
+        } else {
+            cursorView.Show(ViewConfigID::DefaultCursor);
+        }
+        if (kind && kind->showsHint) {
+            GameModels().interactionHintViewModel->Show(*interactionObject);
+        } else {
+            GameModels().interactionHintViewModel->Hide();
+        }
+    }
+
+    static bool IsBuilding() { return GameViews().IsShow(ViewConfigID::PlaceBuilding); }
+
+    Views::ShownView cursorView;
+    Ref<IOutlineTarget> outlineTarget;
+    /// The same component as `outlineTarget`, when that is one.
+    Ref<InteractionObject> interactionObject;
+    float weaponRange = 0;
+    bool needsRefresh = false;
+};
+
+VELDRA_TYPE(InteractionCursorsController);
+
+}  // namespace Veldra::Controllers

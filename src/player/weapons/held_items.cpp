@@ -1,0 +1,140 @@
+#include "player/weapons/held_items.h"
+
+#include "platform/audio/audio.h"
+#include "platform/character/character_events.h"
+#include "platform/character/item_abilities.h"
+#include "platform/inventory/item_definition.h"
+#include "platform/physics/collider.h"
+#include "player/damage/target.h"
+#include "player/equipment/equipment_damage.h"
+#include "player/interaction/raycast_model.h"
+#include "player/movement/player_placement.h"
+#include "player/vitals/vitals.h"
+#include "player/weapons/projectiles.h"
+#include "world/pet/pet_models.h"
+#include "world/treasure/treasure_chest.h"
+
+namespace Veldra {
+
+/// Wears for each arrow, as well as for each use.
+class FPBow : public FPItemBase {
+    void OnEnable() override {
+        FPItemBase::OnEnable();
+        Listen(GameModels().playerGO->NamedEvent(ArrowProjectileInitialized), this, &FPBow::OnArrowProjectileInitialized);
+    }
+
+    void OnItemUsed() override { ReportUse(); }
+
+    void OnArrowProjectileInitialized(ArrowProjectile& arrow) {
+        arrow.SetDamageInfo(MakeHit(Models::AttackType::Ranged));
+        OnItemUsed();
+    }
+};
+
+class FPProjectileRune : public FPItemBase {
+    void OnEnable() override {
+        FPItemBase::OnEnable();
+        Listen(GameModels().playerGO->NamedEvent(MagicProjectileInitialized), this,
+               [this](MyMagicProjectile& projectile) { projectile.SetDamageInfo(MakeHit(Models::AttackType::Magic)); });
+    }
+
+    void OnItemUsed() override { ReportUse(); }
+};
+
+class FPHealRune : public FPItemBase {
+public:
+    static void Describe(Schema<FPHealRune>& schema) { schema.Field("healAmount", &FPHealRune::healAmount); }
+
+private:
+    void OnItemUsed() override {
+        ReportUse();
+        GameModels().playerHealthModel->SetHealth(GameModels().playerHealthModel->Health() + healAmount);
+    }
+
+    float healAmount = 50;
+};
+
+VELDRA_TYPE(FPMeleeWeapon);
+VELDRA_TYPE(FPTool);
+VELDRA_TYPE(FPBow);
+VELDRA_TYPE(FPProjectileRune);
+VELDRA_TYPE(FPHealRune);
+
+CharacterItem* PlayerActiveItem(int slot) {
+    return Ref(GameModels().playerGO->GetComponent<CharacterItems>())->ActiveItem(slot);
+}
+
+void FPItemBase::Awake() { itemDefinition = Ref(GetComponent<CharacterItem>())->Definition(); }
+
+void FPItemBase::OnEnable() {
+    Listen(GameModels().playerGO->NamedEvent(CharacterEvents::OnAnimatorItemUse), this, &FPItemBase::OnAnimatorItemUse);
+}
+
+void FPItemBase::OnAnimatorItemUse() {
+    if (!PlayerLocomotion().GetAbility<EquipUnequip>()->IsActive()) OnItemUsed();
+}
+
+float FPItemBase::Attribute(std::string_view name) const {
+    return itemDefinition ? itemDefinition->AttributeOr(name, 0.0f) : 0;
+}
+
+DamageInfo FPItemBase::MakeHit(Models::AttackType attackType) const {
+    return {.damage = GameModels().playerAttackDamageModel->CalculateDamage(Attribute("Attack"), attackType).damage,
+            .fromTarget = GameModels().playerGO->GetComponent<Target>()};
+}
+
+void FPItemBase::ReportUse() const { GameModels().equipmentDamageModel->FPItemUsed(itemDefinition); }
+
+void FPMeleeWeapon::Describe(Schema<FPMeleeWeapon>& schema) { schema.Field("hitSound", &FPMeleeWeapon::hitSound); }
+
+Collider* FPMeleeWeapon::TargetInRange() const {
+    const Models::RaycastModel& aim = *GameModels().raycastModel;
+    return aim.HitDistance() <= Attribute("Range") ? aim.HitCollider() : nullptr;
+}
+
+bool FPMeleeWeapon::Strike(const Collider& target) const {
+    auto* damageable = target.GetComponent<IDamageable>();
+    if (!damageable) return false;
+    damageable->DoDamage(MakeHit(Models::AttackType::Melee));
+    ReportUse();
+    return true;
+}
+
+void FPMeleeWeapon::PlaySound(const AudioClip* clip) const { Engine::Get<Audio>().PlayAt(&Owner(), clip); }
+
+void FPMeleeWeapon::OnItemUsed() {
+    const Collider* target = TargetInRange();
+    if (!target) return;
+    if (Strike(*target) && GameModels().petStateModel->IsSummoned()) {
+        auto* foe = target->Owner().GetComponentInParent<Target>();
+        if (foe && foe->GetGroupID() != GroupID::Player) GameModels().playerCallForHelpModel->PlayerCallForHelp(*foe);
+    }
+    PlayHitSound();
+}
+
+void FPTool::Describe(Schema<FPTool>& schema) {
+    schema.Base<FPMeleeWeapon>();
+    schema.Field("toolType", &FPTool::toolType).Required();
+}
+
+std::optional<ToolType> FPTool::NeededFor(const GameObject& object) {
+    if (const auto* resource = object.GetComponent<MineableResources>()) return resource->GetToolType();
+    if (const auto* chest = object.GetComponent<TreasureChest>()) return chest->GetToolType();
+    return std::nullopt;
+}
+
+void FPTool::OnItemUsed() {
+    FPMeleeWeapon::OnItemUsed();
+    const Collider* target = TargetInRange();
+    if (!target || NeededFor(target->Owner()) != toolType) return;
+
+    const Vec3 hitPoint = GameModels().raycastModel->HitPoint();
+    if (auto* resource = target->GetComponent<MineableResources>()) {
+        resource->ToolUse(Attribute("MineRate"), hitPoint);
+    } else {
+        target->GetComponent<TreasureChest>()->ToolUse(hitPoint);
+    }
+    ReportUse();
+}
+
+}  // namespace Veldra

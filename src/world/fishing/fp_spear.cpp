@@ -1,0 +1,53 @@
+#include "world/fishing/fp_spear.h"
+
+#include "items/inventory/player_inventory.h"
+#include "items/loot/random_loot_settings.h"
+#include "platform/inventory/inventory.h"
+#include "platform/physics/collider.h"
+#include "platform/scene/object_pool.h"
+#include "player/interaction/raycast_model.h"
+#include "world/fishing/fish.h"
+
+namespace Veldra {
+
+VELDRA_TYPE(FPSpear);
+
+void FPSpear::Describe(Schema<FPSpear>& schema) {
+    schema.Base<FPMeleeWeapon>();
+    schema.Field("catchedFishPosition", &FPSpear::catchedFishPosition).Required();
+    schema.Field("catchedFishTime", &FPSpear::catchedFishTime);
+    schema.Field("pickupSound", &FPSpear::pickupSound);
+}
+
+void FPSpear::OnItemUsed() {
+    const Collider* target = TargetInRange();
+    if (!target) return;
+    if (!Strike(*target) && target->Owner().Tag() == Models::RaycastModel::FishTag) {
+        if (auto* fish = target->Owner().GetComponentInParent<Fish>()) Catch(*fish);
+    }
+    PlayHitSound();
+}
+
+void FPSpear::Catch(Fish& fish) {
+    // There is room on the tip for one.
+    GiveLoot();
+    fish.FishDeath();
+    shownFish = &Engine::Get<ObjectPool>().Take(*fish.CatchedObjectKey(), catchedFishPosition);
+    fishLoot = fish.LootSettings().GetRandomLoot();
+    StartRoutine(GiveLootLater());
+    ReportUse();
+}
+
+Routine FPSpear::GiveLootLater() {
+    co_await Seconds(catchedFishTime);
+    GiveLoot();
+    PlaySound(pickupSound);
+}
+
+void FPSpear::GiveLoot() {
+    StopAllRoutines();
+    if (GameObject* fish = std::exchange(shownFish, nullptr)) Engine::Get<ObjectPool>().Return(*fish);
+    if (!fishLoot.empty()) PlayerInventory().MainItemCollection().AddItems(std::exchange(fishLoot, {}));
+}
+
+}  // namespace Veldra
