@@ -5,6 +5,7 @@
 
 #include "bench/allocations.h"
 #include "bench/bench.h"
+#include "framework/settings/quality_model.h"
 #include "platform/host/host.h"
 
 namespace Veldra {
@@ -15,6 +16,7 @@ constexpr int WarmUpFrames = 30;
 struct BenchOptions {
     std::string scene;
     int frames = 300;
+    int preset = 1;
 };
 
 class Samples {
@@ -45,6 +47,7 @@ std::string Measure(Bench::Scene setUp, const BenchOptions& options) {
     ResetPeakMemory();
     Bench bench;
     bench.BootWorld();
+    GameModels().qualityModel->SetSelectedQualityConfigIndex(options.preset);
     Host host({.offscreen = true});
     setUp(bench);
 
@@ -99,6 +102,8 @@ int main(int argc, char** argv) {
     CLI::App app("Measures Veldra's frames at 1280x720, and prints the figures as JSON", "veldra-bench");
     app.add_option("--scene", options.scene, "Measure only this scene")->check(CLI::IsMember(Veldra::Bench::Scenes()));
     app.add_option("--frames", options.frames, "How many frames to measure")->check(CLI::PositiveNumber);
+    app.add_option("--preset", options.preset, "The graphics preset; Medium unless given")
+        ->transform(CLI::CheckedTransformer(std::map<std::string, int>{{"Low", 0}, {"Medium", 1}, {"High", 2}}));
     try {
         app.parse(argc, argv);
         Veldra::Run(options);

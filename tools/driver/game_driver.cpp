@@ -8,6 +8,8 @@
 #include "platform/render/camera.h"
 #include "platform/services/local/local_host.h"
 #include "platform/services/local/local_providers.h"
+#include "platform/localization/localization.h"
+#include "platform/render/render_settings.h"
 
 namespace Veldra {
 namespace {
@@ -46,6 +48,10 @@ void GameDriver::StartEngine(const Content& content) {
     Quit();
     bootedContent = &content;
     engine = std::make_unique<Engine>(content, options);
+    Engine::Get<RenderSettings>().systemMemoryMb = deviceMemoryMb;
+    if (const Locale* locale = Localization::FindLocale(deviceLanguage)) {
+        Engine::Get<Localization>().SetSelectedLocale(*locale);
+    }
 }
 
 void GameDriver::Boot(const Content& content, int sceneIndex) {

@@ -86,6 +86,9 @@ public:
     /// Whether offers, daily rewards, the review flow and interstitials may come by themselves once the world is there.
     /// Each stops the game until it is answered.
     bool promotions = false;
+    /// The device that the game finds itself on, which decides a first run's language and graphics preset.
+    std::string deviceLanguage = "en";
+    int deviceMemoryMb = 4096;
     double frameSeconds = 1.0 / 60;
     UiDriver ui{*this};
     PlayerDriver player{*this};

@@ -9,13 +9,16 @@ namespace Veldra {
 namespace {
 
 /// A stop that fails does not keep the others from being visited. Answers whether all went well.
-bool VisitStops(const std::filesystem::path& folder, const std::regex& wanted) {
+bool VisitStops(const std::filesystem::path& folder, const std::regex& wanted, const std::string& language) {
+    constexpr int MemoryForTheBestPreset = 8192;
     int visited = 0, failed = 0;
     for (const auto& [name, stop] : Tour::Stops()) {
         if (!std::regex_search(name, wanted)) continue;
         ++visited;
         try {
             Tour tour(folder);
+            tour.deviceLanguage = language;
+            tour.deviceMemoryMb = MemoryForTheBestPreset;
             stop(tour);
         } catch (const std::exception& error) {
             ++failed;
@@ -31,18 +34,19 @@ bool VisitStops(const std::filesystem::path& folder, const std::regex& wanted) {
 
 int main(int argc, char** argv) {
     std::filesystem::path folder;
-    std::string only;
+    std::string only, language = "en";
     Veldra::ContactSheetOptions sheet;
     CLI::App app("Writes a picture of every view and notable place of Veldra", "veldra-tour");
     app.add_option("DIR", folder, "Where the pictures go")->required();
     app.add_option("--only", only, "Visit only the stops whose names contain this")->type_name("REGEX");
+    app.add_option("--language", language, "The language of the pictures")->check(CLI::IsMember({"en", "ru"}));
     app.add_option("--sheet", sheet.names, "Draw the models and templates so named instead")->type_name("REGEX");
     app.add_option("--level", sheet.level, "The sheet's level of detail")->check(CLI::Range(0, 2));
     app.add_option("--yaw", sheet.yaw, "The side the sheet looks from: 0 is the front, 90 the right");
     try {
         app.parse(argc, argv);
         std::filesystem::create_directories(folder);
-        if (sheet.names.empty()) return Veldra::VisitStops(folder, std::regex(only, std::regex::icase)) ? 0 : 1;
+        if (sheet.names.empty()) return Veldra::VisitStops(folder, std::regex(only, std::regex::icase), language) ? 0 : 1;
         Veldra::WriteContactSheets(folder, sheet);
         return 0;
     } catch (const CLI::ParseError& error) {

@@ -43,9 +43,7 @@ private:
         popup->DescriptionText().SetText(Localized("Key_Repair_Item"));
         popup->AdsButton().Owner().SetActive(false);
         popup->CoinsButton().Owner().SetActive(true);
-        popup->CoinsButton().RemoveAllListeners();
         popup->CoinsButton().AddListener(this, &RepairItemAction::Pay);
-        popup->OnClose.Clear();
         popup->OnClose.Add(this, [this] { buyPopup.Hide(); });
     }
 

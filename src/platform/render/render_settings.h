@@ -12,7 +12,7 @@ struct RenderSettings : System {
     int resolutionHeight = 0;
     /// Above 1, detail and small things last farther.
     float lodBias = 1;
-    /// How many times the world's one large texture, the shadow map, is halved from its finest.
+    /// How many of their finest levels the world's textures lose: the ground's grain and the shadow map.
     int textureMipLimit = 1;
     bool shadows = true;
     bool fog = true;

@@ -115,7 +115,10 @@ private:
         shaders.Use(Shader::Model, lighting);
         solid.Draw(stats);
         if (frame.terrain) {
-            shaders.Use(Shader::Terrain, lighting);
+            constexpr int AllGrainLevels = 2;
+            ShaderOptions ground = lighting;
+            ground.grainLevels = Clamp(AllGrainLevels - frame.textureMipLimit, 0, AllGrainLevels);
+            shaders.Use(Shader::Terrain, ground);
             terrainPass->Draw(frame, frustum, viewDistance, stats);
         }
         skyPass.DrawSky(frame, stats);

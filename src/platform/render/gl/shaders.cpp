@@ -73,6 +73,9 @@ out vec3 shadowPoint;
 out vec3 point;
 flat out vec3 facing;
 #endif
+#if GRAIN
+out vec3 groundAndNearness;
+#endif
 
 void main() {
     vec3 world = WorldPosition(), n = WorldNormal();
@@ -93,6 +96,9 @@ void main() {
 #if POINT_LIGHTS
     point = world;
     facing = n;
+#endif
+#if GRAIN
+    groundAndNearness = vec3(world.xz, max(1.0 - metres * 0.03, 0.0));
 #endif
 }
 )";
@@ -118,6 +124,17 @@ vec3 Lamp(vec4 place, vec4 color) {
     return color.rgb * (near * near * near * max(dot(towards, facing) * inversesqrt(squared) * 0.5 + 0.5, 0.0));
 }
 #endif
+#if GRAIN
+in vec3 groundAndNearness;
+
+// A shade between -0.5 and 0.5 for each triangle of a lattice that is turned away from the ground's own.
+float Grain(float perMetre) {
+    vec2 lattice = mat2(0.8, 0.1, -0.9, 1.1) * groundAndNearness.xy * perMetre;
+    vec2 within = fract(lattice);
+    vec2 seed = fract((floor(lattice) + 0.5 * step(1.0, within.x + within.y)) * vec2(0.1031, 0.0973));
+    return fract((seed.x + 3.1) * (seed.y + 7.7) * 43.7) - 0.5;
+}
+#endif
 
 void main() {
     float sun = sunlit;
@@ -128,6 +145,11 @@ void main() {
 #endif
     vec3 light = ambient + lightColor * sun;
     vec3 color = albedo.rgb * light;
+#if GRAIN == 1
+    color *= 1.0 + 0.07 * groundAndNearness.z * Grain(1.3);
+#elif GRAIN == 2
+    color *= 1.0 + 0.06 * groundAndNearness.z * (Grain(1.3) + Grain(5.2) * groundAndNearness.z);
+#endif
 #if POINT_LIGHTS
     vec3 lamps = Lamp(lampPlaces[0], lampColors[0]) + Lamp(lampPlaces[1], lampColors[1]) +
                  Lamp(lampPlaces[2], lampColors[2]) + Lamp(lampPlaces[3], lampColors[3]);
@@ -343,8 +365,8 @@ const Gl::Program& Shaders::Use(Shader shader, ShaderOptions options) {
         return known->second;
     }
     const std::string prelude = fmt::format(
-        "#define SHADOWS {:d}\n#define POINT_LIGHTS {:d}\n#define WAVES {:d}\n#define COLOR_MODE {}\n{}",
-        options.shadows, options.pointLights, options.waves, shader == Shader::Terrain ? "smooth" : "flat", Common);
+        "#define SHADOWS {:d}\n#define POINT_LIGHTS {:d}\n#define WAVES {:d}\n#define GRAIN {}\n#define COLOR_MODE {}\n{}",
+        options.shadows, options.pointLights, options.waves, options.grainLevels, shader == Shader::Terrain ? "smooth" : "flat", Common);
     const Sources sources = SourcesOf(shader);
     const std::string vertex = fmt::format("{}{}", shader == Shader::Sprite ? "" : MeshInputs, sources.vertex);
     const Gl::Program& program = programs.try_emplace(key, vertex, sources.fragment, prelude).first->second;

@@ -14,6 +14,8 @@ struct ShaderOptions {
     bool shadows = false;
     bool pointLights = false;
     bool waves = false;
+    /// How many levels of the ground's grain are drawn, the coarsest first.
+    int grainLevels = 0;
 
     auto operator<=>(const ShaderOptions&) const = default;
 };

@@ -1,0 +1,178 @@
+#include "framework/settings/quality_model.h"
+
+#include <algorithm>
+
+#include "platform/render/render_settings.h"
+
+namespace Veldra::Models {
+namespace {
+
+/// The first three presets, and the memory that a device needs to start on them.
+enum Preset { Low, Medium, High };
+constexpr int MemoryForMediumMb = 2500, MemoryForHighMb = 4500;
+constexpr int FallbackFrameRate = 30;
+
+template <class T>
+bool Holds(const std::vector<T>& list, int index) {
+    return index >= 0 && index < std::ssize(list);
+}
+
+template <class T>
+const T& AtOrLast(const std::vector<T>& list, int index) {
+    return Holds(list, index) ? list[index] : list.back();
+}
+
+}  // namespace
+
+VELDRA_MODEL(QualityModel, qualityModel);
+
+void GraphicsChoices::Describe(Schema<GraphicsChoices>& schema) {
+    schema.Field("resolutionConfigIndex", &GraphicsChoices::resolutionConfigIndex);
+    schema.Field("lodBiasIndex", &GraphicsChoices::lodBiasIndex);
+    schema.Field("textureQualityIndex", &GraphicsChoices::textureQualityIndex);
+    schema.Field("shadowsOn", &GraphicsChoices::shadowsOn);
+    schema.Field("waterQuality", &GraphicsChoices::waterQuality);
+}
+
+void QualityConfigOption::Describe(Schema<QualityConfigOption>& schema) {
+    schema.Base<GraphicsChoices>();
+    schema.Field("nameKey", &QualityConfigOption::nameKey).Required();
+    schema.Field("isCustomConfig", &QualityConfigOption::isCustomConfig);
+}
+
+void LODBiasConfig::Describe(Schema<LODBiasConfig>& schema) {
+    schema.Field("nameKey", &LODBiasConfig::nameKey).Required();
+    schema.Field("lodBias", &LODBiasConfig::lodBias).Required();
+}
+
+void TexturesQualityConfig::Describe(Schema<TexturesQualityConfig>& schema) {
+    schema.Field("nameKey", &TexturesQualityConfig::nameKey).Required();
+    schema.Field("masterTextureLimit", &TexturesQualityConfig::masterTextureLimit).Required();
+}
+
+void FrameRateConfig::Describe(Schema<FrameRateConfig>& schema) {
+    schema.Field("frameRate", &FrameRateConfig::frameRate).Required();
+}
+
+void QualityData::Describe(Schema<QualityData>& schema) {
+    schema.Field("selectedQualityConfigIndex", &QualityData::selectedQualityConfigIndex);
+    schema.Base<GraphicsChoices>();
+    schema.Field("targetFrameRateIndex", &QualityData::targetFrameRateIndex);
+    schema.Field("configDefined", &QualityData::configDefined);
+}
+
+void QualityModel::Describe(Schema<QualityModel>& schema) {
+    schema.Base<Saved>();
+    schema.Field("qualityConfigs", &QualityModel::qualityConfigs);
+    schema.Field("resolutionConfigs", &QualityModel::resolutionConfigs);
+    schema.Field("lodBiasConfigs", &QualityModel::lodBiasConfigs);
+    schema.Field("texturesQualityConfigs", &QualityModel::texturesQualityConfigs);
+    schema.Field("targetFrameRateConfigs", &QualityModel::targetFrameRateConfigs);
+}
+
+void QualityModel::Check(ContentCheck& check) const {
+    if (!Holds(qualityConfigs, High)) check.Error(*this, "qualityConfigs", "expected at least three presets");
+    if (resolutionConfigs.empty() || lodBiasConfigs.empty() || texturesQualityConfigs.empty()) {
+        check.Error(*this, "every option needs at least one choice");
+    }
+}
+
+void QualityModel::Awake() {
+    ChangeConfig();
+    ChangeTargetFrameRate();
+    StartRoutine(ChoosePresetOnFirstRun());
+}
+
+Routine QualityModel::ChoosePresetOnFirstRun() {
+    co_await NextFrame();
+    if (data.configDefined) co_return;
+    const int memoryMb = Engine::Get<RenderSettings>().systemMemoryMb;
+    SetSelectedQualityConfigIndex(memoryMb < MemoryForMediumMb ? Low : memoryMb < MemoryForHighMb ? Medium : High);
+    data.configDefined = true;
+}
+
+void QualityModel::OnApplied() {
+    const int lastPreset = static_cast<int>(qualityConfigs.size()) - 1;
+    data.selectedQualityConfigIndex = std::min(data.selectedQualityConfigIndex, lastPreset);
+    // A quality that no scenery has would leave the world without water.
+    if (NameOf(data.waterQuality).empty()) data.waterQuality = Veldra::WaterQuality::Low;
+    ChangeConfig();
+    ChangeTargetFrameRate();
+    OnConfigChanged.Raise();
+}
+
+const QualityConfigOption& QualityModel::SelectedConfigOption() const {
+    const int index = data.selectedQualityConfigIndex;
+    return qualityConfigs[Holds(qualityConfigs, index) ? index : Medium];
+}
+
+int QualityModel::SelectedResolution() const { return AtOrLast(resolutionConfigs, data.resolutionConfigIndex); }
+
+const LODBiasConfig& QualityModel::SelectedLODBiasConfig() const { return AtOrLast(lodBiasConfigs, data.lodBiasIndex); }
+
+const TexturesQualityConfig& QualityModel::SelectedTextureQualityConfig() const {
+    return AtOrLast(texturesQualityConfigs, data.textureQualityIndex);
+}
+
+void QualityModel::SetSelectedQualityConfigIndex(int index) {
+    if (index < 0) return;
+    data.selectedQualityConfigIndex = index;
+    if (!SelectedConfigOption().isCustomConfig) static_cast<GraphicsChoices&>(data) = SelectedConfigOption();
+    ChangeConfig();
+    OnConfigChanged.Raise();
+}
+
+void QualityModel::SelectCustomPreset() {
+    const auto custom = std::ranges::find_if(qualityConfigs, &QualityConfigOption::isCustomConfig);
+    if (custom != qualityConfigs.end()) SetSelectedQualityConfigIndex(static_cast<int>(custom - qualityConfigs.begin()));
+}
+
+void QualityModel::SetResolutionConfigIndex(int index) {
+    if (!Holds(resolutionConfigs, index)) return;
+    data.resolutionConfigIndex = index;
+    SelectCustomPreset();
+}
+
+void QualityModel::SetLODBiasIndex(int index) {
+    if (!Holds(lodBiasConfigs, index)) return;
+    data.lodBiasIndex = index;
+    SelectCustomPreset();
+}
+
+void QualityModel::SetTexturesQualityIndex(int index) {
+    if (!Holds(texturesQualityConfigs, index)) return;
+    data.textureQualityIndex = index;
+    SelectCustomPreset();
+}
+
+void QualityModel::SetShadowsOn(bool on) {
+    data.shadowsOn = on;
+    SelectCustomPreset();
+}
+
+void QualityModel::SetWaterQuality(Veldra::WaterQuality quality) {
+    data.waterQuality = quality;
+    SelectCustomPreset();
+}
+
+void QualityModel::SetTargetFrameRateIndex(int index) {
+    if (!Holds(targetFrameRateConfigs, index)) return;
+    data.targetFrameRateIndex = index;
+    ChangeTargetFrameRate();
+}
+
+void QualityModel::ChangeConfig() {
+    RenderSettings& settings = Engine::Get<RenderSettings>();
+    settings.resolutionHeight = SelectedResolution();
+    settings.lodBias = SelectedLODBiasConfig().lodBias;
+    settings.textureMipLimit = SelectedTextureQualityConfig().masterTextureLimit;
+    settings.shadows = data.shadowsOn;
+}
+
+void QualityModel::ChangeTargetFrameRate() {
+    const int index = data.targetFrameRateIndex;
+    Engine::Get<RenderSettings>().targetFrameRate =
+        Holds(targetFrameRateConfigs, index) ? targetFrameRateConfigs[index].frameRate : FallbackFrameRate;
+}
+
+}  // namespace Veldra::Models
