@@ -1,7 +1,7 @@
 #include "framework/hub/main_menu_view_model.h"
 #include "items/crafting/craft_model.h"
 #include "items/crafting/craft_view.h"
-#include "items_fixture.h"
+#include "support/items_fixture.h"
 #include "player/leveling/leveling.h"
 
 namespace Veldra {

@@ -4,6 +4,7 @@
 #include "monetization/consent/ads_consent.h"
 #include "monetization/prompts/rate_game_model.h"
 #include "platform/localization/localization.h"
+#include "platform/services/device_service.h"
 #include "platform/services/services.h"
 #include "platform/ui/controls/dropdown.h"
 #include "platform/ui/controls/slider.h"

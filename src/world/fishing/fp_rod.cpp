@@ -1,3 +1,4 @@
+#include "platform/audio/audio_clip.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/physics.h"
 #include "platform/render/camera.h"

@@ -2,6 +2,7 @@
 
 #include "items/inventory/player_inventory.h"
 #include "items/loot/random_loot_settings.h"
+#include "platform/audio/audio_clip.h"
 #include "platform/inventory/inventory.h"
 #include "platform/physics/collider.h"
 #include "platform/scene/object_pool.h"

@@ -40,6 +40,40 @@ protected:
         }
         FAIL() << "no action " << caption;
     }
+
+    /// Opens the bag, chooses an action for the item, and closes the bag.
+    void ChooseInBag(std::string_view item, std::string_view caption) {
+        ui.Tap("Inventory Button");
+        Choose(SlotOf("Bag", item), caption);
+        if (!ui.IsShown("Hub")) return;
+        ui.Tap("Hub/Close");
+    }
+
+    /// Gives the item, and takes it in hand through the bag.
+    ItemPtr Wield(std::string_view item) {
+        ItemPtr given = Give(item);
+        ChooseInBag(item, "Equip");
+        RunFor(1.2);
+        return given;
+    }
+
+    /// The nearest active object of that name.
+    static GameObject& Nearest(std::string_view name) {
+        GameObject* nearest = nullptr;
+        const auto distance = [](const GameObject* object) { return Distance(object->Position(), GameModels().playerGO->Position()); };
+        for (const Component* component : Engine::Get<Scenes>().FindComponents<Component>()) {
+            GameObject* object = &component->Owner();
+            if (object->Name() == name && (!nearest || distance(object) < distance(nearest))) nearest = object;
+        }
+        return *Ref(nearest);
+    }
+
+    /// Walks up to a thing and looks at it, `height` above its foot.
+    void Approach(const GameObject& thing, float height, float within = 1.7f) {
+        player.WalkTo(thing.Position(), within);
+        player.LookAt(thing.Position() + Axis::Up * height);
+        RunFor(0.3);
+    }
 };
 
 }  // namespace Veldra

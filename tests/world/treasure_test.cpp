@@ -1,0 +1,45 @@
+#include "platform/terrain/terrain.h"
+#include "support/items_fixture.h"
+#include "world/treasure/treasure_chest.h"
+#include "world/treasure/treasure_hunt_model.h"
+
+namespace Veldra {
+namespace {
+
+class TreasureTest : public ItemsFixture {
+protected:
+    static Models::TreasureHuntModel& Hunt() { return *GameModels().treasureHuntModel; }
+};
+
+TEST_F(TreasureTest, AMapLeadsToAChestThatSurvivesARestartAndIsDugUp) {
+    Give("Map Piece", 12);
+    ChooseInBag("Map Piece", "Combine");
+    EXPECT_EQ(InBag("Map Piece"), 2);
+    EXPECT_EQ(Hunt().PoolIndex(), 0) << "the only pool open at level 1";
+    const Vec3 site = Hunt().TreasureObject().Position();
+
+    RestartWorld();
+    EXPECT_EQ(Hunt().TreasureObject().Position(), site);
+    Wield("PickaxeStone");
+    player.PlaceAt(site + Vec3(0, 0.5f, -2));
+    player.LookAt(site + Vec3(0, 0.3f, 0));
+    ASSERT_TRUE(RunUntil([] { return !Hunt().IsTreasureActive(); }, 10));
+    RunFor(2.5);
+    ui.Tap("Interact Cursor");
+    ui.Tap("Take All");
+    EXPECT_GT(InBag("Copper Ingot"), 0);
+}
+
+TEST_F(TreasureTest, EverySiteLiesOnTheGroundAndASiteThatIsGoneEndsTheHunt) {
+    for (const auto& pool : Hunt().LevelPoolsList()) {
+        for (const GameObject* site : pool.spawnPoints) {
+            const Vec3 place = site->Position();
+            EXPECT_NEAR(Terrain::Active()->Field().HeightAt(place.x, place.z), place.y, 0.15f) << site->Name();
+        }
+    }
+    Hunt().ApplyData(R"({"isTreasureActive": true, "poolIndex": 0, "spawnPointIndex": -1})");
+    EXPECT_FALSE(Hunt().IsTreasureActive());
+}
+
+}  // namespace
+}  // namespace Veldra
