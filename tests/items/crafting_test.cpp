@@ -1,8 +1,8 @@
 #include "framework/hub/main_menu_view_model.h"
 #include "items/crafting/craft_model.h"
 #include "items/crafting/craft_view.h"
-#include "support/items_fixture.h"
 #include "player/leveling/leveling.h"
+#include "support/items_fixture.h"
 
 namespace Veldra {
 namespace {

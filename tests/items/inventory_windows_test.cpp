@@ -2,12 +2,12 @@
 #include "framework/messages/message_view_model.h"
 #include "framework/popups/quantity_picker.h"
 #include "items/inventory/items_weight_model.h"
-#include "support/items_fixture.h"
 #include "platform/character/character_items.h"
 #include "platform/inventory/character_inventory_bridge.h"
 #include "platform/inventory/quick_slots.h"
 #include "platform/ui/rect_transform.h"
 #include "player/vitals/vitals.h"
+#include "support/items_fixture.h"
 
 namespace Veldra {
 namespace {

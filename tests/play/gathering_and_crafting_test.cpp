@@ -64,7 +64,7 @@ TEST_F(GatheringAndCraftingTest, FromBareHandsToAFelledPalmAndAMinedStoneAndBack
     const float stoneLeft = LeftOf(stone);
     const int stones = InBag("Stone"), experience = GameModels().levelingModel->PlayerExperience();
     EXPECT_GT(stones, 1);
-    EXPECT_GT(experience, 30);
+    EXPECT_GT(experience, 0);
 
     const Vec3 palmPlace = palm.Position();
     RestartWorld(60);

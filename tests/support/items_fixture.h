@@ -60,7 +60,9 @@ protected:
     /// The nearest active object of that name.
     static GameObject& Nearest(std::string_view name) {
         GameObject* nearest = nullptr;
-        const auto distance = [](const GameObject* object) { return Distance(object->Position(), GameModels().playerGO->Position()); };
+        const auto distance = [](const GameObject* object) {
+            return Distance(object->Position(), GameModels().playerGO->Position());
+        };
         for (const Component* component : Engine::Get<Scenes>().FindComponents<Component>()) {
             GameObject* object = &component->Owner();
             if (object->Name() == name && (!nearest || distance(object) < distance(nearest))) nearest = object;

@@ -7,8 +7,6 @@
 namespace Veldra {
 namespace {
 
-constexpr int IslandIndex = 2;
-
 struct Place {
     const char* name;
     Vec3 position;
@@ -21,7 +19,7 @@ const Place Places[] = {{"Camp", {407.77f, 28.67f, 357.55f}},  {"Ship", {832.86f
 
 struct IslandTest : EngineTest {
     void BootIsland() {
-        Boot(ShippedContent(), IslandIndex);
+        BootWorld();
         Step(2);
     }
 

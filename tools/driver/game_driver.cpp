@@ -5,11 +5,11 @@
 #include "framework/models/models_holder.h"
 #include "framework/scenes/scene_transition_model.h"
 #include "framework/startup/load_main_scene.h"
+#include "platform/localization/localization.h"
 #include "platform/render/camera.h"
+#include "platform/render/render_settings.h"
 #include "platform/services/local/local_host.h"
 #include "platform/services/local/local_providers.h"
-#include "platform/localization/localization.h"
-#include "platform/render/render_settings.h"
 
 namespace Veldra {
 namespace {

@@ -16,7 +16,7 @@ void Wield(Tour& tour, std::string_view item) {
 }
 
 /// Puts a clone of the template a little way in front of the player, who looks at it.
-GameObject& Face(Tour& tour, std::string_view templateName, float height) {
+GameObject& Confront(Tour& tour, std::string_view templateName, float height) {
     const Vec3 place = GameModels().playerGO->Position() + Axis::Forward * 2.0f;
     GameObject& thing = Instantiate(Template<>::Named(templateName), place);
     tour.Step(3);
@@ -29,10 +29,10 @@ GameObject& Face(Tour& tour, std::string_view templateName, float height) {
 
 VELDRA_TOUR_STOP(Cursors) {
     tour.BootWorld();
-    GameObject& bush = Face(tour, "Berry Bush", 0.5f);
+    GameObject& bush = Confront(tour, "Berry Bush", 0.5f);
     tour.TakePicture("cursor-pickup");
     Destroy(&bush);
-    Face(tour, "Palm", 1.3f);
+    Confront(tour, "Palm", 1.3f);
     tour.TakePicture("tool-hint");
     Wield(tour, "Axe Stone");
     tour.RunFor(0.45);
@@ -47,7 +47,8 @@ VELDRA_TOUR_STOP(Fishing) {
     tour.TakePicture("fishing-rod");
     Models::FishingMiniGameModel& game = *GameModels().fishingMiniGameModel;
     tour.ui.Hold("Attack", 0.2);
-    if (!tour.RunUntil([&] { return game.State() == Models::FishingState::Biting; })) throw std::runtime_error("no bite");
+    if (!tour.RunUntil([&] { return game.State() == Models::FishingState::Biting; }))
+        throw std::runtime_error("no bite");
     tour.ui.Hold("Fishing Window/Pull", 0.7);
     tour.TakePicture("fishing-game");
 }

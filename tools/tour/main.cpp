@@ -46,7 +46,8 @@ int main(int argc, char** argv) {
     try {
         app.parse(argc, argv);
         std::filesystem::create_directories(folder);
-        if (sheet.names.empty()) return Veldra::VisitStops(folder, std::regex(only, std::regex::icase), language) ? 0 : 1;
+        if (sheet.names.empty())
+            return Veldra::VisitStops(folder, std::regex(only, std::regex::icase), language) ? 0 : 1;
         Veldra::WriteContactSheets(folder, sheet);
         return 0;
     } catch (const CLI::ParseError& error) {

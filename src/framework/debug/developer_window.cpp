@@ -62,7 +62,8 @@ void DebugCommandsViewController::Show() {
     Listen(View().immunityToggle->OnValueChanged, &PlayerDamageable::OfPlayer(), &PlayerDamageable::SetImmunity);
     Listen(View().OnAddCoins, GameModels().coinsModel.Get(), &Models::CoinsModel::AddCoins);
     Listen(View().OnAddExperience, GameModels().levelingModel.Get(), &Models::LevelingModel::AddExperience);
-    Listen(View().dayTimeSlider->OnValueChanged, GameModels().dayNightCycleModel.Get(), &Models::DayNightCycleModel::SetTime);
+    Listen(View().dayTimeSlider->OnValueChanged, GameModels().dayNightCycleModel.Get(),
+           &Models::DayNightCycleModel::SetTime);
     ConnectTeleports();
     SelectTab(Tab::Commands);
 }
@@ -78,9 +79,9 @@ void DebugCommandsViewController::Update() {
 
 void DebugCommandsViewController::ConnectTeleports() {
     const std::pair<Button*, Vec3> teleports[] = {
-        {View().teleporStart, {464.48f, 11.55f, 77.41f}},  {View().teleporMid, {407.77f, 28.67f, 357.55f}},
-        {View().teleporShip, {832.86f, 13.29f, 309.72f}},  {View().teleporSwamp, {166.14f, 15.03f, 541.52f}},
-        {View().teleporMine, {423.47f, 36.47f, 568.97f}},  {View().teleporTemple, {426.42f, 19.3f, 777.7f}},
+        {View().teleporStart, {464.48f, 11.55f, 77.41f}},   {View().teleporMid, {407.77f, 28.67f, 357.55f}},
+        {View().teleporShip, {832.86f, 13.29f, 309.72f}},   {View().teleporSwamp, {166.14f, 15.03f, 541.52f}},
+        {View().teleporMine, {423.47f, 36.47f, 568.97f}},   {View().teleporTemple, {426.42f, 19.3f, 777.7f}},
         {View().teleporBridge, {854.35f, 34.73f, 609.74f}},
     };
     for (const auto& [button, place] : teleports) {
@@ -108,7 +109,8 @@ void DebugCommandsViewController::FillItems() {
         row.nameText->SetText(LocalizedItemName(*definition));
         for (const auto& [button, amount] : {std::pair(row.Add1Button, 1), std::pair(row.Add10Button, 10)}) {
             button->RemoveAllListeners();
-            button->AddListener(this, [definition, amount] { PlayerInventory().MainItemCollection().AddItem(*definition, amount); });
+            button->AddListener(
+                this, [definition, amount] { PlayerInventory().MainItemCollection().AddItem(*definition, amount); });
         }
     }
 }

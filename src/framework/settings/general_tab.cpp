@@ -48,7 +48,8 @@ class SettingsGeneralViewController : public ViewControllerBase<SettingsGeneralV
     }
 
     void Hide() override {
-        for (ButtonView* button : {View().teleportButton, View().privacyButton, View().rateGameButton, View().discordButton}) {
+        for (ButtonView* button :
+             {View().teleportButton, View().privacyButton, View().rateGameButton, View().discordButton}) {
             button->RemoveAllListeners();
         }
     }
@@ -64,7 +65,8 @@ class SettingsGeneralViewController : public ViewControllerBase<SettingsGeneralV
         Dropdown& list = *View().languageDropdown;
         list.SetOptions(std::move(names));
         list.SetValueWithoutNotify(static_cast<int>(&Engine::Get<Localization>().SelectedLocale() - locales.data()));
-        Listen(list.OnValueChanged, this, [locales](int index) { Engine::Get<Localization>().SetSelectedLocale(locales[index]); });
+        Listen(list.OnValueChanged, this,
+               [locales](int index) { Engine::Get<Localization>().SetSelectedLocale(locales[index]); });
     }
 
     void ConnectControls() {

@@ -47,7 +47,8 @@ class SettingsGraphicsViewController : public ViewControllerBase<SettingsGraphic
         Fill(*View().lodDropdown, quality.LODBiasConfigs(), quality.LODBiasIndex(), named);
         Fill(*View().texturesDropdown, quality.TexturesQualityConfigs(), quality.TexturesQualityIndex(), named);
         View().shadowsToggle->SetIsOnWithoutNotify(quality.ShadowsOn());
-        Fill(*View().waterDropdown, EnumValues<WaterQuality>(), static_cast<int>(quality.WaterQuality()), NameOf<WaterQuality>);
+        Fill(*View().waterDropdown, EnumValues<WaterQuality>(), static_cast<int>(quality.WaterQuality()),
+             NameOf<WaterQuality>);
         Fill(*View().frameRateDropdown, quality.TargetFrameRateConfigs(), quality.TargetFrameRateIndex(),
              [](const Models::FrameRateConfig& choice) { return FormatNumber(choice.frameRate); });
     }

@@ -124,7 +124,8 @@ void QualityModel::SetSelectedQualityConfigIndex(int index) {
 
 void QualityModel::SelectCustomPreset() {
     const auto custom = std::ranges::find_if(qualityConfigs, &QualityConfigOption::isCustomConfig);
-    if (custom != qualityConfigs.end()) SetSelectedQualityConfigIndex(static_cast<int>(custom - qualityConfigs.begin()));
+    if (custom != qualityConfigs.end())
+        SetSelectedQualityConfigIndex(static_cast<int>(custom - qualityConfigs.begin()));
 }
 
 void QualityModel::SetResolutionConfigIndex(int index) {

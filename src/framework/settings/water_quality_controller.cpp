@@ -7,7 +7,9 @@ using WaterQualityObjectDictionary = std::map<WaterQuality, Ref<GameObject>>;
 /// Keeps active the one water object that fits the graphics settings.
 class WaterQualityController : public Component {
 public:
-    static void Describe(Schema<WaterQualityController>& schema) { schema.Field("waters", &WaterQualityController::waters); }
+    static void Describe(Schema<WaterQualityController>& schema) {
+        schema.Field("waters", &WaterQualityController::waters);
+    }
 
 private:
     void OnEnable() override {
@@ -16,7 +18,8 @@ private:
     }
 
     void SelectWater() {
-        for (const auto& [quality, water] : waters) water->SetActive(quality == GameModels().qualityModel->WaterQuality());
+        for (const auto& [quality, water] : waters)
+            water->SetActive(quality == GameModels().qualityModel->WaterQuality());
     }
 
     WaterQualityObjectDictionary waters;

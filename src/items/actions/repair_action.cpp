@@ -22,7 +22,8 @@ private:
     static bool IsRepairable(const Item& item) {
         const auto* durability = item.Attribute<float>("Durability");
         const auto* full = item.Attribute<float>("DurabilityMax");
-        return durability && full && item.AttributeOr("RepairsCount", 0) > 0 && *durability / *full <= RepairableDurability;
+        return durability && full && item.AttributeOr("RepairsCount", 0) > 0 &&
+               *durability / *full <= RepairableDurability;
     }
 
     static int PriceOf(const Item& item) {
@@ -50,7 +51,8 @@ private:
     void Pay() {
         if (!item->Collection() || !IsRepairable(*item)) return buyPopup.Hide();
         Models::PurchasesModel& purchases = *GameModels().purchasesModel;
-        if (!purchases.IsCanMakePurchaseForCoins(PurchaseId::RepairCoins, price)) return Views::OpenStore(Views::StoreTabs::Coins);
+        if (!purchases.IsCanMakePurchaseForCoins(PurchaseId::RepairCoins, price))
+            return Views::OpenStore(Views::StoreTabs::Coins);
         purchases.MakePurchaseForCoins(PurchaseId::RepairCoins, price, {this, &RepairItemAction::Repair});
     }
 

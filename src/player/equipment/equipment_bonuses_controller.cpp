@@ -9,11 +9,13 @@ namespace Veldra::Controllers {
 
 /// Sums the bonuses of everything equipped into the player's numbers, afresh at every change.
 class EquipmentBonusesController : public ControllerBase {
-    static constexpr std::string_view Collections[] = {PlayerCollections::EquippedWeapon, PlayerCollections::EquippedArmor};
+    static constexpr std::string_view Collections[] = {PlayerCollections::EquippedWeapon,
+                                                       PlayerCollections::EquippedArmor};
 
     void OnEnable() override {
         for (const std::string_view name : Collections) {
-            Listen(Ref(PlayerInventory().GetItemCollection(name))->OnUpdate, this, &EquipmentBonusesController::Recompute);
+            Listen(Ref(PlayerInventory().GetItemCollection(name))->OnUpdate, this,
+                   &EquipmentBonusesController::Recompute);
         }
         Recompute();
     }

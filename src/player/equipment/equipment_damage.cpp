@@ -56,7 +56,8 @@ class EquipmentDamageController : public ControllerBase {
         worn.item->SetAttribute("Durability", left);
         if (left > 0) return;
         slots.RemoveItem(worn);
-        if (weapons == &slots) GameModels().generalSoundsModel->PlaySound(&Models::GeneralSoundsModel::Sounds::itemBroken);
+        if (weapons == &slots)
+            GameModels().generalSoundsModel->PlaySound(&Models::GeneralSoundsModel::Sounds::itemBroken);
     }
 
     Ref<ItemSlotCollection> weapons, armor;

@@ -82,13 +82,15 @@ class InteractionCursorsController : public ControllerBase {
 
     bool IsTargetInReach() const {
         if (!Aim().HasHitObject() || !outlineTarget) return false;
-        const float reach = interactionObject ? GameModels().interactionCursorsModel->InteractionDistance() : weaponRange;
+        const float reach =
+            interactionObject ? GameModels().interactionCursorsModel->InteractionDistance() : weaponRange;
         return Aim().HitDistance() <= reach;
     }
 
     void UpdateOutline() {
         if (!outlineTarget) return;
-        const bool isPlainBuilding = Aim().HasHitObject() && !interactionObject && Aim().HitCollider()->Owner().Tag() == Models::RaycastModel::BuildingTag;
+        const bool isPlainBuilding = Aim().HasHitObject() && !interactionObject &&
+                                     Aim().HitCollider()->Owner().Tag() == Models::RaycastModel::BuildingTag;
         if (Aim().IsInDistance() && (!isPlainBuilding || IsBuilding())) {
             GameModels().outlineModel->AddOutline(*outlineTarget);
         } else {

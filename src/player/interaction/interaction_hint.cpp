@@ -45,7 +45,8 @@ private:
     float hideAnimationTime = 0.25f;
 };
 
-class InteractionHintViewController : public ViewControllerBase<InteractionHintView, InteractionHintViewControllerData> {
+class InteractionHintViewController
+    : public ViewControllerBase<InteractionHintView, InteractionHintViewControllerData> {
     void Show() override {
         const InteractionObject& object = *Data().interactionObject;
         View().iconImage->SetSprite(object.Icon());
@@ -69,7 +70,8 @@ class ActivateInteractionHintViewController : public ControllerBase {
     }
 
     void Show(InteractionObject& object) {
-        interactionHintView.Show(Views::ViewConfigID::InteractionHint, Views::InteractionHintViewControllerData(object));
+        interactionHintView.Show(Views::ViewConfigID::InteractionHint,
+                                 Views::InteractionHintViewControllerData(object));
     }
 
     void Hide() {

@@ -20,7 +20,8 @@ namespace Veldra {
 class FPBow : public FPItemBase {
     void OnEnable() override {
         FPItemBase::OnEnable();
-        Listen(GameModels().playerGO->NamedEvent(ArrowProjectileInitialized), this, &FPBow::OnArrowProjectileInitialized);
+        Listen(GameModels().playerGO->NamedEvent(ArrowProjectileInitialized), this,
+               &FPBow::OnArrowProjectileInitialized);
     }
 
     void OnItemUsed() override { ReportUse(); }

@@ -25,7 +25,8 @@ enum class Tool { Hatchet, Pickaxe, Spear };
 
 bool IsTool(const ItemDefinition& item, Tool tool) {
     if (tool == Tool::Spear) return item.Category().Name() == "SpearWeapon";
-    return item.Category().Name() == "Tools" && item.Name().find(tool == Tool::Hatchet ? "Axe" : "Pickaxe") != std::string::npos;
+    return item.Category().Name() == "Tools" &&
+           item.Name().find(tool == Tool::Hatchet ? "Axe" : "Pickaxe") != std::string::npos;
 }
 
 /// The tool that the target asks for, unless the player is holding it.
@@ -54,7 +55,8 @@ const CraftingRecipe* RecipeFor(Tool tool) {
     for (const auto& row : craft.RecipeDatas()) {
         if (!IsTool(*row.recipe->MainOutput().definition, tool)) continue;
         if (tool == Tool::Spear) return row.recipe;
-        if (craft.IsRecipeOpened(row.recipe->ID()) && row.openLevel <= GameModels().levelingModel->PlayerLevel()) best = row.recipe;
+        if (craft.IsRecipeOpened(row.recipe->ID()) && row.openLevel <= GameModels().levelingModel->PlayerLevel())
+            best = row.recipe;
     }
     return best;
 }
@@ -126,7 +128,8 @@ class ToolHintViewController : public ViewControllerBase<ToolHintView> {
 
     void UpdateHint() {
         const Models::RaycastModel& aim = *GameModels().raycastModel;
-        missingTool = aim.IsInDistance() && aim.HasHitObject() ? MissingToolFor(aim.HitCollider()->Owner()) : std::nullopt;
+        missingTool =
+            aim.IsInDistance() && aim.HasHitObject() ? MissingToolFor(aim.HitCollider()->Owner()) : std::nullopt;
         if (missingTool) {
             View().ShowHint(*missingTool, FindInBag(*missingTool).has_value());
         } else {

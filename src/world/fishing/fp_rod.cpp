@@ -10,7 +10,8 @@ namespace Veldra {
 
 using Models::FishingState;
 
-/// Casts the float, starts an attempt where it lands on deep enough fishing water, and has the float follow the attempt.
+/// Casts the float, starts an attempt where it lands on deep enough fishing water, and has the float follow the
+/// attempt.
 class FPRod : public FPMeleeWeapon {
 public:
     static void Describe(Schema<FPRod>& schema) {
@@ -56,12 +57,14 @@ private:
     void Land() {
         std::optional<RaycastHit> hit = CastAhead();
         if (!hit) {
-            hit = Physics::Raycast(Sight().PointAt(notDirectFishingDistance), -Axis::Up, notDirectDownMaxDistance, rayCastMask, Triggers::Ignore);
+            hit = Physics::Raycast(Sight().PointAt(notDirectFishingDistance), -Axis::Up, notDirectDownMaxDistance,
+                                   rayCastMask, Triggers::Ignore);
         } else if (!hit->collider->GetComponent<FishingPlace>() && Strike(*hit->collider)) {
             PlayHitSound();
         }
         const auto* place = hit ? hit->collider->GetComponent<FishingPlace>() : nullptr;
-        if (!place || Physics::Raycast(hit->point, -Axis::Up, minFishingDepth, depthCheckMask)) return fishingFloat->ReturnFloatBack();
+        if (!place || Physics::Raycast(hit->point, -Axis::Up, minFishingDepth, depthCheckMask))
+            return fishingFloat->ReturnFloatBack();
 
         fishingPoint = hit->point;
         Game().StarFishing(*place->FishingPlaceSettings().GetRandomFishingItem());
@@ -72,11 +75,13 @@ private:
         const FishingState before = std::exchange(previousState, Game().State());
         switch (Game().State()) {
             case FishingState::WaitBiting:
-                return before == FishingState::Biting ? fishingFloat->StopBiting() : fishingFloat->StartFishing(fishingPoint);
+                return before == FishingState::Biting ? fishingFloat->StopBiting()
+                                                      : fishingFloat->StartFishing(fishingPoint);
             case FishingState::Biting: return fishingFloat->StartBiting();
             case FishingState::Pulling: return fishingFloat->StartPulling();
             case FishingState::NotActive:
-                return before == FishingState::NotActive ? fishingFloat->SetDefaultState() : fishingFloat->ReturnFloatBack();
+                return before == FishingState::NotActive ? fishingFloat->SetDefaultState()
+                                                         : fishingFloat->ReturnFloatBack();
         }
     }
 

@@ -365,8 +365,10 @@ const Gl::Program& Shaders::Use(Shader shader, ShaderOptions options) {
         return known->second;
     }
     const std::string prelude = fmt::format(
-        "#define SHADOWS {:d}\n#define POINT_LIGHTS {:d}\n#define WAVES {:d}\n#define GRAIN {}\n#define COLOR_MODE {}\n{}",
-        options.shadows, options.pointLights, options.waves, options.grainLevels, shader == Shader::Terrain ? "smooth" : "flat", Common);
+        "#define SHADOWS {:d}\n#define POINT_LIGHTS {:d}\n#define WAVES {:d}\n#define GRAIN {}\n#define COLOR_MODE "
+        "{}\n{}",
+        options.shadows, options.pointLights, options.waves, options.grainLevels,
+        shader == Shader::Terrain ? "smooth" : "flat", Common);
     const Sources sources = SourcesOf(shader);
     const std::string vertex = fmt::format("{}{}", shader == Shader::Sprite ? "" : MeshInputs, sources.vertex);
     const Gl::Program& program = programs.try_emplace(key, vertex, sources.fragment, prelude).first->second;
