@@ -3,6 +3,7 @@
 #include "items/inventory/player_inventory.h"
 #include "platform/animation/animator.h"
 #include "platform/audio/audio.h"
+#include "platform/input/input.h"
 #include "platform/localization/localization.h"
 #include "platform/ui/label.h"
 #include "player/damage/player_damageable.h"
@@ -87,7 +88,7 @@ protected:
         player.PlaceAt(npc.Position() + Vec3(0, 0.3f, -2));
         player.LookAt(npc.Position() + Axis::Up);
         Step(2);
-        GameModels().nPCModel->NpcInteraction(*npc.GetComponent<IInteractableNPC>());
+        ui.TapAt(Engine::Get<Input>().ScreenSize() / 2.0f);
     }
 };
 
