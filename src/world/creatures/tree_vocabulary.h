@@ -17,6 +17,7 @@ inline constexpr std::string_view Stuned = "Stuned";
 namespace Veldra::TreeEvents {
 
 inline constexpr std::string_view Death = "Death";
+inline constexpr std::string_view SpecialAttack = "SpecialAttack";
 /// With the attacker's object and its `Target`.
 inline constexpr std::string_view TakeDamage = "TakeDamage";
 /// With the object and the `Target` of whoever attacked a friend.

@@ -1,0 +1,58 @@
+#include "framework/dungeons/dungeon_saves_model.h"
+
+#include "framework/models/models_holder.h"
+
+namespace Veldra::Models {
+
+VELDRA_MODEL(DungeonSavesModel, dungeonSavesModel);
+
+void DungeonSaveData::Describe(Schema<DungeonSaveData>& schema) {
+    schema.Field("dungeonSceneIndex", &DungeonSaveData::dungeonSceneIndex);
+    schema.Field("resetTimeTicks", &DungeonSaveData::resetTimeTicks);
+    schema.Field("isNeedResetNestedScene", &DungeonSaveData::isNeedResetNestedScene);
+}
+
+void DungeonSavesData::Describe(Schema<DungeonSavesData>& schema) {
+    schema.Field("dungeonSaves", &DungeonSavesData::dungeonSaves);
+}
+
+void DungeonSavesModel::Describe(Schema<DungeonSavesModel>& schema) {
+    schema.Base<Saved>();
+    schema.Field("dungeonResetTimeSec", &DungeonSavesModel::dungeonResetTimeSec);
+}
+
+bool DungeonSavesModel::IsDungeonFresh(int sceneIndex) const {
+    const DungeonSaveData* entry = FindEntry(sceneIndex);
+    return !entry || DateTime(entry->resetTimeTicks) < DateTime::Now();
+}
+
+DateTime DungeonSavesModel::GetDungeonResetDateTime(int sceneIndex) const {
+    const DungeonSaveData* entry = FindEntry(sceneIndex);
+    return entry ? DateTime(entry->resetTimeTicks) : DateTime();
+}
+
+void DungeonSavesModel::SetDungeonResetDateTime(int sceneIndex, DateTime time) {
+    FindOrAddEntry(sceneIndex).resetTimeTicks = time.Ticks();
+}
+
+bool DungeonSavesModel::GetIsNeedResetNestedScene(int sceneIndex) const {
+    const DungeonSaveData* entry = FindEntry(sceneIndex);
+    return entry && entry->isNeedResetNestedScene;
+}
+
+void DungeonSavesModel::SetIsNeedResetNestedScene(bool isNeeded, int sceneIndex) {
+    FindOrAddEntry(sceneIndex).isNeedResetNestedScene = isNeeded;
+}
+
+const DungeonSaveData* DungeonSavesModel::FindEntry(int sceneIndex) const {
+    const auto found = std::ranges::find(data.dungeonSaves, sceneIndex, &DungeonSaveData::dungeonSceneIndex);
+    return found == data.dungeonSaves.end() ? nullptr : &*found;
+}
+
+DungeonSaveData& DungeonSavesModel::FindOrAddEntry(int sceneIndex) {
+    const auto found = std::ranges::find(data.dungeonSaves, sceneIndex, &DungeonSaveData::dungeonSceneIndex);
+    if (found != data.dungeonSaves.end()) return *found;
+    return data.dungeonSaves.emplace_back(DungeonSaveData{.dungeonSceneIndex = sceneIndex});
+}
+
+}  // namespace Veldra::Models

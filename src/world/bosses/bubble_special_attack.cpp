@@ -1,0 +1,64 @@
+#include "world/bosses/bubble_special_attack.h"
+
+#include "platform/physics/physics.h"
+#include "platform/render/particle_system.h"
+#include "platform/tween/tween.h"
+#include "player/damage/damage.h"
+#include "player/damage/target.h"
+#include "world/creatures/enemy_sound.h"
+
+namespace Veldra {
+
+VELDRA_TYPE(BubbleSpecialAttack);
+
+void BubbleSpecialAttack::Describe(Schema<BubbleSpecialAttack>& schema) {
+    schema.Field("ownTarget", &BubbleSpecialAttack::ownTarget).Required();
+    schema.Field("explosionParticles", &BubbleSpecialAttack::explosionParticles);
+    schema.Link("bubbleCollider", &BubbleSpecialAttack::bubbleCollider).Required();
+    schema.Field("enemySound", &BubbleSpecialAttack::enemySound).Required();
+    schema.Field("bubbleStartScale", &BubbleSpecialAttack::bubbleStartScale).Required();
+    schema.Field("bubbleEndScale", &BubbleSpecialAttack::bubbleEndScale).Required();
+    schema.Field("explosionTime", &BubbleSpecialAttack::explosionTime);
+    schema.Field("explosionAnimationDelay", &BubbleSpecialAttack::explosionAnimationDelay);
+    schema.Field("attack", &BubbleSpecialAttack::attack);
+    schema.Field("lineOfSightOffset", &BubbleSpecialAttack::lineOfSightOffset);
+    schema.Field("lineOfSightLayerMask", &BubbleSpecialAttack::lineOfSightLayerMask);
+}
+
+void BubbleSpecialAttack::EnableBubble() {
+    ResetBubble();
+    Owner().SetActive(true);
+}
+
+void BubbleSpecialAttack::DisableBubble() {
+    Owner().SetActive(false);
+    Tweens::Kill(&Owner());
+}
+
+void BubbleSpecialAttack::ResetBubble() {
+    Tweens::Kill(&Owner());
+    Owner().SetLocalScale(bubbleStartScale);
+    bubbleCollider->SetEnabled(false);
+}
+
+void BubbleSpecialAttack::OnEnable() { Listen(bubbleCollider->OnTriggerEnter, this, &BubbleSpecialAttack::Touch); }
+
+Routine BubbleSpecialAttack::Explode() {
+    enemySound->PlaySound(EnemySoundID::BubbleExplosion);
+    co_await Seconds(explosionAnimationDelay);
+    for (const Ref<ParticleSystem>& particles : explosionParticles) particles->Play();
+    bubbleCollider->SetEnabled(true);
+    Tweens::Kill(&Owner());
+    const Tween growth = Tweens::Scale(Owner(), bubbleEndScale, explosionTime).SetEase(Ease::Linear);
+    growth.OnComplete(this, [this] { OnAttackComplete.Raise(); });
+}
+
+void BubbleSpecialAttack::Touch(Collider& other) {
+    auto* damageable = other.GetComponent<IDamageable>();
+    if (!damageable) return;
+    const Vec3 origin = Owner().TransformPoint(lineOfSightOffset);
+    if (Physics::Linecast(origin, other.Position(), lineOfSightLayerMask, Triggers::Ignore)) return;
+    damageable->DoDamage({.damage = attack, .fromTarget = ownTarget});
+}
+
+}  // namespace Veldra

@@ -1,0 +1,64 @@
+#include "platform/behaviour/behavior_tree.h"
+#include "world/bosses/bubble_special_attack.h"
+#include "world/creatures/enemy_damageable.h"
+#include "world/creatures/enemy_health.h"
+#include "world/creatures/tree_vocabulary.h"
+
+namespace Veldra {
+
+/// Makes the tower's boss cast its bubble as its health falls, and shields it while it does.
+class TowerBossSpecialAttackController : public Component {
+    using Self = TowerBossSpecialAttackController;
+
+public:
+    static void Describe(Schema<Self>& schema) {
+        schema.Link("behaviourTree", &Self::behaviourTree).Required();
+        schema.Link("bossHealth", &Self::bossHealth).Required();
+        schema.Field("bubbleSpecialAttack", &Self::bubbleSpecialAttack).Required();
+        schema.Link("enemyDamageable", &Self::enemyDamageable).Required();
+        schema.Field("specialAttackHealthTriggers", &Self::specialAttackHealthTriggers);
+        schema.Method("SpecialAttackStarted", &Self::SpecialAttackStarted);
+        schema.Method("SpecialAttackReleased", &Self::SpecialAttackReleased);
+    }
+
+private:
+    void OnEnable() override {
+        Listen(bossHealth->OnChanged, this, &Self::CheckHealth);
+        Listen(bubbleSpecialAttack->OnAttackComplete, this, &Self::SpecialAttackComplete);
+        // Burning can kill it, and the pool can take it back, in the middle of the attack.
+        Listen(bossHealth->OnDeath, this, &Self::SpecialAttackComplete);
+        SpecialAttackComplete();
+    }
+
+    void CheckHealth() {
+        const int next = lastHealthTriggerIndex + 1;
+        if (next >= std::ssize(specialAttackHealthTriggers) || bossHealth->IsEmpty()) return;
+        if (specialAttackHealthTriggers[next] < bossHealth->Health() / bossHealth->FullHealth()) return;
+        behaviourTree->SendEvent(TreeEvents::SpecialAttack);
+        lastHealthTriggerIndex = next;
+    }
+
+    void SpecialAttackStarted() {
+        enemyDamageable->SetEnabled(false);
+        bubbleSpecialAttack->EnableBubble();
+    }
+
+    void SpecialAttackReleased() { bubbleSpecialAttack->ExplodeBubble(); }
+
+    void SpecialAttackComplete() {
+        bubbleSpecialAttack->DisableBubble();
+        enemyDamageable->SetEnabled(true);
+    }
+
+    Ref<BehaviorTree> behaviourTree;
+    Ref<EnemyHealth> bossHealth;
+    Ref<BubbleSpecialAttack> bubbleSpecialAttack;
+    Ref<EnemyDamageable> enemyDamageable;
+    /// Fractions of its full health, from high to low.
+    std::vector<float> specialAttackHealthTriggers;
+    int lastHealthTriggerIndex = -1;
+};
+
+VELDRA_TYPE(TowerBossSpecialAttackController);
+
+}  // namespace Veldra

@@ -1,0 +1,35 @@
+#include "world/puzzles/activate_by_items.h"
+
+#include "items/inventory/player_inventory.h"
+
+namespace Veldra {
+
+VELDRA_TYPE(ActivateByItems);
+
+void ActivateByItemsData::Describe(Schema<ActivateByItemsData>& schema) {
+    schema.Field("activated", &ActivateByItemsData::activated);
+}
+
+void ActivateByItems::Describe(Schema<ActivateByItems>& schema) {
+    schema.Base<Saved>();
+    schema.Field("requiredItems", &ActivateByItems::requiredItems);
+    schema.Field("message", &ActivateByItems::message).Required();
+    schema.Field("onActivated", &ActivateByItems::onActivated);
+    schema.Field("onDeactivated", &ActivateByItems::onDeactivated);
+}
+
+void ActivateByItems::SetActivated(bool value) {
+    if (std::exchange(data.activated, value) != value) Announce();
+}
+
+bool ActivateByItems::TryActivate() {
+    if (!Activated() && PlayerInventory().MainItemCollection().RemoveItems(requiredItems)) SetActivated(true);
+    return Activated();
+}
+
+void ActivateByItems::Announce() {
+    OnChanged.Raise();
+    (Activated() ? onActivated : onDeactivated).Raise();
+}
+
+}  // namespace Veldra

@@ -1,0 +1,54 @@
+#include "items/crafting/craft_ingredients_view.h"
+#include "items/inventory/player_inventory.h"
+#include "platform/ui/label.h"
+#include "player/interaction/cursor.h"
+#include "world/puzzles/activate_by_items.h"
+#include "world/puzzles/puzzle_switches.h"
+
+namespace Veldra::Views {
+
+class SwitchCursorViewController : public CursorViewController<> {
+    void Interact(GameObject& object) override {
+        if (auto* puzzleSwitch = object.GetComponent<PuzzleSwitch>()) puzzleSwitch->Switch();
+    }
+};
+
+/// The cursor over a device: what it wants, and how much of that the player has.
+class ActivateByItemsCursorView : public InteractCursorView {
+public:
+    static void Describe(Schema<ActivateByItemsCursorView>& schema) {
+        schema.Link("craftIngredientsView", &ActivateByItemsCursorView::craftIngredientsView).Required();
+        schema.Field("messageText", &ActivateByItemsCursorView::messageText).Required();
+    }
+
+    Ref<CraftIngredientsView> craftIngredientsView;
+    Ref<Label> messageText;
+};
+
+class ActivateByItemsCursorViewController : public CursorViewController<ActivateByItemsCursorView> {
+    void Show() override {
+        CursorViewController::Show();
+        device = Data().interactionObject->GetComponent<ActivateByItems>();
+        View().craftIngredientsView->Initialize(PlayerInventory());
+        View().messageText->SetText(device ? device->Message().Text() : "");
+        ShowIngredients();
+        Listen(PlayerInventory().MainItemCollection().OnUpdate, this,
+               &ActivateByItemsCursorViewController::ShowIngredients);
+    }
+
+    void ShowIngredients() {
+        if (device) View().craftIngredientsView->UpdateIngredients(device->RequiredItems());
+    }
+
+    void Interact(GameObject&) override {
+        if (device) device->TryActivate();
+    }
+
+    Ref<ActivateByItems> device;
+};
+
+VELDRA_TYPE(SwitchCursorViewController);
+VELDRA_TYPE(ActivateByItemsCursorView);
+VELDRA_TYPE(ActivateByItemsCursorViewController);
+
+}  // namespace Veldra::Views
