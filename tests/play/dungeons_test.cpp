@@ -1,0 +1,333 @@
+#include "driver/creature_driver.h"
+#include "driver/dungeon_driver.h"
+#include "framework/cinematics/cinematics_model.h"
+#include "framework/dungeons/dungeon_saves_model.h"
+#include "framework/scenes/scene_transition_model.h"
+#include "platform/character/character_locomotion.h"
+#include "platform/input/input.h"
+#include "platform/ui/canvas.h"
+#include "player/damage/damage_mediator.h"
+#include "player/damage/player_damageable.h"
+#include "player/vitals/vitals.h"
+#include "support/items_fixture.h"
+#include "world/bosses/underground_boss_spawner.h"
+#include "world/creatures/enemies_spawner.h"
+#include "world/creatures/enemy_health.h"
+#include "world/puzzles/puzzle_switches.h"
+#include "world/puzzles/tower_lift.h"
+
+namespace Veldra {
+namespace {
+
+class DungeonTest : public ItemsFixture {
+protected:
+    static int Scene() { return GameModels().sceneTransitionModel->CurrentSceneIndex(); }
+    static Vec3 Here() { return GameModels().playerGO->Position(); }
+    static Models::PlayerHealthModel& Vitality() { return *GameModels().playerHealthModel; }
+    static bool IsOn(std::string_view path) { return Find<PuzzlePart>(path).IsOn(); }
+    static bool IsInCinematic() { return !GameModels().cinematicsModel->HUDCanvas().Enabled(); }
+
+    static void Hit(const GameObject& creature, float damage) {
+        creature.GetComponentInChildren<DamageMediator>()->DoDamage({.damage = damage, .ignorArmor = true});
+    }
+
+    /// Holds the forward key towards a place until the condition holds, and answers whether it came to.
+    bool PushTowards(Vec3 place, const std::function<bool()>& condition, double seconds = 6) {
+        player.LookAt(place + Axis::Up * 1.6f);
+        Engine::Get<Input>().FeedKey(Key::W, true);
+        const bool holds = RunUntil(condition, seconds);
+        Engine::Get<Input>().FeedKey(Key::W, false);
+        RunFor(0.3);
+        return holds;
+    }
+
+    bool CanWalkStraightTo(std::string_view path, double seconds = 6) {
+        const Vec3 place = FindObject(path).Position();
+        return PushTowards(place, [&] { return Distance(Here(), place) < 0.6f; }, seconds);
+    }
+
+    void GoThrough(std::string_view door, WorldScene to) {
+        ASSERT_TRUE(PushTowards(FindObject(door).Position(), [&] { return Scene() == to; })) << door;
+        RunFor(1.2);
+        ASSERT_EQ(Scene(), to);
+    }
+
+    void WalkOut(WorldScene to) {
+        player.WalkTo(FindObject("Arrival").Position(), 0.6f);
+        GoThrough("Way Out/Scene Door", to);
+    }
+
+    void KillGuards() {
+        for (const EnemiesSpawner* spawner : Engine::Get<Scenes>().FindComponents<EnemiesSpawner>()) {
+            if (spawner->EnemyTargetID() == TargetID::SkeletonTowerBoss) continue;
+            ASSERT_TRUE(spawner->SpawnedEnemy()) << spawner->Owner().Path();
+            Hit(*spawner->SpawnedEnemy(), 1000);
+        }
+    }
+
+    /// Taps the cursor of a thing within reach, and sits out any cinematic that follows.
+    void Use(std::string_view path, std::string_view cursor = "Interact Cursor", float height = 1.2f) {
+        player.LookAt(FindObject(path).Position() + Axis::Up * height);
+        RunFor(0.1);
+        ui.Tap(cursor);
+        Step(3);
+        ASSERT_TRUE(RunUntil([] { return !IsInCinematic(); }, 4));
+    }
+
+    void WalkAndPull(std::string_view path) {
+        const GameObject& lever = FindObject(path);
+        player.WalkTo(lever.Position() - lever.Forward() * 1.5f, 0.5f);
+        Use(path);
+    }
+
+    void WaitForLift() { ASSERT_TRUE(RunUntil([] { return !Find<TowerLift>().IsLiftMoving(); }, 10)); }
+
+    void BoardLift() {
+        const Vec3 lift = FindObject("Lift").Position();
+        player.WalkTo(lift - Axis::Forward * 4.0f, 0.5f);
+        ASSERT_TRUE(CanWalkStraightTo("Lift"));
+    }
+
+    void DieAndRestart() {
+        Vitality().SetHealth(1);
+        ASSERT_TRUE(RunUntil([&] { return ui.IsShown("Death Window"); }, 20));
+        ui.Tap("Death Window/Restart");
+        WaitForWorld();
+        ASSERT_EQ(Scene(), IslandScene);
+    }
+
+    static GameObject& Warden() { return *Ref(Find<EnemiesSpawner>("Warden").SpawnedEnemy()); }
+};
+
+TEST_F(DungeonTest, TheMineYieldsPowderCountsDownAndComesBackFresh) {
+    ClearWildlife();
+    StandBefore(*this, "Mine Door", 2.6f);
+    EXPECT_TRUE(ui.IsShown("Entrance Cursor"));
+    EXPECT_FALSE(ui.IsShown("Entrance Cursor/Timer"));
+    GoThrough("Mine Door", MineScene);
+    KillGuards();
+    player.WalkTo(FindObject("Gallery").Position());
+    EXPECT_FALSE(CanWalkStraightTo("Mill Room"));
+    WalkAndPull("Mill Lever");
+
+    player.WalkTo(FindObject("Mill Room").Position(), 0.5f);
+    Give("Coal", 5);
+    Use("Powder Mill", "Device Cursor");
+    EXPECT_EQ(InBag("Coal"), 5) << "nothing is taken while something is missing";
+    EXPECT_THAT(ui.Audit(), testing::IsEmpty());
+    Give("Iron Ore", 2);
+    Use("Powder Mill", "Device Cursor");
+    EXPECT_EQ(InBag("Coal") + InBag("Iron Ore"), 1);
+
+    RestartWorld();
+    player.WalkTo(FindObject("Powder").Position(), 1.8f);
+    Use("Powder", "Interact Cursor", 0.4f);
+    EXPECT_EQ(InBag("Blasting Powder"), 1);
+    WalkOut(IslandScene);
+
+    ClearWildlife();
+    ShiftWallClock(Hour);
+    StandBefore(*this, "Mine Door", 2.6f);
+    EXPECT_THAT(ui.TextOf("Entrance Cursor/Timer"), testing::StartsWith("08:5"));
+    GoThrough("Mine Door", MineScene);
+    EXPECT_TRUE(IsOn("Mill Gate"));
+    EXPECT_FALSE(FindObject("Powder/Crop").ActiveInHierarchy());
+
+    RestartWorld(10 * Hour);
+    EXPECT_TRUE(IsOn("Mill Gate")) << "a saved game is never reset around the player";
+    TravelTo(*this, IslandScene, "Mine");
+    TravelTo(*this, MineScene);
+    EXPECT_FALSE(IsOn("Mill Gate"));
+    EXPECT_TRUE(FindObject("Powder Mill").ActiveSelf());
+    KillGuards();
+}
+
+TEST_F(DungeonTest, TheTemplesPuzzlesAreSolvedByTouchAndItsTimedGateShutsNobodyIn) {
+    Wield("Bow Wood");
+    ClearWildlife();
+    StandBefore(*this, "Temple Door", 3);
+    GoThrough("Temple Door", TempleScene);
+    KillGuards();
+
+    WalkAndPull("Rune 3");
+    EXPECT_TRUE(!IsOn("Rune 1") && IsOn("Rune 2") && IsOn("Rune 3") && IsOn("Rune 4") && !IsOn("Rune 5"));
+    WalkAndPull("Rune Reset");
+    EXPECT_FALSE(IsOn("Rune 2") || IsOn("Rune 3") || IsOn("Rune 4"));
+    WalkAndPull("Rune 1");
+    RestartWorld();
+    WalkAndPull("Rune 4");
+    EXPECT_TRUE(IsOn("Sun Gate"));
+
+    WalkAndPull("Moon Lever");
+    WalkAndPull("Sun Lever");
+    RunFor(0.6);
+    EXPECT_FALSE(IsOn("Moon Lever") || IsOn("Sun Lever"));
+    for (const char* lever : {"Moon Lever", "Flame Lever", "Sun Lever"}) WalkAndPull(lever);
+
+    player.WalkTo(FindObject("Archers' Hall").Position() + Axis::Forward * 2.0f, 0.5f);
+    player.LookAt(FindObject("Target").Position() + Axis::Up * 0.3f);
+    Engine::Get<Input>().FeedKey(Key::F, true);
+    RunFor(1.5);
+    Engine::Get<Input>().FeedKey(Key::F, false);
+    ASSERT_TRUE(RunUntil([] { return IsOn("Timed Gate"); }, 2));
+    ASSERT_TRUE(CanWalkStraightTo("Sanctum"));
+    RunFor(5);
+    EXPECT_FALSE(CanWalkStraightTo("Archers' Hall"));
+    WalkAndPull("Latch Lever");
+    player.WalkTo(FindObject("Sanctum").Position());
+    GoThrough("Stairs Down/Scene Door", HallScene);
+    WalkOut(TempleScene);
+    WalkOut(IslandScene);
+}
+
+TEST_F(DungeonTest, TheOrcIsFoughtBehindClosedDoorsAndReturnsOnlyWithTheTemple) {
+    const auto startFight = [&] {
+        ASSERT_TRUE(PushTowards(FindObject("Tomb").Position(), [] { return FindObject("Orc Chief").ActiveSelf(); }, 10));
+    };
+    TravelTo(*this, TempleScene);
+    TravelTo(*this, HallScene);
+    startFight();
+    PlayerDamageable::OfPlayer().SetImmunity(true);
+    EXPECT_FALSE(CanWalkStraightTo("Crypt"));
+    PlayerDamageable::OfPlayer().SetImmunity(false);
+    DieAndRestart();
+
+    TravelTo(*this, TempleScene);
+    Find<PuzzleSwitch>("Rune 1").Switch();
+    TravelTo(*this, HallScene);
+    startFight();
+    RestartWorld();
+    ASSERT_TRUE(RunUntil([] { return FindObject("Orc Chief").ActiveSelf(); }, 1));
+    Hit(FindObject("Orc Chief"), 5000);
+    RunFor(0.5);
+    player.WalkTo(FindObject("Ward").Position(), 1.8f);
+    Use("Ward", "Interact Cursor", 0.5f);
+    EXPECT_EQ(InBag("Ward Crystal"), 1);
+
+    ShiftWallClock(11 * Hour);
+    WalkOut(TempleScene);
+    EXPECT_TRUE(IsOn("Rune 1")) << "coming up from the hall resets nothing";
+    TravelTo(*this, HallScene);
+    EXPECT_TRUE(Find<UndergroundBossSpawner>().IsBossKilled());
+
+    TravelTo(*this, IslandScene, "Temple");
+    TravelTo(*this, TempleScene);
+    EXPECT_FALSE(IsOn("Rune 1"));
+    TravelTo(*this, HallScene);
+    EXPECT_FALSE(Find<UndergroundBossSpawner>().IsBossKilled());
+    EXPECT_FALSE(GameModels().dungeonSavesModel->GetIsNeedResetNestedScene(HallScene));
+}
+
+TEST_F(DungeonTest, ACinematicThatLosesItsSceneHandsTheControlsBack) {
+    TravelTo(*this, MineScene);
+    Find<PuzzleSwitch>("Mill Lever").Switch();
+    Step(3);
+    EXPECT_TRUE(IsInCinematic() && PlayerDamageable::OfPlayer().Immunity());
+    TravelTo(*this, TempleScene);
+    EXPECT_FALSE(IsInCinematic() || PlayerDamageable::OfPlayer().Immunity());
+    EXPECT_TRUE(CanWalkStraightTo("Room Of Suns"));
+}
+
+TEST_F(DungeonTest, TheKeyThatReleasesTheOrcWorksInDevelopmentBuildsOnly) {
+    TravelTo(*this, HallScene);
+    for (const bool development : {false, true}) {
+        options.development = development;
+        RestartWorld();
+        Engine::Get<Input>().FeedKey(Key::E, true);
+        Step(2);
+        EXPECT_EQ(FindObject("Orc Chief").ActiveSelf(), development);
+    }
+}
+
+TEST_F(DungeonTest, PowderAndCrystalOpenTheWayToTheTowerAndTheBarrowStaysSealed) {
+    ClearWildlife();
+    Give("Blasting Powder");
+    Give("Ward Crystal");
+    StandBefore(*this, "Rockfall", 3);
+    EXPECT_FALSE(CanWalkStraightTo("Rockfall", 2));
+    Use("Rockfall", "Device Cursor");
+    EXPECT_TRUE(CanWalkStraightTo("Rockfall"));
+
+    StandBefore(*this, "Sealed Door");
+    EXPECT_TRUE(ui.IsShown("Entrance Cursor/Coming Soon"));
+    StandBefore(*this, "Magic Wall", 3);
+    EXPECT_FALSE(PushTowards(FindObject("Tower Door").Position(), [] { return Scene() == TowerScene; }, 2));
+    Use("Magic Wall", "Device Cursor");
+    RestartWorld(Day);
+    GoThrough("Tower Door", TowerScene);
+    WalkOut(IslandScene);
+}
+
+TEST_F(DungeonTest, TheLiftOpensFloorByFloorAndCarriesOnAfterAReload) {
+    TravelTo(*this, TowerScene);
+    KillGuards();
+    EXPECT_FALSE(Find<TowerLift>().IsCanMoveToFloor(1));
+    WalkAndPull("Guard Room/Lever");
+    BoardLift();
+    Use("Lift/Up");
+    RunFor(1.5);
+    Use("Lift/Down");
+    EXPECT_EQ(Find<TowerLift>().CurrentFloor(), 1) << "its own levers do nothing on the way";
+
+    RestartWorld();
+    EXPECT_TRUE(Find<TowerLift>().IsLiftMoving());
+    WaitForLift();
+    EXPECT_NEAR(Here().y, FindObject("Library").Position().y, 0.3);
+    Use("Lift/Up");
+    EXPECT_FALSE(Find<TowerLift>().IsLiftMoving());
+
+    ASSERT_TRUE(CanWalkStraightTo("Library"));
+    WalkAndPull("Sun Study/Lever");
+    WalkAndPull("Moon Study/Lever");
+    Find<TowerLift>().TryMoveToFloor(0);
+    WalkAndPull("Library/Call");
+    WaitForLift();
+    BoardLift();
+    Use("Lift/Up");
+    WaitForLift();
+    PlayerDamageable::OfPlayer().SetImmunity(true);
+    Hit(Warden(), 5000);
+    ASSERT_TRUE(CanWalkStraightTo("Summit"));
+
+    BoardLift();
+    for (int floor = 2; floor > 0; --floor) {
+        Use("Lift/Down");
+        WaitForLift();
+    }
+    EXPECT_TRUE(Vitality().IsFull());
+    ASSERT_TRUE(CanWalkStraightTo("Ground Floor"));
+    WalkOut(IslandScene);
+}
+
+TEST_F(DungeonTest, TheWardensBubbleShieldsItSparesThoseInCoverAndNeverOutlastsADeath) {
+    TravelTo(*this, TowerScene);
+    const Vec3 center = Warden().Position();
+    const EnemyHealth& health = *Warden().GetComponent<EnemyHealth>();
+    const GameObject& bubble = *Warden().Find("Bubble");
+    const auto castAt = [&](Vec3 place) {
+        Hit(Warden(), health.FullHealth() * 0.26f);
+        ASSERT_TRUE(RunUntil([&] { return bubble.ActiveSelf(); }, 1));
+        player.PlaceAt(place);
+        const float before = health.Health();
+        Hit(Warden(), 100);
+        EXPECT_EQ(health.Health(), before);
+    };
+    const auto waitOut = [&] { ASSERT_TRUE(RunUntil([&] { return !bubble.ActiveSelf(); }, 6)); };
+
+    const Vec3 column = FindObject("Cover").Position();
+    castAt(column + glm::normalize(column - center) * 1.6f);
+    waitOut();
+    EXPECT_TRUE(Vitality().IsFull());
+    castAt(center + Axis::Forward * 7.0f);
+    waitOut();
+    EXPECT_NEAR(Vitality().Health(), 30, 1);
+
+    castAt(center + Axis::Forward * 7.0f);
+    DieAndRestart();
+    TravelTo(*this, TowerScene);
+    Hit(Warden(), 100);
+    EXPECT_FALSE(Warden().GetComponent<EnemyHealth>()->IsFull());
+}
+
+}  // namespace
+}  // namespace Veldra
