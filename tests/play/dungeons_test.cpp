@@ -126,9 +126,9 @@ TEST_F(DungeonTest, TheMineYieldsPowderCountsDownAndComesBackFresh) {
     WalkOut(IslandScene);
 
     ClearWildlife();
-    ShiftWallClock(Hour);
+    ShiftWallClock(Hour / 6);
     StandBefore(*this, "Mine Door", 2.6f);
-    EXPECT_THAT(ui.TextOf("Entrance Cursor/Timer"), testing::StartsWith("08:5"));
+    EXPECT_THAT(ui.TextOf("Entrance Cursor/Timer"), testing::StartsWith("09:4"));
     GoThrough("Mine Door", MineScene);
     EXPECT_TRUE(IsOn("Mill Gate"));
     EXPECT_FALSE(FindObject("Powder/Crop").ActiveInHierarchy());
@@ -293,6 +293,8 @@ TEST_F(DungeonTest, TheLiftOpensFloorByFloorAndCarriesOnAfterAReload) {
     for (int floor = 2; floor > 0; --floor) {
         Use("Lift/Down");
         WaitForLift();
+        EXPECT_EQ(Find<TowerLift>().CurrentFloor(), floor - 1);
+        EXPECT_NEAR(Here().y, FindObject("Lift").Position().y, 0.3);
     }
     EXPECT_TRUE(Vitality().IsFull());
     ASSERT_TRUE(CanWalkStraightTo("Ground Floor"));

@@ -69,7 +69,12 @@ public:
     }
 
 private:
-    void OnEnable() override { Listen(puzzleSwitch->OnIsOnChanged, this, &PuzzleSwitchTimeReseter::RestartWait); }
+    void OnEnable() override {
+        Listen(puzzleSwitch->OnIsOnChanged, this, &PuzzleSwitchTimeReseter::RestartWait);
+        // A switch that was saved before it fell back is restored without an event.
+        RestartWait();
+    }
+
     void OnDisable() override { StopAllRoutines(); }
 
     void RestartWait() {
