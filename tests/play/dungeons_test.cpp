@@ -80,7 +80,9 @@ protected:
         Use(path);
     }
 
-    void WaitForLift() { ASSERT_TRUE(RunUntil([] { return !Find<TowerLift>().IsLiftMoving(); }, 10)); }
+    void WaitForLift() {
+        ASSERT_TRUE(RunUntil([] { return !Find<TowerLift>().IsLiftMoving(); }, 10));
+    }
 
     void BoardLift() {
         const Vec3 lift = FindObject("Lift").Position();
@@ -182,7 +184,8 @@ TEST_F(DungeonTest, TheTemplesPuzzlesAreSolvedByTouchAndItsTimedGateShutsNobodyI
 
 TEST_F(DungeonTest, TheOrcIsFoughtBehindClosedDoorsAndReturnsOnlyWithTheTemple) {
     const auto startFight = [&] {
-        ASSERT_TRUE(PushTowards(FindObject("Tomb").Position(), [] { return FindObject("Orc Chief").ActiveSelf(); }, 10));
+        ASSERT_TRUE(
+            PushTowards(FindObject("Tomb").Position(), [] { return FindObject("Orc Chief").ActiveSelf(); }, 10));
     };
     TravelTo(*this, TempleScene);
     TravelTo(*this, HallScene);
