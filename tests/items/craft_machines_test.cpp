@@ -173,6 +173,19 @@ TEST_F(CraftMachinesTest, TheGardenShowsWhatIsRipeAndThenWhatGrows) {
     EXPECT_THAT(Plants(bed), IsEmpty());
 }
 
+TEST_F(CraftMachinesTest, EveryMachineFitsTheWindowInEveryLanguage) {
+    for (const char* piece : {"Campfire", "Furnace", "TanningRack", "DryingRack", "Workbanch", "WaterCollector", "Loom",
+                              "AlchemyTable", "GardenBed"}) {
+        GameModels().craftMachineViewModel->ShowCraftMachineView(Machine(piece));
+        for (const char* language : {"en", "ru"}) {
+            Engine::Get<Localization>().SetSelectedLocale(*Localization::FindLocale(language));
+            ui.Tap("Machine Tab");
+            EXPECT_THAT(ui.Audit(), IsEmpty()) << piece;
+        }
+        ui.Tap("Hub/Close");
+    }
+}
+
 TEST(CraftMachineContentTest, ARecipeMustTakeTime) {
     EXPECT_THAT(ContentErrors(R"({"machineRecipes": [{"name": "Toast", "craftTime": 0}]})"),
                 Contains(HasSubstr("a batch must take some time")));

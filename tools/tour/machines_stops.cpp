@@ -41,6 +41,7 @@ VELDRA_TOUR_STOP(Workshop) {
     tour.RunFor(0.5);
     Tour::FindObject("GardenBed").GetComponent<CraftMachine>()->SkipCraftTime(450);
     tour.RunFor(3);
+    tour.player.PlaceAt(here + Vec3(0, 0, -5));
     tour.LookFrom(here + Vec3(0, 3, -3.5f), here + Vec3(0, 0.5f, 3));
     tour.TakePicture("workshop_day");
     GameModels().dayNightCycleModel->SetTime(0.95f);
