@@ -110,6 +110,8 @@ TEST_F(FishingTest, ASpearedFishPaysOutAndComesBackLater) {
     RunFor(1.1);
     EXPECT_EQ(InBag("Fish Perch"), 1);
 
+    // Out of reach, or the spear would take the next fish by itself.
+    player.PlaceAt({500, 16, 130});
     const auto swimming = [this](double secondsAway) {
         RestartWorld(secondsAway);
         RunFor(1.5);

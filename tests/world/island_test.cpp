@@ -35,7 +35,8 @@ struct IslandTest : EngineTest {
 TEST_F(IslandTest, EachPlaceIsOnDryFreeGround) {
     BootIsland();
     const auto expectStandable = [](Vec3 place) {
-        const auto hit = Physics::Raycast(place + Axis::Up * 2.0f, -Axis::Up, 5, LayerMask::All());
+        const auto hit =
+            Physics::Raycast(place + Axis::Up * 2.0f, -Axis::Up, 5, LayerMask::All().Without(Layer::Player));
         ASSERT_TRUE(hit);
         EXPECT_EQ(hit->collider->Owner().GetLayer(), Layer::Terrain);
         EXPECT_NEAR(hit->point.y, place.y - 0.07f, 0.07f);

@@ -1,6 +1,7 @@
 #include "platform/animation/animator.h"
 #include "platform/scene/object_pool.h"
 #include "platform/ui/controls/slider.h"
+#include "player/controls/controls_models.h"
 #include "player/effects/status_effects.h"
 #include "player/leveling/leveling.h"
 #include "player/weapons/projectiles.h"
@@ -48,6 +49,8 @@ TEST_F(CreatureBodyTest, OneSwingCountsOnceAndAKillIsReportedInOrder) {
 }
 
 TEST_F(CreatureBodyTest, ASecondFireBoltRestartsTheBurnAndFrostDoesNotStack) {
+    // The boar charges, and the player would hit back.
+    GameModels().autoAttackModel->SetUseAutoAttack(false);
     GameObject& boar = PlaceAhead(BoarGiant, 6);
     Shoot("Fire Bolt", boar, 44);
     RunFor(2.5);
