@@ -28,6 +28,8 @@ public:
     int DefaultSceneIndex() const { return defaultSceneIndex; }
     bool IsInDefaultScene() const { return data.currentSceneIndex == defaultSceneIndex; }
 
+    /// Whether the default world is loaded, and not about to be left.
+    bool IsInDefaultScene() const { return !isSceneTransition && CurrentSceneIndex() == defaultSceneIndex; }
     /// The two ends of the running or last transition; equal for the load at start-up.
     int PreviousSceneIndex() const { return previousSceneIndex; }
     void SetPreviousSceneIndex(int index) { previousSceneIndex = index; }

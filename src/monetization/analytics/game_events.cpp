@@ -6,6 +6,8 @@
 #include "framework/controllers/controller_base.h"
 #include "framework/purchases/purchases_model.h"
 #include "framework/tutorial_model.h"
+#include "items/building/building_model.h"
+#include "platform/building/piece.h"
 #include "items/crafting/craft_model.h"
 #include "monetization/analytics/analytics.h"
 #include "monetization/analytics/remote_config.h"
@@ -126,6 +128,9 @@ private:
     }
 
     void ListenToPlay() {
+        Listen(GameModels().buildingModel->OnPiecePlaced, this, [](PieceBehaviour& piece, const PieceSocket*) {
+            SendEvent(BuildingPlaced, Parameter::Name, piece.Name());
+        });
         Listen(GameModels().enemiesModel->OnDeathFrom, this, [](const Target* enemy, const Target* killer) {
             if (!enemy || !killer || killer->GetGroupID() != GroupID::Player) return;
             SendEvent(EnemyKilled, Parameter::Name, enemy->GetTargetID());

@@ -1,6 +1,7 @@
 #include "player/controls/controls_hud.h"
 
 #include "framework/views/view_activator.h"
+#include "platform/building/builder.h"
 #include "platform/inventory/inventory.h"
 #include "platform/render/gradient.h"
 #include "platform/ui/canvas.h"
@@ -91,6 +92,9 @@ void ControllButtonsViewController::Show() {
     Listen(equippedWeaponCollection->OnUpdate, this, &ControllButtonsViewController::FindWeapon);
     Listen(GameModels().fishingMiniGameModel->OnStateChanged, this,
            [this] { View().SetFaded(GameModels().fishingMiniGameModel->IsFishing()); });
+    Listen(BuilderBehaviour::Instance->OnChangedBuildMode, this,
+           [this](BuildMode mode) { View().SetRunAndAttackShown(mode != BuildMode::Placement); });
+    View().SetRunAndAttackShown(!BuilderBehaviour::IsPlacing());
     ShowStamina();
     ShowRunning();
     ShowJump();

@@ -1,5 +1,6 @@
 #include "framework/controllers/controller_base.h"
 #include "items/inventory/player_inventory.h"
+#include "items/building/building_model.h"
 #include "platform/inventory/inventory.h"
 #include "platform/physics/collider.h"
 #include "player/interaction/cursor.h"
@@ -48,8 +49,7 @@ class InteractionCursorsController : public ControllerBase {
         const Ref weapons = PlayerInventory().GetItemCollection(PlayerCollections::EquippedWeapon);
         Listen(weapons->OnUpdate, this, &InteractionCursorsController::UpdateWeaponRange);
         const auto refresh = [this] { needsRefresh = true; };
-        Listen(GameViews().OnEndShow()[ViewConfigID::PlaceBuilding], this, refresh);
-        Listen(GameViews().OnEndHide()[ViewConfigID::PlaceBuilding], this, refresh);
+        Listen(GameModels().buildingModel->OnBuildingModeViewActiveChanged, this, refresh);
         UpdateWeaponRange();
         HitChanged();
         UpdateCursor();
@@ -113,7 +113,7 @@ class InteractionCursorsController : public ControllerBase {
         }
     }
 
-    static bool IsBuilding() { return GameViews().IsShow(ViewConfigID::PlaceBuilding); }
+    static bool IsBuilding() { return GameModels().buildingModel->BuildingModeViewActive(); }
 
     Views::ShownView cursorView;
     Ref<IOutlineTarget> outlineTarget;

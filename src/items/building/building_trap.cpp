@@ -1,0 +1,101 @@
+#include "framework/general_sounds_model.h"
+#include "items/inventory/player_inventory.h"
+#include "platform/animation/animator.h"
+#include "platform/audio/audio_source.h"
+#include "platform/building/piece.h"
+#include "platform/inventory/inventory.h"
+#include "player/damage/damage.h"
+#include "player/damage/target.h"
+#include "player/effects/status_effects.h"
+#include "player/interaction/cursor.h"
+
+namespace Veldra {
+namespace {
+
+class TrapTrigger : public Component {
+public:
+    Event<Collider&> TriggerEnter;
+
+private:
+    void OnEnable() override {
+        Listen(Ref(GetComponent<Collider>())->OnTriggerEnter, this, [this](Collider& other) { TriggerEnter.Raise(other); });
+    }
+};
+
+/// Snaps shut on the first creature that walks in, holds and hurts it, and is gone.
+class BuildingTrap : public Component {
+public:
+    static void Describe(Schema<BuildingTrap>& schema) {
+        schema.Link("pieceBehaviour", &BuildingTrap::pieceBehaviour).Required();
+        schema.Field("pickupItemDefinition", &BuildingTrap::pickupItemDefinition).Required();
+        schema.Link("trapTrigger", &BuildingTrap::trapTrigger).Required();
+        schema.Field("damage", &BuildingTrap::damage);
+        schema.Field("damageTimes", &BuildingTrap::damageTimes);
+        schema.Field("timeBetweenDamage", &BuildingTrap::timeBetweenDamage);
+        schema.Link("animator", &BuildingTrap::animator).Required();
+        schema.Field("animationTriggerName", &BuildingTrap::animationTriggerName);
+        schema.Link("audioSource", &BuildingTrap::audioSource).Required();
+    }
+
+    const ItemDefinition& PickupItemDefinition() const { return *pickupItemDefinition; }
+    bool Used() const { return used; }
+
+private:
+    void Start() override {
+        playerTarget = GameModels().playerGO->GetComponent<TargetPlayer>();
+        trapTrigger->Owner().SetActive(true);
+        Listen(trapTrigger->TriggerEnter, this, &BuildingTrap::OnEntered);
+    }
+
+    void OnEntered(Collider& other) {
+        const auto* target = other.Owner().GetComponentInParent<Target>();
+        auto* victim = other.GetComponent<IDamageable>();
+        if (used || !victim || (target && target->GetGroupID() == GroupID::Player)) return;
+
+        used = true;
+        animator->SetTrigger(animationTriggerName);
+        audioSource->Play();
+        trapTrigger->Owner().SetActive(false);
+        ReplaceEffect<Stun>(other.Owner()).StartStun(timeBetweenDamage * static_cast<float>(damageTimes));
+        StartRoutine(Bite(victim));
+    }
+
+    Routine Bite(Ref<IDamageable> victim) {
+        for (int hit = 0; hit < damageTimes; ++hit) {
+            if (victim) victim->DoDamage({static_cast<float>(damage), playerTarget.Get(), false});
+            co_await Seconds(timeBetweenDamage);
+        }
+        Destroy(&pieceBehaviour->Owner());
+    }
+
+    Ref<PieceBehaviour> pieceBehaviour;
+    const ItemDefinition* pickupItemDefinition = nullptr;
+    Ref<TrapTrigger> trapTrigger;
+    int damage = 75;
+    int damageTimes = 4;
+    float timeBetweenDamage = 0.5f;
+    Ref<Animator> animator;
+    std::string animationTriggerName = "Close";
+    Ref<AudioSource> audioSource;
+    Ref<TargetPlayer> playerTarget;
+    bool used = false;
+};
+
+/// Picks up a trap that has not been sprung.
+class TrapCursorViewController : public Views::CursorViewController<> {
+    void Interact(GameObject& object) override {
+        const auto* trap = object.GetComponentInParent<BuildingTrap>();
+        if (!trap || trap->Used()) return;
+        PlayerInventory().MainItemCollection().AddItem(trap->PickupItemDefinition());
+        GameModels().generalSoundsModel->PlaySound(&Models::GeneralSoundsModel::Sounds::pickup);
+        Destroy(&trap->Owner());
+    }
+};
+
+}  // namespace
+
+VELDRA_TYPE(TrapTrigger);
+VELDRA_TYPE(BuildingTrap);
+VELDRA_TYPE(TrapCursorViewController);
+
+}  // namespace Veldra
