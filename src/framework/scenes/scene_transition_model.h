@@ -29,7 +29,7 @@ public:
     bool IsInDefaultScene() const { return data.currentSceneIndex == defaultSceneIndex; }
 
     /// Whether the default world is loaded, and not about to be left.
-    bool IsInDefaultScene() const { return !isSceneTransition && CurrentSceneIndex() == defaultSceneIndex; }
+    bool IsDefaultSceneShown() const { return !isSceneTransition && IsInDefaultScene(); }
     /// The two ends of the running or last transition; equal for the load at start-up.
     int PreviousSceneIndex() const { return previousSceneIndex; }
     void SetPreviousSceneIndex(int index) { previousSceneIndex = index; }

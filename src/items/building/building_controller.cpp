@@ -27,7 +27,7 @@ class BuildingController : public ControllerBase {
         Listen(GameModels().playerHealthModel->OnDeath, this, &BuildingController::LeavePlacement);
 
         Models::SceneTransitionModel& scenes = *GameModels().sceneTransitionModel;
-        const auto allowInMainWorld = [&scenes] { Builder().SetBuildingAllowed(scenes.IsInDefaultScene()); };
+        const auto allowInMainWorld = [&scenes] { Builder().SetBuildingAllowed(scenes.IsDefaultSceneShown()); };
         Listen(scenes.OnSceneTransitionStarted, this, allowInMainWorld);
         Listen(scenes.OnSceneTransitionFinished, this, allowInMainWorld);
         allowInMainWorld();

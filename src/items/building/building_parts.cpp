@@ -101,7 +101,7 @@ private:
     }
 
     void FollowWorld() {
-        const bool shown = GameModels().sceneTransitionModel->IsInDefaultScene();
+        const bool shown = GameModels().sceneTransitionModel->IsDefaultSceneShown();
         if (auto* physics = pieceBehaviour->FindCondition<ExternalPhysicsCondition>()) physics->SetSleeping(!shown);
         for (Component* renderer : renderers) renderer->SetEnabled(shown);
     }

@@ -1,7 +1,7 @@
 #include "framework/general_sounds_model.h"
 #include "items/inventory/player_inventory.h"
 #include "platform/animation/animator.h"
-#include "platform/audio/audio_source.h"
+#include "platform/audio/audio.h"
 #include "platform/building/piece.h"
 #include "platform/inventory/inventory.h"
 #include "player/damage/damage.h"

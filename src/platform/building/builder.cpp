@@ -1,6 +1,6 @@
 #include "platform/building/builder.h"
 
-#include "platform/audio/audio_source.h"
+#include "platform/audio/audio.h"
 #include "platform/building/piece.h"
 #include "platform/building/site_finder.h"
 #include "platform/render/camera.h"

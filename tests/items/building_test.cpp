@@ -1,0 +1,167 @@
+#include "driver/building_driver.h"
+#include "driver/dungeon_driver.h"
+#include "items/building/building_parts.h"
+#include "items/machines/craft_machine.h"
+#include "platform/building/build_manager.h"
+#include "platform/building/piece.h"
+#include "platform/render/mesh_renderer.h"
+#include "support/items_fixture.h"
+#include "world/objects/world_objects_model.h"
+
+namespace Veldra {
+namespace {
+
+using testing::Contains;
+using testing::IsEmpty;
+
+class BuildingTest : public ItemsFixture {
+protected:
+    static Vec3 Feet() { return GameModels().playerGO->Position(); }
+    static Vec3 Ahead(float right = 0) { return Feet() + Vec3(right, 0, 2.2f); }
+    static const std::vector<PieceBehaviour*>& Pieces() { return BuildManager::Instance->PlacedPieces(); }
+    static ItemCollection& Contents(const Component& piece) { return piece.GetComponent<Inventory>()->MainItemCollection(); }
+
+    /// Each piece with its place and what it holds.
+    static std::vector<std::string> Survey() {
+        std::vector<std::string> lines;
+        for (const PieceBehaviour* piece : Pieces()) {
+            const Vec3 front = piece->Owner().TransformPoint(Axis::Forward);
+            lines.push_back(fmt::format("{} {:.2f} {:.2f} {:.2f}", piece->Name(), front.x, front.y, front.z));
+            if (!piece->GetComponent<Inventory>()) continue;
+            for (const ItemStack& stack : Contents(*piece).Stacks()) {
+                lines.back() += fmt::format(" {} {}", stack.amount, stack.item->Name());
+            }
+        }
+        return lines;
+    }
+
+    void TakeDown(Vec3 point) {
+        if (!ui.IsShown("Build Window")) ui.Tap("Building Button");
+        player.LookAt(point);
+        RunFor(0.4);
+        ui.Tap("Remove Building Button");
+        ui.Tap("Question Popup/Yes");
+        RunFor(0.2);
+    }
+
+    BuildingDriver builder{*this};
+};
+
+TEST_F(BuildingTest, ItemsPayFirstThenIngredientsAndARefusalCostsNothing) {
+    Give("Fire");
+    Give("Wood", 5);
+    Give("Stone", 3);
+    builder.Choose("Fire");
+    EXPECT_THAT(ui.Audit(), IsEmpty());
+    ASSERT_TRUE(builder.PlaceAt(Ahead(-1)));
+    EXPECT_EQ(InBag("Fire"), 0);
+    EXPECT_FALSE(builder.PlaceAt(Feet() + Vec3(0, 0, 0.3f)));
+    EXPECT_THAT(ui.ShownTexts(), Contains("It doesn't fit here"));
+    EXPECT_EQ(InBag("Wood"), 5);
+    ASSERT_TRUE(builder.PlaceAt(Ahead(1)));
+    EXPECT_EQ(InBag("Wood"), 1);
+    EXPECT_FALSE(ui.IsShown("Build Window/Place"));
+    EXPECT_EQ(GameModels().worldObjectsModel->SaveKeyPostfix(), 2);
+}
+
+TEST_F(BuildingTest, FurnitureNeedsAFloorAndALockedBuildingOpensItsRecipe) {
+    Give("Table");
+    ChooseInBag("Table", "Place");
+    RunFor(0.3);
+    EXPECT_FALSE(builder.PlaceAt(Ahead()));
+    EXPECT_THAT(ui.ShownTexts(), Contains("This needs free room on a floor"));
+
+    builder.Choose("Statue");
+    RunFor(0.5);
+    EXPECT_TRUE(ui.IsShown("Craft Tab View"));
+    EXPECT_FALSE(ui.IsShown("Build Window"));
+}
+
+TEST_F(BuildingTest, AHutCanBeWalkedThroughAndOutlastsAJourneyAndARestart) {
+    const Vec3 hut = builder.BuildHut().Position();
+    RunFor(1);
+    for (const Vec3 stop : {Vec3(0, 0, -0.3f), Vec3(1.5f, 0, 1), Vec3(4.4f, 0, 1), Vec3(4.4f, 0, 0), Vec3(0, 2.7f, 0)}) {
+        player.WalkTo(hut + stop, 0.3f);
+    }
+    EXPECT_NEAR(Feet().y, hut.y + 2.7f, 0.1f);
+
+    player.PlaceAt(hut + Vec3(0, 2.7f, -0.9f));
+    Contents(builder.Build("Chest", hut + Vec3(-0.6f, 2.7f, 0.7f))).AddItem(Def("Rope"), 3);
+    player.PlaceAt(hut + Vec3(0, 0, -0.9f));
+    Contents(builder.Build("Chest", hut + Vec3(-0.6f, 0, 0.7f))).AddItem(Def("Bone"), 7);
+    player.PlaceAt(hut + Vec3(-4, 0, -6));
+    RunFor(0.5);
+    Contents(builder.Build("Fire", Ahead())).AddItem(Def("Meat"), 2);
+    builder.CloseWindow();
+    const std::vector<std::string> built = Survey();
+
+    TravelTo(*this, MineScene);
+    EXPECT_FALSE(Pieces().front()->GetComponent<MeshRenderer>()->Enabled());
+    RestartWorld(5);
+    TravelTo(*this, IslandScene);
+    RunFor(1);
+    EXPECT_EQ(Survey(), built);
+    EXPECT_TRUE(Pieces().front()->GetComponent<MeshRenderer>()->Enabled());
+}
+
+TEST_F(BuildingTest, RemovalRefundsAndWhatStoodOnThePieceFallsAndSpills) {
+    const Vec3 base = builder.Build("Foundation", Feet() + Vec3(0, 0, 4)).Position();
+    player.PlaceAt(base + Vec3(0, 0, -1.2f));
+    builder.Build("Wall", base + Vec3(0, 1.35f, 1.5f));
+    builder.Build("Wall", base + Vec3(0, 4.05f, 1.5f));
+    Contents(builder.Build("Chest", base + Vec3(0.7f, 0, 0.5f))).AddItem(Def("Bone"), 7);
+    const PieceBehaviour& box = builder.Build("Box", base + Vec3(-0.8f, 0, 0.3f));
+    Contents(box).AddItem(Def("Rope"), 3);
+
+    TakeDown(box.Position() + Axis::Up * 0.4f);
+    EXPECT_EQ(InBag("Box"), 1);
+    EXPECT_EQ(InBag("Rope"), 3);
+    EXPECT_EQ(Pieces().size(), 4u);
+    EXPECT_THAT(Pickups(), IsEmpty());
+
+    TakeDown(base + Vec3(-0.8f, 0, 0));
+    EXPECT_EQ(InBag("Foundation"), 1);
+    EXPECT_THAT(Pieces(), IsEmpty());
+    std::map<std::string, int> spilled;
+    for (const ItemPickup* pickup : Pickups()) spilled[pickup->GetItemObject().GetItem()->Name()] += pickup->GetItemObject().Amount();
+    EXPECT_EQ(spilled, (std::map<std::string, int>{{"Bone", 7}, {"Rope", 1}, {"Wood", 8}}));
+
+    RestartWorld(5);
+    EXPECT_THAT(Pieces(), IsEmpty());
+}
+
+TEST_F(BuildingTest, ARepairTakesItsShareOfTheMaterial) {
+    BuildingHealth& health = *builder.Build("Chest", Ahead()).GetComponent<BuildingHealth>();
+    builder.CloseWindow();
+    health.SetHealth(45);
+    Give("Wood", 5);
+    ui.Tap("Repair Panel/Repair");
+    EXPECT_EQ(health.Health(), 45);
+    EXPECT_THAT(ui.Audit(), IsEmpty());
+    Give("Wood", 2);
+    ui.Tap("Repair Panel/Repair");
+    EXPECT_TRUE(health.IsFull());
+    EXPECT_EQ(InBag("Wood"), 1);
+    EXPECT_FALSE(ui.IsShown("Repair Panel"));
+}
+
+TEST_F(BuildingTest, ATrapSparesThePlayerCanBePickedUpAndKillsABoar) {
+    const Vec3 spot = builder.Build("Trap", Ahead()).Position();
+    builder.CloseWindow();
+    player.WalkTo(spot + Vec3(0, 0, 1.5f), 0.3f);
+    player.LookAt(spot);
+    RunFor(0.3);
+    ui.Tap("Interact Cursor");
+    EXPECT_EQ(InBag("Trap"), 1);
+
+    builder.Choose("Trap");
+    const Vec3 armed = Ref(builder.PlaceAt(Ahead()))->Position();
+    GameObject& boar = Instantiate(Template<>::Named("Boar"), armed);
+    RunFor(1.8);
+    EXPECT_TRUE(boar.GetComponentInChildren<IHealth>(Inactive::Include)->IsEmpty());
+    RunFor(0.5);
+    EXPECT_THAT(Pieces(), IsEmpty());
+}
+
+}  // namespace
+}  // namespace Veldra
