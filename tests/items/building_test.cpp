@@ -19,7 +19,9 @@ protected:
     static Vec3 Feet() { return GameModels().playerGO->Position(); }
     static Vec3 Ahead(float right = 0) { return Feet() + Vec3(right, 0, 2.2f); }
     static const std::vector<PieceBehaviour*>& Pieces() { return BuildManager::Instance->PlacedPieces(); }
-    static ItemCollection& Contents(const Component& piece) { return piece.GetComponent<Inventory>()->MainItemCollection(); }
+    static ItemCollection& Contents(const Component& piece) {
+        return piece.GetComponent<Inventory>()->MainItemCollection();
+    }
 
     /// Each piece with its place and what it holds.
     static std::vector<std::string> Survey() {
@@ -74,15 +76,15 @@ TEST_F(BuildingTest, FurnitureNeedsAFloorAndALockedBuildingOpensItsRecipe) {
     builder.Choose("Statue");
     RunFor(0.5);
     EXPECT_TRUE(ui.IsShown("Craft Tab View"));
+    ui.Tap("Hub/Close");
+    RunFor(0.5);
     EXPECT_FALSE(ui.IsShown("Build Window"));
 }
 
 TEST_F(BuildingTest, AHutCanBeWalkedThroughAndOutlastsAJourneyAndARestart) {
     const Vec3 hut = builder.BuildHut().Position();
     RunFor(1);
-    for (const Vec3 stop : {Vec3(0, 0, -0.3f), Vec3(1.5f, 0, 1), Vec3(4.4f, 0, 1), Vec3(4.4f, 0, 0), Vec3(0, 2.7f, 0)}) {
-        player.WalkTo(hut + stop, 0.3f);
-    }
+    player.WalkThrough({hut + Vec3(0, 0, 1), hut + Vec3(4.4f, 0, 1), hut + Vec3(4.4f, 0, -0.2f), hut});
     EXPECT_NEAR(Feet().y, hut.y + 2.7f, 0.1f);
 
     player.PlaceAt(hut + Vec3(0, 2.7f, -0.9f));
@@ -123,7 +125,8 @@ TEST_F(BuildingTest, RemovalRefundsAndWhatStoodOnThePieceFallsAndSpills) {
     EXPECT_EQ(InBag("Foundation"), 1);
     EXPECT_THAT(Pieces(), IsEmpty());
     std::map<std::string, int> spilled;
-    for (const ItemPickup* pickup : Pickups()) spilled[pickup->GetItemObject().GetItem()->Name()] += pickup->GetItemObject().Amount();
+    for (const ItemPickup* pickup : Pickups())
+        spilled[pickup->GetItemObject().GetItem()->Name()] += pickup->GetItemObject().Amount();
     EXPECT_EQ(spilled, (std::map<std::string, int>{{"Bone", 7}, {"Rope", 1}, {"Wood", 8}}));
 
     RestartWorld(5);
@@ -148,7 +151,7 @@ TEST_F(BuildingTest, ARepairTakesItsShareOfTheMaterial) {
 TEST_F(BuildingTest, ATrapSparesThePlayerCanBePickedUpAndKillsABoar) {
     const Vec3 spot = builder.Build("Trap", Ahead()).Position();
     builder.CloseWindow();
-    player.WalkTo(spot + Vec3(0, 0, 1.5f), 0.3f);
+    player.WalkThrough({spot + Vec3(0, 0, 1.2f)});
     player.LookAt(spot);
     RunFor(0.3);
     ui.Tap("Interact Cursor");

@@ -5,6 +5,7 @@
 
 #include "driver/game_driver.h"
 #include "framework/models/models_holder.h"
+#include "framework/widgets/button_views.h"
 #include "items/building/building_model.h"
 #include "items/building/place_building_view.h"
 #include "items/inventory/player_inventory.h"
@@ -14,7 +15,6 @@
 #include "platform/inventory/inventory.h"
 #include "platform/ui/controls/scroll_view.h"
 #include "platform/ui/rect_transform.h"
-#include "framework/widgets/button_views.h"
 
 namespace Veldra {
 namespace {

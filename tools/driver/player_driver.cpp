@@ -52,6 +52,17 @@ void PlayerDriver::WalkTo(Vec3 place, float within) {
     game.RunFor(StoppingTime);
 }
 
+void PlayerDriver::WalkThrough(std::initializer_list<Vec3> corners) {
+    for (const Vec3 corner : corners) {
+        const HeldKey forward(Key::W);
+        if (!WalkStraight(corner, [] { return false; })) {
+            throw std::runtime_error(
+                fmt::format("the way from {} to {} is blocked", Describe(Character().Position()), Describe(corner)));
+        }
+    }
+    game.RunFor(StoppingTime);
+}
+
 bool PlayerDriver::WalkStraight(Vec3 corner, const std::function<bool()>& hasArrived) {
     CharacterLocomotion& character = Character();
     const auto offset = [&] { return Flat(corner - character.Position()); };

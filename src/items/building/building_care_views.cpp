@@ -87,11 +87,11 @@ class RemoveBuildingViewController : public ViewControllerBase<RemoveBuildingVie
 
     void Ask() {
         if (!Data().buildingDamageble) return;
-        questionPopupView.Show(ViewConfigID::QuestionPopup,
-                               QuestionPopupViewControllerData(Localize(Tables::UI, "Key_remove_building_question"),
-                                                               Localize(Tables::UI, "Key_remove"),
-                                                               Localize(Tables::UI, "Key_No"),
-                                                               {this, &RemoveBuildingViewController::Remove}));
+        questionPopupView.Show(
+            ViewConfigID::QuestionPopup,
+            QuestionPopupViewControllerData(Localize(Tables::UI, "Key_remove_building_question"),
+                                            Localize(Tables::UI, "Key_remove"), Localize(Tables::UI, "Key_No"),
+                                            {this, &RemoveBuildingViewController::Remove}));
     }
 
     void Remove() {
@@ -132,7 +132,8 @@ class ActivateBuildingHealthViewController : public Controllers::ControllerBase 
     }
 
     void Update() override {
-        const bool near = Aim().HasHitObject() && Aim().HitDistance() <= GameModels().interactionCursorsModel->InteractionDistance();
+        const bool near =
+            Aim().HasHitObject() && Aim().HitDistance() <= GameModels().interactionCursorsModel->InteractionDistance();
         if (std::exchange(isInDisntance, near) != near) UpdateWatch();
     }
 

@@ -1,6 +1,6 @@
 #include "framework/controllers/controller_base.h"
-#include "framework/models/models_holder.h"
 #include "framework/messages/message_view_model.h"
+#include "framework/models/models_holder.h"
 #include "framework/scenes/scene_transition_model.h"
 #include "items/building/building_model.h"
 #include "items/inventory/player_inventory.h"

@@ -37,7 +37,9 @@ public:
 
     void TryPlaceBuilding() { OnTryPlaceBuilding.Raise(); }
     void PiecePlaced(PieceBehaviour& piece, const PieceSocket* socket) { OnPiecePlaced.Raise(piece, socket); }
-    void BuildingItemPlaced(PieceBehaviour& piece, const ItemDefinition& item) { OnBuildingItemPlaced.Raise(piece, item); }
+    void BuildingItemPlaced(PieceBehaviour& piece, const ItemDefinition& item) {
+        OnBuildingItemPlaced.Raise(piece, item);
+    }
     void PieceFailedToPlace(const PieceBehaviour& piece) { OnPieceFailedToPlace.Raise(piece); }
     void CancelBuildingMode() { OnCancelBuildingMode.Raise(); }
 

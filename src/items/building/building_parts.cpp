@@ -47,7 +47,8 @@ private:
 
     void Drop(ItemPtr item, int amount) const {
         const Vec3 scatter{Random().Value() - 0.5f, Random().Value(), Random().Value() - 0.5f};
-        ItemPickup::Spawn(itemPickupTemplate, {std::move(item), amount}, Position() + centerOffset + scatter * dropRadius);
+        ItemPickup::Spawn(itemPickupTemplate, {std::move(item), amount},
+                          Position() + centerOffset + scatter * dropRadius);
     }
 
     Ref<WorldObject> worldObject;
@@ -91,7 +92,8 @@ private:
         // Flames, smoke and lights go with their piece.
         if (renderers.empty()) {
             for (Component* part : Owner().GetComponentsInChildren<Component>(Inactive::Include)) {
-                if (dynamic_cast<Drawable*>(part) || dynamic_cast<FrameContributor*>(part)) renderers.emplace_back(part);
+                if (dynamic_cast<Drawable*>(part) || dynamic_cast<FrameContributor*>(part))
+                    renderers.emplace_back(part);
             }
         }
         Models::SceneTransitionModel& scenes = *GameModels().sceneTransitionModel;

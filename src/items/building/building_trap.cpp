@@ -18,7 +18,8 @@ public:
 
 private:
     void OnEnable() override {
-        Listen(Ref(GetComponent<Collider>())->OnTriggerEnter, this, [this](Collider& other) { TriggerEnter.Raise(other); });
+        Listen(Ref(GetComponent<Collider>())->OnTriggerEnter, this,
+               [this](Collider& other) { TriggerEnter.Raise(other); });
     }
 };
 

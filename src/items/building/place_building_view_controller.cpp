@@ -51,7 +51,9 @@ class PlaceBuildingViewController : public ViewControllerBase<PlaceBuildingView>
 
     static Models::BuildingModel& Model() { return *GameModels().buildingModel; }
     static BuilderBehaviour& Builder() { return *BuilderBehaviour::Instance; }
-    static int Owned(const CraftingRecipe& recipe) { return PlayerInventory().GetItemAmount(*recipe.MainOutput().definition); }
+    static int Owned(const CraftingRecipe& recipe) {
+        return PlayerInventory().GetItemAmount(*recipe.MainOutput().definition);
+    }
 
     static bool IsAvailable(const CraftingRecipe& recipe) {
         const Models::CraftModel& craft = *GameModels().craftModel;

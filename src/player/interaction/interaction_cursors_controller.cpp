@@ -1,6 +1,6 @@
 #include "framework/controllers/controller_base.h"
-#include "items/inventory/player_inventory.h"
 #include "items/building/building_model.h"
+#include "items/inventory/player_inventory.h"
 #include "platform/inventory/inventory.h"
 #include "platform/physics/collider.h"
 #include "player/interaction/cursor.h"
