@@ -1,10 +1,13 @@
 #include <gmock/gmock.h>
 
+#include "driver/building_driver.h"
+#include "driver/dungeon_driver.h"
 #include "framework/ads_model.h"
 #include "framework/purchases/coins_model.h"
 #include "items/item_texts.h"
 #include "items/machines/craft_machine_models.h"
 #include "items/machines/vegetables_view.h"
+#include "platform/building/piece.h"
 #include "platform/storage/preferences.h"
 #include "support/stations_fixture.h"
 
@@ -171,6 +174,45 @@ TEST_F(CraftMachinesTest, TheGardenShowsWhatIsRipeAndThenWhatGrows) {
     ui.Tap("Outcome/Take");
     EXPECT_EQ(InBag("Carrot"), 4);
     EXPECT_THAT(Plants(bed), IsEmpty());
+}
+
+TEST_F(CraftMachinesTest, EachBuiltMachineKeepsItsOwnContentsAndBatchOverAJourneyAndARestart) {
+    const Vec3 here = GameModels().playerGO->Position();
+    BuildingDriver builder(*this);
+    const auto build = [&](std::string_view item, Vec3 offset) -> CraftMachine& {
+        CraftMachine& machine = *builder.Build(item, here + offset).GetComponent<CraftMachine>();
+        builder.CloseWindow();
+        return machine;
+    };
+    CraftMachine& meatFire = build("Fire", {0, 0, 2.5f});
+    CraftMachine& fishFire = build("Fire", {2.5f, 0, 0});
+    CraftMachine& bed = build("GardenBed", {-2.8f, 0, 0});
+    Load(meatFire, "Meat", 3);
+    meatFire.SkipCraftTime(40);
+    Load(fishFire, "Fish Pike", 1);
+    Load(bed, "Seeds Pumpkin", 2);
+    Load(bed, "Water", 2);
+    bed.SkipCraftTime(540);
+    TravelTo(*this, MineScene);
+    const float meatTimeLeft = meatFire.CraftTimeLeftSec();
+
+    RestartWorld(Hour);
+    Step(2);
+    const std::vector<CraftMachine*> machines = Engine::Get<Scenes>().FindComponents<CraftMachine>();
+    ASSERT_EQ(machines.size(), 3);
+    EXPECT_EQ(Making(*machines[0]), "Meat Baked");
+    EXPECT_NEAR(machines[0]->CraftTimeLeftSec(), meatTimeLeft, 2);
+    EXPECT_EQ(Made(*machines[0], "Meat Baked"), 1);
+    EXPECT_EQ(machines[0]->IngredientsItemsCollection().GetItemAmount(Def("Meat")), 2);
+    EXPECT_EQ(Making(*machines[1]), "Pike Baked");
+    EXPECT_TRUE(machines[1]->ResultItemsCollection().IsEmpty());
+    EXPECT_THAT(Plants(*machines[2]), ElementsAre("Ripe Pumpkin", "Young Pumpkin"));
+
+    TravelTo(*this, IslandScene);
+    player.PlaceAt(here);
+    Use(machines[0]->Owner());
+    ui.Tap("Outcome/Take");
+    EXPECT_EQ(InBag("Meat Baked"), 1);
 }
 
 TEST_F(CraftMachinesTest, EveryMachineFitsTheWindowInEveryLanguage) {

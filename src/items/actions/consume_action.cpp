@@ -59,7 +59,8 @@ private:
     bool CanInvokeInternal(const ItemInfo& info, ItemUser* user) override {
         const Models::ModelsHolder& models = GameModels();
         const bool isDownInFight = models.petHealthModel->IsEmpty() && models.inCombatModel->IsPlayerInCombat();
-        return models.petStateModel->IsSummoned() && !isDownInFight && ConsumingItemAction::CanInvokeInternal(info, user);
+        return models.petStateModel->IsSummoned() && !isDownInFight &&
+               ConsumingItemAction::CanInvokeInternal(info, user);
     }
 
     void TakeEffect(const Item& item) override {
