@@ -1,3 +1,4 @@
+#include "platform/physics/physics.h"
 #include "platform/terrain/terrain.h"
 #include "support/items_fixture.h"
 #include "world/treasure/treasure_chest.h"
@@ -10,6 +11,16 @@ class TreasureTest : public ItemsFixture {
 protected:
     static Models::TreasureHuntModel& Hunt() { return *GameModels().treasureHuntModel; }
 };
+
+TEST_F(TreasureTest, EverySiteIsOnOpenGround) {
+    for (const GameObject* site : FindObject("Treasure Hunt").Children()) {
+        if (site->GetComponent<TreasureChest>()) continue;
+        std::array<Collider*, 1> found{};
+        EXPECT_EQ(Physics::OverlapSphere(site->Position(), 2.5f, found, Layer::Default, Triggers::Ignore), 0)
+            << site->Name() << " is beside " << found[0]->Owner().Name();
+        EXPECT_NEAR(site->Position().y, Terrain::Active()->GroundAt(site->Position()).y, 0.15f) << site->Name();
+    }
+}
 
 TEST_F(TreasureTest, AMapLeadsToAChestThatSurvivesARestartAndIsDugUp) {
     Give("Map Piece", 12);

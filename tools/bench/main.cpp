@@ -7,11 +7,13 @@
 #include "bench/bench.h"
 #include "framework/settings/quality_model.h"
 #include "platform/host/host.h"
+#include "platform/storage/save_system.h"
 
 namespace Veldra {
 namespace {
 
 constexpr int WarmUpFrames = 30;
+constexpr int Saves = 5;
 
 struct BenchOptions {
     std::string scene;
@@ -68,11 +70,18 @@ std::string Measure(Bench::Scene setUp, const BenchOptions& options) {
         drawCalls.Add(stats.drawCalls);
         triangles.Add(stats.triangles);
     }
+    Samples saveMs;
+    for (int save = 0; save < Saves; ++save) {
+        bench.Step();
+        const double start = NowMs();
+        Engine::Get<SaveSystem>().SaveToSlot();
+        saveMs.Add(NowMs() - start);
+    }
     return fmt::format(
         R"({{"frame_ms_p50": {:.2f}, "frame_ms_p99": {:.2f}, "sim_ms_p50": {:.3f}, "sim_ms_p99": {:.3f}, )"
-        R"("draw_calls": {}, "triangles": {}, "allocations_per_frame": {}, "peak_rss_mib": {:.0f}}})",
+        R"("draw_calls": {}, "triangles": {}, "allocations_per_frame": {}, "save_ms": {:.1f}, "peak_rss_mib": {:.0f}}})",
         frameMs.Percentile(50), frameMs.Percentile(99), simulationMs.Percentile(50), simulationMs.Percentile(99),
-        drawCalls.Percentile(100), triangles.Percentile(100), allocations.Percentile(50), PeakMemoryMib());
+        drawCalls.Percentile(100), triangles.Percentile(100), allocations.Percentile(50), saveMs.Percentile(50), PeakMemoryMib());
 }
 
 void Run(const BenchOptions& options) {

@@ -1,17 +1,33 @@
+#include <atomic>
 #include <regex>
 
 #include <CLI/CLI.hpp>
 
+#include "framework/views/views_mapper.h"
+#include "framework/views/views_system.h"
 #include "tour/contact_sheet.h"
 #include "tour/tour.h"
 
 namespace Veldra {
 namespace {
 
+void ReportViewsWithoutPicture() {
+    for (const Views::ViewConfigData& row : Views::ViewsMapper::Datas()) {
+        const bool isShipped = ShippedContent().Find<Views::ViewsProvider>("Views")->Datas().contains(row.viewID);
+        if (isShipped && Tour::picturedViews.insert(row.viewID).second) Log::Error("No picture shows the view {}", NameOf(row.viewID));
+    }
+}
+
 /// A stop that fails does not keep the others from being visited. Answers whether all went well.
 bool VisitStops(const std::filesystem::path& folder, const std::regex& wanted, const std::string& language) {
     constexpr int MemoryForTheBestPreset = 8192;
-    int visited = 0, failed = 0;
+    size_t visited = 0;
+    std::atomic<int> failed = 0;
+    const Log::Capture capture([&failed](Log::Level level, std::string_view line) {
+        if (level != Log::Level::Error) return;
+        ++failed;
+        fmt::print(stderr, "{}\n", line);
+    });
     for (const auto& [name, stop] : Tour::Stops()) {
         if (!std::regex_search(name, wanted)) continue;
         ++visited;
@@ -25,6 +41,7 @@ bool VisitStops(const std::filesystem::path& folder, const std::regex& wanted, c
             fmt::print(stderr, "{}: {}\n", name, error.what());
         }
     }
+    if (visited == Tour::Stops().size()) ReportViewsWithoutPicture();
     if (visited == 0) fmt::print(stderr, "No stop has such a name.\n");
     return visited > 0 && failed == 0;
 }

@@ -1,5 +1,7 @@
 #include "tour/tour.h"
 
+#include "framework/views/views_mapper.h"
+#include "framework/views/views_system.h"
 #include "platform/render/camera.h"
 
 namespace Veldra {
@@ -19,6 +21,12 @@ void Tour::TakePicture(std::string_view name, Int2 size) {
     const std::filesystem::path path = folder / fmt::format("{}.png", name);
     host->GetWindow().ReadPicture().SavePng(path);
     fmt::print("{} ({} draw calls, {} triangles)\n", path.string(), stats.drawCalls, stats.triangles);
+
+    for (const std::string& fault : ui.Audit()) Log::Error("{}: {}", name, fault);
+    if (!Views::ViewsSystem::Instance) return;
+    for (const Views::ViewConfigData& row : Views::ViewsMapper::Datas()) {
+        if (GameViews().IsShow(row.viewConfigID)) picturedViews.insert(row.viewID);
+    }
 }
 
 }  // namespace Veldra

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <set>
+
+#include "framework/views/view_ids.h"
 #include "driver/game_driver.h"
 #include "platform/host/host.h"
 
@@ -15,8 +18,11 @@ public:
 
     explicit Tour(std::filesystem::path folder) : folder(std::move(folder)) {}
 
-    /// Lays the interface out for that size and writes NAME.png.
+    /// Lays the interface out for that size and writes NAME.png. What a player would frown at is logged as an error.
     void TakePicture(std::string_view name, Int2 size = Wide);
+
+    /// The views that some picture has shown so far, in any stop.
+    static inline std::set<Views::ViewID> picturedViews;
 
 private:
     std::filesystem::path folder;
