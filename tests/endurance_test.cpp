@@ -10,15 +10,15 @@
 #include "driver/building_driver.h"
 #include "driver/dungeon_driver.h"
 #include "framework/purchases/coins_model.h"
+#include "framework/views/views_system.h"
 #include "platform/building/build_manager.h"
 #include "platform/building/piece.h"
 #include "platform/character/player_input.h"
 #include "platform/core/random.h"
 #include "platform/storage/save_system.h"
 #include "platform/storage/saver.h"
-#include "platform/ui/rect_transform.h"
-#include "framework/views/views_system.h"
 #include "platform/ui/controls/button.h"
+#include "platform/ui/rect_transform.h"
 #include "support/items_fixture.h"
 
 namespace Veldra {
@@ -32,8 +32,14 @@ protected:
     void LiveALittle() {
         BuildingDriver builder(*this);
         const Vec3 feet = GameModels().playerGO->Position();
-        builder.Build("Fire", feet + Vec3(-1, 0, 2.2f)).GetComponent<Inventory>()->MainItemCollection().AddItem(Def("Meat"), 3);
-        builder.Build("Chest", feet + Vec3(1, 0, 2.2f)).GetComponent<Inventory>()->MainItemCollection().AddItem(Def("Club"));
+        builder.Build("Fire", feet + Vec3(-1, 0, 2.2f))
+            .GetComponent<Inventory>()
+            ->MainItemCollection()
+            .AddItem(Def("Meat"), 3);
+        builder.Build("Chest", feet + Vec3(1, 0, 2.2f))
+            .GetComponent<Inventory>()
+            ->MainItemCollection()
+            .AddItem(Def("Club"));
         builder.CloseWindow();
         Give("Map Piece", 10);
         ChooseInBag("Map Piece", "Combine");
@@ -118,7 +124,8 @@ TEST_P(DamagedRecordsTest, TheGameStartsPlaysAndSavesAgain) {
 constexpr const char* Number = R"(([:,\[])-?[0-9][0-9.e+-]*)";
 INSTANTIATE_TEST_SUITE_P(, DamagedRecordsTest,
                          testing::Values(Damage{"CutShort", ".{3}$", ""}, Damage{"WrongTypes", Number, "$01\"x\""},
-                                         Damage{"Large", Number, "$012147483647"}, Damage{"Negative", Number, "$01-2147483648"},
+                                         Damage{"Large", Number, "$012147483647"},
+                                         Damage{"Negative", Number, "$01-2147483648"},
                                          Damage{"Huge", Number, "$013e38"}, Damage{"UnknownIDs", Number, "$01987"},
                                          Damage{"NotANumber", Number, "$01NaN"}),
                          testing::PrintToStringParamName());
@@ -181,7 +188,8 @@ TEST_F(KillTest, AGameKilledWhileItSavesKeepsTheLastSaveOrTheOneBefore) {
             for (Models::CoinsModel& purse = *GameModels().coinsModel;;) {
                 purse.AddCoins(1);
                 const int saved = purse.Coins();
-                if (!Engine::Get<SaveSystem>().SaveToSlotAndWait() || write(reports[1], &saved, sizeof saved) < 0) _exit(1);
+                if (!Engine::Get<SaveSystem>().SaveToSlotAndWait() || write(reports[1], &saved, sizeof saved) < 0)
+                    _exit(1);
             }
         }
         close(reports[1]);
@@ -190,7 +198,8 @@ TEST_F(KillTest, AGameKilledWhileItSavesKeepsTheLastSaveOrTheOneBefore) {
         std::this_thread::sleep_for(std::chrono::microseconds(dice.Range(0, 30'000)));
         kill(child, SIGKILL);
         waitpid(child, nullptr, 0);
-        while (read(reports[0], &saved, sizeof saved) > 0) {}
+        while (read(reports[0], &saved, sizeof saved) > 0) {
+        }
         close(reports[0]);
 
         BootWorld();

@@ -81,7 +81,8 @@ std::string Measure(Bench::Scene setUp, const BenchOptions& options) {
         R"({{"frame_ms_p50": {:.2f}, "frame_ms_p99": {:.2f}, "sim_ms_p50": {:.3f}, "sim_ms_p99": {:.3f}, )"
         R"("draw_calls": {}, "triangles": {}, "allocations_per_frame": {}, "save_ms": {:.1f}, "peak_rss_mib": {:.0f}}})",
         frameMs.Percentile(50), frameMs.Percentile(99), simulationMs.Percentile(50), simulationMs.Percentile(99),
-        drawCalls.Percentile(100), triangles.Percentile(100), allocations.Percentile(50), saveMs.Percentile(50), PeakMemoryMib());
+        drawCalls.Percentile(100), triangles.Percentile(100), allocations.Percentile(50), saveMs.Percentile(50),
+        PeakMemoryMib());
 }
 
 void Run(const BenchOptions& options) {

@@ -51,6 +51,9 @@ VELDRA_TOUR_STOP(Fishing) {
         throw std::runtime_error("no bite");
     tour.ui.Hold("Fishing Window/Pull", 0.7);
     tour.TakePicture("fishing-game");
+    if (!tour.RunUntil([] { return UiDriver::IsShown("Fishing Result"); }, 60)) throw std::runtime_error("no result");
+    tour.RunFor(0.5);
+    tour.TakePicture("fishing-result");
 }
 
 VELDRA_TOUR_STOP(Treasure) {

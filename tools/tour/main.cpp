@@ -14,7 +14,8 @@ namespace {
 void ReportViewsWithoutPicture() {
     for (const Views::ViewConfigData& row : Views::ViewsMapper::Datas()) {
         const bool isShipped = ShippedContent().Find<Views::ViewsProvider>("Views")->Datas().contains(row.viewID);
-        if (isShipped && Tour::picturedViews.insert(row.viewID).second) Log::Error("No picture shows the view {}", NameOf(row.viewID));
+        if (isShipped && Tour::picturedViews.insert(row.viewID).second)
+            Log::Error("No picture shows the view {}", NameOf(row.viewID));
     }
 }
 

@@ -34,6 +34,7 @@ void TapAndPicture(Tour& tour, const char* target, std::string_view picture) {
 
 VELDRA_TOUR_STOP(Store) {
     BootWithAds(tour);
+    Tour::FindObject("ActivateFreeCoinsButton").Call("ShowView");
     tour.TakePicture("store_hud");
     tour.ui.Tap("Store Button");
     for (const std::string tab : {"Coins", "Supplies", "Building", "Equipment", "Best"}) {

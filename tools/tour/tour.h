@@ -2,8 +2,8 @@
 
 #include <set>
 
-#include "framework/views/view_ids.h"
 #include "driver/game_driver.h"
+#include "framework/views/view_ids.h"
 #include "platform/host/host.h"
 
 namespace Veldra {
