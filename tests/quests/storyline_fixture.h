@@ -13,7 +13,9 @@ protected:
     /// `moreContent` is further members of a content file, each followed by a comma.
     void BootWithBareStoryline(std::string_view moreContent = "") {
         BootWithShippedContent("{" + std::string(moreContent) + R"(
-          "mainQuests": [{"name": "Bare", "abstract": true, "questStepDatas": [{}, {"worldTargetType": "Barrel"}, {}]}],
+          "questSteps": [{"name": "Bare", "questConditionData": {"type": "CatchAnyFishItemConditionData"}}],
+          "mainQuests": [{"name": "Bare", "abstract": true,
+                          "questStepDatas": ["Bare", {"extends": "Bare", "worldTargetType": "Barrel"}, "Bare"]}],
           "chapters": [
             {"name": "Bare 1", "id": 1, "quests": [{"extends": "Bare", "id": 101}, {"extends": "Bare", "id": 102}]},
             {"name": "Bare 2", "id": 2, "quests": [{"extends": "Bare", "id": 201}, {"extends": "Bare", "id": 205}]},

@@ -26,6 +26,19 @@ void MainQuestsModel::Describe(Schema<MainQuestsModel>& schema) {
     schema.Field("chapterDatas", &MainQuestsModel::chapterDatas);
 }
 
+void MainQuestsModel::Check(ContentCheck& check) const {
+    std::set<int> questIDs;
+    const ChapterData* previous = nullptr;
+    for (const ChapterData* chapter : chapterDatas) {
+        if (previous && chapter->id <= previous->id) check.Error(*chapter, "id", "chapter ids must grow");
+        previous = chapter;
+        for (const MainQuestData* quest : chapter->quests) {
+            if (questIDs.insert(quest->id).second) continue;
+            check.Error(*quest, fmt::format("the quest id {} is repeated", quest->id));
+        }
+    }
+}
+
 void MainQuestsModel::Initialized() {
     isInitialized = true;
     OnIsInitializedChanged.Raise();
@@ -37,8 +50,19 @@ void MainQuestsModel::SetActiveChapterID(int id) {
 }
 
 const ChapterData* MainQuestsModel::ActiveChapterData() const {
-    const auto found = std::ranges::find(chapterDatas, data.activeChapterID, &ChapterData::id);
-    return found == chapterDatas.end() ? nullptr : *found;
+    const size_t index = ActiveChapterIndex();
+    return index < chapterDatas.size() ? chapterDatas[index] : nullptr;
+}
+
+size_t MainQuestsModel::ActiveChapterIndex() const {
+    return std::ranges::find(chapterDatas, data.activeChapterID, &ChapterData::id) - chapterDatas.begin();
+}
+
+const MainQuestData* MainQuestsModel::FirstQuestWithRewardWaiting(const ChapterData& chapter) const {
+    for (const MainQuestData* quest : chapter.quests) {
+        if (IsQuestRewardWaiting(quest->id)) return quest;
+    }
+    return nullptr;
 }
 
 const MainQuestData* MainQuestsModel::FirstIncompleteQuest() const {

@@ -41,11 +41,14 @@ public:
     void SetActiveChapterID(int id);
     /// None when no chapter has the active id.
     const ChapterData* ActiveChapterData() const;
+    /// Its place among the chapters; their number when there is none.
+    size_t ActiveChapterIndex() const;
     bool IsActiveChapterComplete() const { return ActiveChapterData() && !FirstIncompleteQuest(); }
     /// Of the active chapter; none when there is no such quest.
     const MainQuestData* FirstIncompleteQuest() const;
     bool IsActiveChapterRewardTaken() const { return data.activeChapterRewardTaken; }
     void SetIsActiveChapterRewardTaken(bool value);
+    bool IsChapterRewardWaiting() const { return IsActiveChapterComplete() && !IsActiveChapterRewardTaken(); }
     bool QuestsWatchedByPlayer() const { return data.questsWatchedByPlayer; }
     void SetQuestsWatchedByPlayer(bool value);
 
@@ -59,6 +62,9 @@ public:
     void SetQuestIsComplete(int questID, bool isComplete);
     bool GetQuestIsRewardTaken(int questID) const { return Read(questID).isRewardTaken; }
     void SetQuestIsRewardTaken(int questID, bool isRewardTaken);
+    bool IsQuestRewardWaiting(int questID) const { return GetQuestIsComplete(questID) && !GetQuestIsRewardTaken(questID); }
+    /// None when the chapter has no such quest.
+    const MainQuestData* FirstQuestWithRewardWaiting(const ChapterData& chapter) const;
 
     /// Reports something scripted that a step may be waiting for.
     void TriggerWorldQuestEvent(const std::string& eventID) { OnWorldQuestEvent.Raise(eventID); }
@@ -78,6 +84,7 @@ public:
     Event<const std::string&> OnWorldQuestEvent;
 
 private:
+    void Check(ContentCheck& check) const override;
     /// A blank record for a quest that was never written.
     QuestSaveData Read(int questID) const;
     QuestSaveData& Edit(int questID);

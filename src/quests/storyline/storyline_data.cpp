@@ -14,7 +14,11 @@ void MainQuestStepData::Describe(Schema<MainQuestStepData>& schema) {
     schema.Field("completeProgress", &MainQuestStepData::completeProgress);
     schema.Field("icon", &MainQuestStepData::icon);
     schema.Field("worldTargetType", &MainQuestStepData::worldTargetType);
-    schema.Field("questConditionData", &MainQuestStepData::questConditionData);
+    schema.Field("questConditionData", &MainQuestStepData::questConditionData).Required();
+}
+
+void MainQuestStepData::Check(ContentCheck& check) const {
+    if (completeProgress < 1) check.Error(*this, "completeProgress", "the target must be at least 1");
 }
 
 void MainQuestData::Describe(Schema<MainQuestData>& schema) {
@@ -28,12 +32,23 @@ void MainQuestData::Describe(Schema<MainQuestData>& schema) {
     schema.Field("questStepDatas", &MainQuestData::questStepDatas);
 }
 
-const MainQuestStepData& MainQuestData::StepAt(int index) const {
-    return *questStepDatas[std::clamp(index, 0, static_cast<int>(questStepDatas.size()) - 1)];
+int MainQuestData::ClampStepIndex(int index) const {
+    return std::clamp(index, 0, static_cast<int>(questStepDatas.size()) - 1);
 }
 
 void MainQuestData::Check(ContentCheck& check) const {
     if (questStepDatas.empty()) check.Error(*this, "a quest needs at least one step");
+
+    const auto checkKey = [&](const Asset& holder, const char* table, const std::string& key) {
+        const std::string fault = key.empty() ? "" : CheckStringKey(check.GetContent(), table, key);
+        if (!fault.empty()) check.Error(holder, fault);
+    };
+    checkKey(*this, TextTable(), nameKey);
+    checkKey(*this, TextTable(), completeDescriptionKey);
+    for (const MainQuestStepData* step : questStepDatas) {
+        checkKey(*step, TextTable(), step->shortDescriptionKey);
+        checkKey(*step, TextTable(), step->descriptionKey);
+    }
 }
 
 void ChapterData::Describe(Schema<ChapterData>& schema) {
@@ -44,8 +59,9 @@ void ChapterData::Describe(Schema<ChapterData>& schema) {
     schema.Field("quests", &ChapterData::quests);
 }
 
-bool ChapterData::HasQuest(int questID) const {
-    return std::ranges::find(quests, questID, &MainQuestData::id) != quests.end();
+const MainQuestData* ChapterData::FindQuest(int questID) const {
+    const auto found = std::ranges::find(quests, questID, &MainQuestData::id);
+    return found == quests.end() ? nullptr : *found;
 }
 
 }  // namespace Veldra

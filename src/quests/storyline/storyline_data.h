@@ -19,6 +19,9 @@ public:
     const Sprite* icon = nullptr;
     WorldTargetType worldTargetType = WorldTargetType::None;
     std::unique_ptr<IQuestConditionData> questConditionData;
+
+protected:
+    void Check(ContentCheck& check) const override;
 };
 
 /// A quest of the storyline: steps that are done in order.
@@ -29,7 +32,8 @@ public:
     /// The string table of its own texts and of its steps'.
     const char* TextTable() const { return isStoryLineQuest ? Tables::Storyline : Tables::Other; }
     /// An index from a saved game may outlive a change to the steps, so it is clamped.
-    const MainQuestStepData& StepAt(int index) const;
+    int ClampStepIndex(int index) const;
+    const MainQuestStepData& StepAt(int index) const { return *questStepDatas[ClampStepIndex(index)]; }
 
     int id = 0;
     bool isStoryLineQuest = false;
@@ -49,7 +53,8 @@ class ChapterData : public Asset {
 public:
     static void Describe(Schema<ChapterData>& schema);
 
-    bool HasQuest(int questID) const;
+    const MainQuestData* FindQuest(int questID) const;
+    bool HasQuest(int questID) const { return FindQuest(questID) != nullptr; }
 
     int id = 0;
     std::string shortName = "I";

@@ -51,6 +51,12 @@ void ScrollView::ScrollToStart() {
     content->SetAnchoredPosition({});
 }
 
+void ScrollView::SetVerticalNormalizedPosition(float position) {
+    const Rect view = Viewport().LocalRect();
+    const Rect shown = InViewport(*content);
+    JumpBy({0, std::lerp(view.min.y - shown.min.y, view.max.y - shown.max.y, position)});
+}
+
 void ScrollView::Reveal(const RectTransform& item) {
     const Rect view = Viewport().LocalRect();
     const Rect shown = InViewport(item);

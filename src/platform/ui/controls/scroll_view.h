@@ -14,6 +14,8 @@ public:
     RectTransform& Content() const { return *content; }
     /// To the top left.
     void ScrollToStart();
+    /// 1 is the top and 0 the bottom. Layout must be up to date, so wait a frame after filling the content.
+    void SetVerticalNormalizedPosition(float position);
     /// Scrolls just far enough to show a rectangle of the content.
     void Reveal(const RectTransform& item);
     /// Brings a rectangle of the content as near to the middle as the ends allow.

@@ -1,0 +1,51 @@
+#include "quests/conditions/quest_data.h"
+
+#include "framework/models/models_holder.h"
+#include "framework/purchases/coins_model.h"
+#include "platform/ui/sprite.h"
+#include "player/leveling/leveling.h"
+
+namespace Veldra {
+
+VELDRA_ASSET(QuestData, "quests", "daily quest or achievement");
+
+void QuestSaveData::Describe(Schema<QuestSaveData>& schema) {
+    schema.Field("questID", &QuestSaveData::questID);
+    schema.Field("progress", &QuestSaveData::progress);
+    schema.Field("rewardTaken", &QuestSaveData::rewardTaken);
+}
+
+void QuestData::Describe(Schema<QuestData>& schema) {
+    schema.Field("id", &QuestData::id);
+    schema.Field("description", &QuestData::description);
+    schema.Field("icon", &QuestData::icon);
+    schema.Field("completeProgress", &QuestData::completeProgress);
+    schema.Field("coinsReward", &QuestData::coinsReward);
+    schema.Field("experienceReward", &QuestData::experienceReward);
+    schema.Field("questConditionData", &QuestData::questConditionData).Required();
+}
+
+void QuestData::Finalize(ContentCheck& check) {
+    if (id.empty()) id = Name();
+    if (id.empty()) check.Error(*this, "a quest needs an id or a name");
+    if (completeProgress < 1) check.Error(*this, "completeProgress", "the target must be at least 1");
+}
+
+void QuestData::PayReward() const {
+    if (coinsReward > 0) GameModels().coinsModel->AddCoins(coinsReward);
+    if (experienceReward > 0) GameModels().levelingModel->AddExperience(experienceReward);
+}
+
+const QuestData* FindQuest(const std::vector<const QuestData*>& quests, std::string_view id) {
+    const auto found = std::ranges::find(quests, id, &QuestData::id);
+    return found == quests.end() ? nullptr : *found;
+}
+
+void CheckQuestIds(ContentCheck& check, const std::vector<const QuestData*>& quests) {
+    std::set<std::string_view> ids;
+    for (const QuestData* quest : quests) {
+        if (!ids.insert(quest->id).second) check.Error(*quest, fmt::format("the quest id \"{}\" is repeated", quest->id));
+    }
+}
+
+}  // namespace Veldra

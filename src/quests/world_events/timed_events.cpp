@@ -1,0 +1,86 @@
+#include "platform/audio/audio.h"
+#include "platform/audio/audio_clip.h"
+#include "platform/render/particle_system.h"
+#include "quests/world_events/world_event_source.h"
+
+namespace Veldra {
+
+/// The place for a charge of powder, which goes off a while after it is set.
+class TowerPathExplosion : public WorldEventSource, public QuestInteractable {
+public:
+    static void Describe(Schema<TowerPathExplosion>& schema) {
+        schema.Base<WorldEventSource>();
+        schema.Field("explosionEffect", &TowerPathExplosion::explosionEffect).Required();
+        schema.Field("transparentExplosive", &TowerPathExplosion::transparentExplosive).Required();
+        schema.Field("explosive", &TowerPathExplosion::explosive).Required();
+        schema.Field("explosionDelay", &TowerPathExplosion::explosionDelay);
+        schema.Link("audioSource", &TowerPathExplosion::audioSource).Required();
+        schema.Field("explosionClip", &TowerPathExplosion::explosionClip);
+    }
+
+    void Interact() override { StartRoutine(Explode()); }
+
+private:
+    void OnEnable() override { ShowCharge(false); }
+
+    void ShowCharge(bool isSet) {
+        transparentExplosive->SetActive(!isSet);
+        explosive->SetActive(isSet);
+    }
+
+    Routine Explode() {
+        ShowCharge(true);
+        co_await Seconds(explosionDelay);
+        explosionEffect->Play();
+        audioSource->PlayOneShot(explosionClip);
+        RaiseEvent();
+    }
+
+    Ref<ParticleSystem> explosionEffect;
+    Ref<GameObject> transparentExplosive, explosive;
+    float explosionDelay = 5;
+    Ref<AudioSource> audioSource;
+    const AudioClip* explosionClip = nullptr;
+};
+
+/// The place for the crystals whose beam breaks the magic wall. The wall itself follows the storyline.
+class DestroyMagicWallController : public WorldEventSource, public QuestInteractable {
+public:
+    static void Describe(Schema<DestroyMagicWallController>& schema) {
+        using Self = DestroyMagicWallController;
+        schema.Base<WorldEventSource>();
+        schema.Field("beamEffect", &Self::beamEffect).Required();
+        schema.Field("crystals", &Self::crystals).Required();
+        schema.Field("beforeBeamTime", &Self::beforeBeamTime);
+        schema.Field("beamTime", &Self::beamTime);
+        schema.Field("afterDestroyWallTime", &Self::afterDestroyWallTime);
+        schema.Link("audioSource", &Self::audioSource).Required();
+    }
+
+    void Interact() override { StartRoutine(DestroyWall()); }
+
+private:
+    Routine DestroyWall() {
+        crystals->SetActive(true);
+        co_await Seconds(beforeBeamTime);
+        beamEffect->Play();
+        audioSource->Play();
+        co_await Seconds(beamTime);
+        RaiseEvent();
+        co_await Seconds(afterDestroyWallTime);
+        beamEffect->Stop();
+        audioSource->Stop();
+    }
+
+    Ref<ParticleSystem> beamEffect;
+    Ref<GameObject> crystals;
+    float beforeBeamTime = 1;
+    float beamTime = 5;
+    float afterDestroyWallTime = 2;
+    Ref<AudioSource> audioSource;
+};
+
+VELDRA_TYPE(TowerPathExplosion);
+VELDRA_TYPE(DestroyMagicWallController);
+
+}  // namespace Veldra
