@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "framework/views/view_base.h"
+#include "framework/widgets/button_views.h"
 #include "platform/tween/tween.h"
 #include "platform/ui/pointer_events.h"
 
@@ -17,7 +18,6 @@ class ScrollView;
 
 namespace Veldra::Views {
 
-class ButtonView;
 class CraftIngredientsView;
 class TabsButtonView;
 

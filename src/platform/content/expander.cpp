@@ -132,6 +132,13 @@ void Expander::Substitute(Json& json, const Scope* scope, int depth) {
         }
         const Scope own{params, scope};
         for (Json::Member& member : json.EditEntries()) Substitute(member.value, params.IsNull() ? scope : &own, depth);
+
+        // An entry written in place is extended only when it is read, and its base will need the params then.
+        if (json.Find("extends") && params.IsObject()) {
+            Json filled = params;
+            for (Json::Member& param : filled.EditEntries()) Substitute(param.value, &own, depth);
+            json.Set("params", std::move(filled));
+        }
     } else if (IsPlaceholder(json)) {
         SubstituteName(json, scope, depth);
     }

@@ -10,7 +10,8 @@
 namespace Veldra::Views {
 
 struct AchievementPopupViewControllerData : IDataViewController {
-    AchievementPopupViewControllerData(std::string message, const Sprite* icon) : message(std::move(message)), icon(icon) {}
+    AchievementPopupViewControllerData(std::string message, const Sprite* icon)
+        : message(std::move(message)), icon(icon) {}
 
     std::string message;
     const Sprite* icon;
@@ -45,8 +46,9 @@ public:
         iconRectTransform->SetAnchoredPosition(iconStartPosition);
 
         Tweens::Scale(*headerBack, Vec3(1), UnrollSeconds).SetEase(Ease::Linear);
-        for (const Tween& entrance : {Tweens::Fade(*headerText, 1, FadeSeconds), Tweens::Fade(*iconCanvasGroup, 1, FadeSeconds),
-                                      Tweens::AnchoredMove(*iconRectTransform, iconEndPosition, FadeSeconds)}) {
+        for (const Tween& entrance :
+             {Tweens::Fade(*headerText, 1, FadeSeconds), Tweens::Fade(*iconCanvasGroup, 1, FadeSeconds),
+              Tweens::AnchoredMove(*iconRectTransform, iconEndPosition, FadeSeconds)}) {
             entrance.SetDelay(UnrollSeconds).SetEase(Ease::Linear);
         }
     }
@@ -74,7 +76,8 @@ private:
 };
 
 /// Keeps the popup up for a while of game time, so one that comes during a pause is still there afterwards.
-class AchievementPopupViewController : public ViewControllerBase<AchievementPopupView, AchievementPopupViewControllerData> {
+class AchievementPopupViewController
+    : public ViewControllerBase<AchievementPopupView, AchievementPopupViewControllerData> {
     void Show() override {
         View().PlayShowAnimation(Data().message, Data().icon);
         StartRoutine(HideWithDelay());
@@ -95,9 +98,11 @@ namespace Veldra::Controllers {
 
 class ActivateAchievementPopupViewController : public ControllerBase {
     void OnEnable() override {
-        Listen(GameModels().achievementPopupViewModel->OnShowPopup, this, [](const std::string& message, const Sprite* icon) {
-            GameViews().Show(Views::ViewConfigID::AchievementPopup, Views::AchievementPopupViewControllerData(message, icon));
-        });
+        Listen(GameModels().achievementPopupViewModel->OnShowPopup, this,
+               [](const std::string& message, const Sprite* icon) {
+                   GameViews().Show(Views::ViewConfigID::AchievementPopup,
+                                    Views::AchievementPopupViewControllerData(message, icon));
+               });
     }
 };
 

@@ -29,7 +29,8 @@ namespace Veldra::Models {
 namespace {
 
 bool CheckIsCollectionCompleted(const CollectionData& collection, const CollectionSaveData& record) {
-    return std::ranges::all_of(collection.collectionItems, [&](const ItemDefinition* item) { return record.Holds(item->ID()); });
+    return std::ranges::all_of(collection.collectionItems,
+                               [&](const ItemDefinition* item) { return record.Holds(item->ID()); });
 }
 
 }  // namespace

@@ -27,7 +27,8 @@ public:
             if (!isUsed) continue;
             const ItemDefinition& item = *collection.collectionItems[slot];
             itemIcons[slot]->SetSprite(item.Icon());
-            itemIcons[slot]->SetColor(std::ranges::count(collected, item.ID()) > 0 ? collectedIconColor : notCollectedIconColor);
+            itemIcons[slot]->SetColor(std::ranges::count(collected, item.ID()) > 0 ? collectedIconColor
+                                                                                   : notCollectedIconColor);
         }
     }
 

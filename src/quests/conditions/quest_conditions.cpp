@@ -231,12 +231,12 @@ std::unique_ptr<IQuestCondition> MakeFirstThatFits(const IQuestConditionData* co
 }  // namespace
 
 std::unique_ptr<IQuestCondition> QuestConditionFactory::GetQuestCondition(const IQuestConditionData* conditionData) {
-    return MakeFirstThatFits<KillEnemyQuestCondition, KillEnemiesQuestCondition, MineResourcesQuestCondition,
-        CraftItemQuestCondition, CraftAnyItemQuestCondition, ExperienceCondition, TimeInGameCondition,
-        PlaceBuildingPieceCondition, KillAnyEnemyCondition, ConsumeItemCondition, ConsumeAnyItemCondition,
-        QuestsWorldEventItemCondition, GetOneItemCondition, PlacedBuildingPieceCondition, PlaceAnyBuildingPieceCondition,
-        DestroyBarrelOrVaseCondition, PickupSpawnerItemCondition, PickupAnySpawnerItemCondition,
-        CatchAnyFishItemConditionCondition>(conditionData);
+    return MakeFirstThatFits<
+        KillEnemyQuestCondition, KillEnemiesQuestCondition, MineResourcesQuestCondition, CraftItemQuestCondition,
+        CraftAnyItemQuestCondition, ExperienceCondition, TimeInGameCondition, PlaceBuildingPieceCondition,
+        KillAnyEnemyCondition, ConsumeItemCondition, ConsumeAnyItemCondition, QuestsWorldEventItemCondition,
+        GetOneItemCondition, PlacedBuildingPieceCondition, PlaceAnyBuildingPieceCondition, DestroyBarrelOrVaseCondition,
+        PickupSpawnerItemCondition, PickupAnySpawnerItemCondition, CatchAnyFishItemConditionCondition>(conditionData);
 }
 
 }  // namespace Veldra

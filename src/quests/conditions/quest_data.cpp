@@ -44,7 +44,8 @@ const QuestData* FindQuest(const std::vector<const QuestData*>& quests, std::str
 void CheckQuestIds(ContentCheck& check, const std::vector<const QuestData*>& quests) {
     std::set<std::string_view> ids;
     for (const QuestData* quest : quests) {
-        if (!ids.insert(quest->id).second) check.Error(*quest, fmt::format("the quest id \"{}\" is repeated", quest->id));
+        if (!ids.insert(quest->id).second)
+            check.Error(*quest, fmt::format("the quest id \"{}\" is repeated", quest->id));
     }
 }
 

@@ -23,7 +23,9 @@ public:
 
     bool IsReachedBy(int progress) const { return progress >= completeProgress; }
     bool IsCrossed(int before, int after) const { return !IsReachedBy(before) && IsReachedBy(after); }
-    bool IsRewardWaiting(const QuestSaveData& record) const { return IsReachedBy(record.progress) && !record.rewardTaken; }
+    bool IsRewardWaiting(const QuestSaveData& record) const {
+        return IsReachedBy(record.progress) && !record.rewardTaken;
+    }
     void PayReward() const;
 
     /// What saved games know it by. It is the entry's name unless given.

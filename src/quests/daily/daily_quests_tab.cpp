@@ -37,7 +37,9 @@ class DailyQuestsViewController : public ViewControllerBase<DailyQuestsView> {
         if (IsShown() && View().nextQuestsTimerGO->ActiveSelf()) ShowTimer();
     }
 
-    void ShowTimer() { View().nextQuestsTimerText->SetText((Daily().ResetQuestsDateTime() - DateTime::Now()).ToClockText()); }
+    void ShowTimer() {
+        View().nextQuestsTimerText->SetText((Daily().ResetQuestsDateTime() - DateTime::Now()).ToClockText());
+    }
 
     void SetupDailyQuests() {
         const std::vector<QuestSaveData>& records = Daily().ActiveQuestSaveDatas();

@@ -74,7 +74,8 @@ class QuestsController : public AfterTutorialController {
         for (const QuestSaveData& record : Daily().ActiveQuestSaveDatas()) {
             const QuestData* quest = Daily().GetQuestData(record.questID);
             auto condition = QuestConditionFactory::GetQuestCondition(quest->questConditionData.get());
-            condition->OnAddProgress.Bind(this, [quest](int amount) { Daily().AddActiveQuestProgress(quest->id, amount); });
+            condition->OnAddProgress.Bind(this,
+                                          [quest](int amount) { Daily().AddActiveQuestProgress(quest->id, amount); });
             activeQuestConditions.push_back(std::move(condition));
         }
     }

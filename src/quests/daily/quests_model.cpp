@@ -102,7 +102,8 @@ void QuestsModel::SetActiveQuestRwardTaken(std::string_view questID, bool reward
 }
 
 void QuestsModel::OnApplied() {
-    std::erase_if(data.activeQuestSaveDatas, [this](const QuestSaveData& record) { return !GetQuestData(record.questID); });
+    std::erase_if(data.activeQuestSaveDatas,
+                  [this](const QuestSaveData& record) { return !GetQuestData(record.questID); });
     OnActiveQuestsChanged.Raise();
     OnQuestsWatchedByPlayerChanged.Raise();
 }

@@ -30,10 +30,11 @@ private:
 
     void OnEnable() override {
         UpdateNotification();
-        for (Event<>* change : {&Daily().OnActiveQuestsChanged, &Daily().OnQuestsWatchedByPlayerChanged,
-                                &Storyline().OnQuestsWatchedByPlayerChanged, &Storyline().OnActiveChapterChanged,
-                                &Storyline().OnActiveChapterRewardTaken, &GameModels().achievementsModel->AchievementsChanged,
-                                &GameModels().collectionsModel->CollectionsChanged}) {
+        for (Event<>* change :
+             {&Daily().OnActiveQuestsChanged, &Daily().OnQuestsWatchedByPlayerChanged,
+              &Storyline().OnQuestsWatchedByPlayerChanged, &Storyline().OnActiveChapterChanged,
+              &Storyline().OnActiveChapterRewardTaken, &GameModels().achievementsModel->AchievementsChanged,
+              &GameModels().collectionsModel->CollectionsChanged}) {
             Listen(*change, this, &Self::UpdateNotification);
         }
         Listen(Storyline().OnQuestIsCompleteChanged, this, &Self::UpdateNotification);
@@ -48,7 +49,8 @@ private:
             case Area::Achievements: return GameModels().achievementsModel->IsAnyRewardWaiting();
             case Area::Collections: return GameModels().collectionsModel->IsAnyRewardWaiting();
             case Area::All:
-                return HasNews(Area::Main) || HasNews(Area::Daily) || HasNews(Area::Achievements) || HasNews(Area::Collections);
+                return HasNews(Area::Main) || HasNews(Area::Daily) || HasNews(Area::Achievements) ||
+                       HasNews(Area::Collections);
         }
         return false;
     }

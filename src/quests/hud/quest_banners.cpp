@@ -96,7 +96,9 @@ class QuestsMessagesViewController : public ViewControllerBase<QuestsMessagesVie
 
     static Models::MainQuestsModel& Storyline() { return *GameModels().mainQuestsModel; }
     static const std::string& RewardText() { return Localize(Tables::Other, "Key_Quest_Complete_Reward"); }
-    static void OpenTab(QuestViewTabID tab) { GameModels().mainMenuViewModel->Show(MainMenuTabs::Quests, std::nullopt, tab); }
+    static void OpenTab(QuestViewTabID tab) {
+        GameModels().mainMenuViewModel->Show(MainMenuTabs::Quests, std::nullopt, tab);
+    }
 
     void Show() override {
         Models::QuestsMessagesModel& requests = *GameModels().questsMessagesModel;
@@ -136,7 +138,9 @@ class QuestsMessagesViewController : public ViewControllerBase<QuestsMessagesVie
         ShowMainBanner(&quest, isComplete ? RewardText() : StepLine(quest), isComplete);
     }
 
-    void ShowChapterComplete() { ShowMainBanner(nullptr, Localize(Tables::Other, "Key_Chapter_Complete_Reward"), true); }
+    void ShowChapterComplete() {
+        ShowMainBanner(nullptr, Localize(Tables::Other, "Key_Chapter_Complete_Reward"), true);
+    }
 
     void ShowTutorialMessage(const std::string& text) {
         ShowMainBanner(nullptr, text, true);

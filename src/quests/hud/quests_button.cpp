@@ -24,7 +24,8 @@ namespace Veldra::Controllers {
 /// Shows the quests button from the end of the tutorial on.
 class ActivateQuestsButtonController : public ControllerBase {
     void OnEnable() override {
-        Listen(GameModels().TutorialModel->OnIsTutorialCompleteChanged, this, &ActivateQuestsButtonController::ShowIfDue);
+        Listen(GameModels().TutorialModel->OnIsTutorialCompleteChanged, this,
+               &ActivateQuestsButtonController::ShowIfDue);
         ShowIfDue();
     }
 

@@ -40,7 +40,8 @@ class MainQuestsController : public AfterTutorialController {
 
     void BindActiveStep(const MainQuestData& quest) {
         const int id = quest.id;
-        auto condition = QuestConditionFactory::GetQuestCondition(Storyline().ActiveStepOf(quest).questConditionData.get());
+        auto condition =
+            QuestConditionFactory::GetQuestCondition(Storyline().ActiveStepOf(quest).questConditionData.get());
         condition->OnAddProgress.Bind(this, [id](int amount) { Storyline().AddQuestActiveStepProgress(id, amount); });
         condition->OnSetProgress.Bind(this, [id](int count) { Storyline().SetQuestActiveStepProgress(id, count); });
         activeStepConditions[id] = std::move(condition);

@@ -62,7 +62,9 @@ public:
     void SetQuestIsComplete(int questID, bool isComplete);
     bool GetQuestIsRewardTaken(int questID) const { return Read(questID).isRewardTaken; }
     void SetQuestIsRewardTaken(int questID, bool isRewardTaken);
-    bool IsQuestRewardWaiting(int questID) const { return GetQuestIsComplete(questID) && !GetQuestIsRewardTaken(questID); }
+    bool IsQuestRewardWaiting(int questID) const {
+        return GetQuestIsComplete(questID) && !GetQuestIsRewardTaken(questID);
+    }
     /// None when the chapter has no such quest.
     const MainQuestData* FirstQuestWithRewardWaiting(const ChapterData& chapter) const;
 

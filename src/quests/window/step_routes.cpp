@@ -5,6 +5,7 @@
 #include "framework/scenes/scene_transition_model.h"
 #include "framework/views/views_system.h"
 #include "items/building/building_model.h"
+#include "items/building/place_building_view.h"
 #include "items/crafting/craft_model.h"
 #include "items/inventory/player_inventory.h"
 #include "platform/inventory/crafting.h"
@@ -42,9 +43,7 @@ bool CanPlace(const ItemDefinition& item) {
 void GoToBuilding(const std::string& pieceName) {
     const ItemDefinition* item = FindBuildingItem(pieceName);
     if (item && CanPlace(*item)) {
-        GameModels().buildingModel->SelectBuildingItem(*item);
-        Hub().Hide();
-        if (!GameViews().IsShow(ViewConfigID::PlaceBuilding)) GameViews().Show(ViewConfigID::PlaceBuilding);
+        OpenBuildWindow(*item);
         return;
     }
     Hub().Hide();

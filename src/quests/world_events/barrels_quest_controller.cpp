@@ -21,7 +21,8 @@ class BarrelsQuestController : public Component {
 public:
     static void Describe(Schema<BarrelsQuestController>& schema) {
         schema.Field("questBarrelDatas", &BarrelsQuestController::questBarrelDatas);
-        schema.Field("barrelsQuestCompleteCondition", &BarrelsQuestController::barrelsQuestCompleteCondition).Required();
+        schema.Field("barrelsQuestCompleteCondition", &BarrelsQuestController::barrelsQuestCompleteCondition)
+            .Required();
     }
 
 private:
@@ -29,7 +30,8 @@ private:
 
     Routine SetupBarrelsAtStart() {
         co_await NextFrame();
-        GameModels().TutorialModel->OnIsTutorialCompleteChanged.Add(this, &BarrelsQuestController::TutorialCompleteChanged);
+        GameModels().TutorialModel->OnIsTutorialCompleteChanged.Add(this,
+                                                                    &BarrelsQuestController::TutorialCompleteChanged);
         const bool isDone = barrelsQuestCompleteCondition.CheckCondition(*GameModels().mainQuestsModel);
         for (const QuestBarrelData& barrel : questBarrelDatas) {
             if (barrel.activeOnlyInQuest) barrel.barrelSpawner->Owner().SetActive(!isDone);
