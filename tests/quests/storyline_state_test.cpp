@@ -37,6 +37,8 @@ TEST_F(StorylineStateTest, TheTestsTellPastQuestsFromRunningAndComingOnes) {
 
 TEST_F(StorylineStateTest, ThePointerFollowsTheFirstIncompleteQuestOnceTheStorylineRuns) {
     BootWithBareStoryline();
+    // The story's places have pointers of their own.
+    FindObject("Island Story").SetActive(false);
     GameObject& controller = FindObject("MainQuestsWorldTargets");
     controller.SetActive(false);
     controller.SetActive(true);

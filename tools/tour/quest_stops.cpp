@@ -1,3 +1,4 @@
+#include "driver/creature_driver.h"
 #include "framework/models/models_holder.h"
 #include "framework/tutorial_model.h"
 #include "items/inventory/player_inventory.h"
@@ -38,6 +39,7 @@ VELDRA_TOUR_STOP(Quests) {
     storyline.AddQuestActiveStepProgress(101, 4);
     storyline.TriggerWorldQuestEvent("WreckReached");
     storyline.TriggerWorldQuestEvent("OdoMet");
+    tour.RunFor(5);
     tour.ui.Tap("Quests Button");
     tour.RunFor(0.5);
     tour.TakePicture("quests-storyline", Tour::Tablet);
@@ -58,6 +60,7 @@ VELDRA_TOUR_STOP(BadgerCage) {
     tour.player.LookAt(cage + Axis::Up);
     tour.TakePicture("goblin-camp");
 
+    ClearWildlife();
     tour.player.PlaceAt(cage + Vec3(0, 0.5f, 2.5f));
     tour.player.LookAt(cage + Axis::Up);
     tour.RunFor(0.2);

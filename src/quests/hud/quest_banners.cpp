@@ -39,7 +39,8 @@ public:
         messageTransform->Owner().SetActive(true);
         Tweens::Kill(messageTransform);
         messageTransform->SetAnchoredPosition(hidePosition);
-        Tweens::AnchoredMove(*messageTransform, showPosition, animationTime).SetEase(ease);
+        // A reward is taken while the hub pauses the game, and the next line should not wait off the screen.
+        Tweens::AnchoredMove(*messageTransform, showPosition, animationTime).SetEase(ease).SetUnscaled();
     }
 
     void HideMessage() {
