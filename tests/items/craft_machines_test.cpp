@@ -7,6 +7,7 @@
 #include "items/item_texts.h"
 #include "items/machines/craft_machine_models.h"
 #include "items/machines/vegetables_view.h"
+#include "platform/audio/audio.h"
 #include "platform/building/piece.h"
 #include "platform/storage/preferences.h"
 #include "support/stations_fixture.h"
@@ -39,7 +40,7 @@ protected:
 
     static std::vector<std::string> Plants(const CraftMachine& bed) {
         std::vector<std::string> plants;
-        for (const VegetableSlot* slot : bed.Owner().GetComponentsInChildren<VegetableSlot>()) {
+        for (const VegetableSlot* slot : bed.Owner().GetComponentsInChildren<VegetableSlot>(Inactive::Include)) {
             if (slot->IsHasVegetable()) plants.push_back(slot->ActivePoolKey());
         }
         return plants;
@@ -207,9 +208,17 @@ TEST_F(CraftMachinesTest, EachBuiltMachineKeepsItsOwnContentsAndBatchOverAJourne
     EXPECT_EQ(Making(*machines[1]), "Pike Baked");
     EXPECT_TRUE(machines[1]->ResultItemsCollection().IsEmpty());
     EXPECT_THAT(Plants(*machines[2]), ElementsAre("Ripe Pumpkin", "Young Pumpkin"));
+    const auto isAudible = [&] {
+        return std::ranges::any_of(machines[0]->Owner().GetComponentsInChildren<AudioSource>(), &AudioSource::IsPlaying);
+    };
+    const auto plantsInSight = [&] { return machines[2]->Owner().Find("Spot 1")->ActiveInHierarchy(); };
+    EXPECT_FALSE(isAudible());
+    EXPECT_FALSE(plantsInSight());
 
     TravelTo(*this, IslandScene);
     player.PlaceAt(here);
+    EXPECT_TRUE(isAudible());
+    EXPECT_TRUE(plantsInSight());
     Use(machines[0]->Owner());
     ui.Tap("Outcome/Take");
     EXPECT_EQ(InBag("Meat Baked"), 1);

@@ -2,6 +2,7 @@
 
 #include "framework/models/models_holder.h"
 #include "framework/scenes/scene_transition_model.h"
+#include "platform/audio/audio.h"
 #include "platform/building/piece.h"
 #include "platform/character/projectile.h"
 #include "platform/core/random.h"
@@ -85,14 +86,15 @@ public:
     static void Describe(Schema<DeactivateBuildingWhileSceneLoading>& schema) {
         schema.Link("pieceBehaviour", &DeactivateBuildingWhileSceneLoading::pieceBehaviour).Required();
         schema.Field("renderers", &DeactivateBuildingWhileSceneLoading::renderers);
+        schema.Field("holders", &DeactivateBuildingWhileSceneLoading::holders);
     }
 
 private:
     void Awake() override {
-        // Flames, smoke and lights go with their piece.
+        // Flames, smoke, lights and sounds go with their piece.
         if (renderers.empty()) {
             for (Component* part : Owner().GetComponentsInChildren<Component>(Inactive::Include)) {
-                if (dynamic_cast<Drawable*>(part) || dynamic_cast<FrameContributor*>(part))
+                if (dynamic_cast<Drawable*>(part) || dynamic_cast<FrameContributor*>(part) || dynamic_cast<AudioSource*>(part))
                     renderers.emplace_back(part);
             }
         }
@@ -106,10 +108,13 @@ private:
         const bool shown = GameModels().sceneTransitionModel->IsDefaultSceneShown();
         if (auto* physics = pieceBehaviour->FindCondition<ExternalPhysicsCondition>()) physics->SetSleeping(!shown);
         for (Component* renderer : renderers) renderer->SetEnabled(shown);
+        for (GameObject* holder : holders) holder->SetActive(shown);
     }
 
     Ref<PieceBehaviour> pieceBehaviour;
     std::vector<Ref<Component>> renderers;
+    /// Parts whose models come and go, and which are therefore hidden whole.
+    std::vector<Ref<GameObject>> holders;
 };
 
 }  // namespace
