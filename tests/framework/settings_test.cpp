@@ -1,4 +1,6 @@
+#include "driver/dungeon_driver.h"
 #include "framework/purchases/coins_model.h"
+#include "framework/scenes/scene_transition_model.h"
 #include "framework/settings/quality_model.h"
 #include "framework/settings/settings_models.h"
 #include "items/inventory/player_inventory.h"
@@ -125,6 +127,32 @@ TEST_F(SettingsTest, TheTeleportToTheStartComesBackAtMidnight) {
     ShiftWallClock(60);
     Step();
     EXPECT_EQ(ui.TextOf("General Settings/Teleport"), "Return to the beach");
+}
+
+TEST_F(SettingsTest, TheTeleportToTheStartLeadsOutOfADungeonAndItsWaitIsKept) {
+    BootWorld();
+    TravelTo(*this, HallScene);
+    ui.Tap("Settings Button");
+    ui.Tap("General Settings/Teleport");
+    WaitForWorld();
+    RunFor(1);
+    EXPECT_EQ(GameModels().sceneTransitionModel->CurrentSceneIndex(), IslandScene);
+    EXPECT_LT(Distance(GameModels().playerGO->Position(), GameModels().playerDeathModel->RestartPlayerPosition()), 3);
+    EXPECT_TRUE(player.Character().Grounded());
+
+    RestartWorld();
+    ui.Tap("Settings Button");
+    EXPECT_THAT(ui.TextOf("General Settings/Teleport"), testing::MatchesRegex("..:..:.."));
+}
+
+TEST_F(SettingsTest, AChangeOfLanguageRelabelsTheBuildWindowBehindTheSettings) {
+    BootWorld();
+    ui.Tap("Building Button");
+    RunFor(0.6);
+    ui.Tap("Settings Button");
+    Choose("Language", "Русский");
+    ui.Tap("Settings Window/Close");
+    EXPECT_THAT(ui.ShownTexts(), testing::AllOf(Contains("Стройка"), Contains("Дом"), testing::Not(Contains("House"))));
 }
 
 TEST_F(SettingsTest, TheDeveloperWindowIsInDevelopmentBuildsOnlyAndItsCommandsWork) {

@@ -34,6 +34,7 @@ class PlaceBuildingViewController : public ViewControllerBase<PlaceBuildingView>
         Listen(View().OnCancel, this, &PlaceBuildingViewController::HideView);
         Listen(Builder().OnChangedBuildMode, this, [this](BuildMode) { UpdateBuildingButtons(); });
         Listen(PlayerInventory().MainItemCollection().OnUpdate, this, &PlaceBuildingViewController::SetupView);
+        Listen(Engine::Get<Localization>().OnSelectedLocaleChanged, this, &PlaceBuildingViewController::SetupView);
         Listen(GameViews().OnEndShow()[ViewConfigID::MainMenu], this, &PlaceBuildingViewController::HideView);
         Listen(GameModels().playerHealthModel->OnDeath, this, &PlaceBuildingViewController::HideView);
 

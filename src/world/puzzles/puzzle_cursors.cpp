@@ -30,7 +30,8 @@ class ActivateByItemsCursorViewController : public CursorViewController<Activate
         CursorViewController::Show();
         device = Data().interactionObject->GetComponent<ActivateByItems>();
         View().craftIngredientsView->Initialize(PlayerInventory());
-        View().messageText->SetText(device ? device->Message().Text() : "");
+        View().messageText->SetText("");
+        if (device && !device->Message().IsEmpty()) View().messageText->SetKey(Tables::Other, device->Message().key);
         ShowIngredients();
         Listen(PlayerInventory().MainItemCollection().OnUpdate, this,
                &ActivateByItemsCursorViewController::ShowIngredients);
