@@ -133,6 +133,27 @@ TEST_F(BuildingTest, RemovalRefundsAndWhatStoodOnThePieceFallsAndSpills) {
     EXPECT_THAT(Pieces(), IsEmpty());
 }
 
+TEST_F(BuildingTest, AChestIsFilledThroughItsCursorAndKeepsWhatWasPutIn) {
+    const Vec3 base = builder.Build("Foundation", Feet() + Vec3(0, 0, 4)).Position();
+    player.PlaceAt(base + Vec3(0, 0, -1.2f));
+    const Vec3 lid = builder.Build("Chest", base + Vec3(0, 0, 0.6f)).Position() + Axis::Up * 0.4f;
+    builder.CloseWindow();
+    const auto open = [&] {
+        player.LookAt(lid);
+        RunFor(0.5);
+        ui.Tap("Interact Cursor");
+    };
+    Give("Rope");
+    open();
+    Choose(SlotOf("Bag", "Rope"), "Move");
+    EXPECT_EQ(InBag("Rope"), 0);
+
+    RestartWorld(Hour);
+    open();
+    ui.Tap("Take All");
+    EXPECT_EQ(InBag("Rope"), 1);
+}
+
 TEST_F(BuildingTest, ARepairTakesItsShareOfTheMaterial) {
     BuildingHealth& health = *builder.Build("Chest", Ahead()).GetComponent<BuildingHealth>();
     builder.CloseWindow();

@@ -209,7 +209,8 @@ TEST_F(CraftMachinesTest, EachBuiltMachineKeepsItsOwnContentsAndBatchOverAJourne
     EXPECT_TRUE(machines[1]->ResultItemsCollection().IsEmpty());
     EXPECT_THAT(Plants(*machines[2]), ElementsAre("Ripe Pumpkin", "Young Pumpkin"));
     const auto isAudible = [&] {
-        return std::ranges::any_of(machines[0]->Owner().GetComponentsInChildren<AudioSource>(), &AudioSource::IsPlaying);
+        return std::ranges::any_of(machines[0]->Owner().GetComponentsInChildren<AudioSource>(),
+                                   &AudioSource::IsPlaying);
     };
     const auto plantsInSight = [&] { return machines[2]->Owner().Find("Spot 1")->ActiveInHierarchy(); };
     EXPECT_FALSE(isAudible());

@@ -94,7 +94,8 @@ private:
         // Flames, smoke, lights and sounds go with their piece.
         if (renderers.empty()) {
             for (Component* part : Owner().GetComponentsInChildren<Component>(Inactive::Include)) {
-                if (dynamic_cast<Drawable*>(part) || dynamic_cast<FrameContributor*>(part) || dynamic_cast<AudioSource*>(part))
+                if (dynamic_cast<Drawable*>(part) || dynamic_cast<FrameContributor*>(part) ||
+                    dynamic_cast<AudioSource*>(part))
                     renderers.emplace_back(part);
             }
         }
