@@ -26,11 +26,11 @@ protected:
         return count;
     }
 
-    /// Leaves only the cloud copy of a game with 777 coins and a minute of play.
-    void PlayOnAnotherDevice() {
+    /// Leaves only the cloud copy of a game with 777 coins and about that much play.
+    void PlayOnAnotherDevice(double seconds = 55) {
         LaunchIntoWorld();
         GameModels().coinsModel->SetCoins(777);
-        RunFor(55);
+        RunFor(seconds);
         Quit();
         std::filesystem::remove(DataDirectory() / "preferences.json");
         std::filesystem::remove(DataDirectory() / "preferences.json.bak");
@@ -76,6 +76,19 @@ TEST_F(OutsideServicesTest, ACloudCopyWithMorePlaySurvivesAFailedDownload) {
     LaunchIntoWorld();
     EXPECT_GE(TimesLogged("Upload skipped"), 1);
     EXPECT_EQ(Coins(), 777);
+}
+
+TEST_F(OutsideServicesTest, ALateDownloadDoesNotLendItsPlayedTimeToAnUploadUnderWay) {
+    PlayOnAnotherDevice(200);
+    LaunchIntoWorld(R"({"games": {"calls": {"open": {"delaySeconds": 55}}}})");
+    EXPECT_THAT(TakeErrors(), Contains(HasSubstr("loading Main anyway")));
+
+    // This upload is answered after the download, and before the next automatic save.
+    Providers().games.calls["open"].delaySeconds = 57 - Time::Unscaled();
+    ASSERT_TRUE(Engine::Get<SaveSystem>().SaveToSlot());
+    RunFor(58 - Time::Unscaled());
+    EXPECT_GE(TimesLogged("Upload skipped"), 1);
+    EXPECT_THAT(ServiceText("cloud/save_0.bin"), HasSubstr(":777"));
 }
 
 TEST_F(OutsideServicesTest, ACloudCopyThatIsNoSavedGameLeavesTheLocalOneAlone) {

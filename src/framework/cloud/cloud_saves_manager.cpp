@@ -46,19 +46,23 @@ TimeSpan CloudSavesManager::LocalTimePlayed() const {
     return TimeSpan::FromSeconds(Engine::Get<Preferences>().GetFloat(totalPlayTimePlayerPresKey));
 }
 
-void CloudSavesManager::Open(OpenResponse response) {
-    Ask<SavedGameMetadata>({this, response}, [this](GamesService& games, const auto& answer) {
+void CloudSavesManager::Open(const OpenResponse& response) {
+    Ask<SavedGameMetadata>(response, [this](GamesService& games, const auto& answer) {
         games.Open(SavedGameName, dataSource, conflictResolutionStrategy, answer);
     });
 }
 
 void CloudSavesManager::SaveToCloud() {
-    if (Services().games->IsAuthenticated()) Open(&CloudSavesManager::OnSaveResponse);
+    if (!Services().games->IsAuthenticated()) return;
+    // Taken now: a late download may replace the preference before the service answers, but not the game in memory.
+    const TimeSpan played = LocalTimePlayed();
+    Open({this, [this, played](Status status, const SavedGameMetadata& metadata) {
+              OnSaveResponse(status, metadata, played);
+          }});
 }
 
-void CloudSavesManager::OnSaveResponse(Status status, const SavedGameMetadata& metadata) {
+void CloudSavesManager::OnSaveResponse(Status status, const SavedGameMetadata& metadata, TimeSpan played) {
     if (status != Status::Success) return Log::Error("OpenSavedGame failed: {}", status);
-    const TimeSpan played = LocalTimePlayed();
     if (metadata.totalTimePlayed > played) {
         // The download failed or came too late; the next start brings the better copy over.
         Log::Warning("Upload skipped: the cloud copy holds more play ({:.0f} s) than this game ({:.0f} s)",
@@ -81,7 +85,7 @@ void CloudSavesManager::OnSavedGameWritten(Status status) {
 
 void CloudSavesManager::LoadFromCloud() {
     if (!Services().games->IsAuthenticated()) return OnLoadFromCloudComplete.Raise();
-    Open(&CloudSavesManager::OnLoadResponse);
+    Open({this, &CloudSavesManager::OnLoadResponse});
 }
 
 void CloudSavesManager::OnLoadResponse(Status status, const SavedGameMetadata& metadata) {

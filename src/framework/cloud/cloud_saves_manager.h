@@ -30,10 +30,10 @@ protected:
 
 private:
     using Status = SavedGameRequestStatus;
-    using OpenResponse = void (CloudSavesManager::*)(Status, const SavedGameMetadata&);
+    using OpenResponse = Listener<Status, const SavedGameMetadata&>;
 
-    void Open(OpenResponse response);
-    void OnSaveResponse(Status status, const SavedGameMetadata& metadata);
+    void Open(const OpenResponse& response);
+    void OnSaveResponse(Status status, const SavedGameMetadata& metadata, TimeSpan played);
     void OnSavedGameWritten(Status status);
     void OnLoadResponse(Status status, const SavedGameMetadata& metadata);
     void OnSavedGameDataRead(Status status, const std::string& bytes);
