@@ -4,6 +4,7 @@
 #include "driver/dungeon_driver.h"
 #include "framework/ads_model.h"
 #include "framework/purchases/coins_model.h"
+#include "framework/widgets/button_views.h"
 #include "items/item_texts.h"
 #include "items/machines/craft_machine_models.h"
 #include "items/machines/vegetables_view.h"
@@ -113,7 +114,7 @@ TEST_F(CraftMachinesTest, CoinsFinishOneBatchAndAVideoAllThatFitItsQuarterHour) 
     EXPECT_EQ(finishes, 2);
 
     ui.Tap("Hurry/Skip");
-    EXPECT_TRUE(ui.IsShown("Store Window"));
+    EXPECT_TRUE(Find<Views::TabsButtonView>("Store Window/Tabs/Coins").IsSelected());
     EXPECT_EQ(Made(furnace, "Copper Ingot"), 23);
 }
 

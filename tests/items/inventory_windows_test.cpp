@@ -1,6 +1,8 @@
 #include "framework/hub/main_menu_view_model.h"
 #include "framework/messages/message_view_model.h"
 #include "framework/popups/quantity_picker.h"
+#include "framework/purchases/coins_model.h"
+#include "framework/widgets/button_views.h"
 #include "items/inventory/items_weight_model.h"
 #include "platform/character/character_items.h"
 #include "platform/inventory/character_inventory_bridge.h"
@@ -192,6 +194,27 @@ TEST_F(InventoryWindowsTest, TheActionPanelLeavesWithItsItemAndWithItsWindow) {
     GameModels().mainMenuViewModel->Hide();
     ui.Tap("Inventory Button");
     EXPECT_FALSE(ui.IsShown("Item Actions"));
+}
+
+TEST_F(InventoryWindowsTest, ARepairCostsCoinsForTheWearAndLeadsToTheCoinTabWhenThePlayerIsShort) {
+    const ItemPtr axe = Give("Axe Copper");
+    axe->SetAttribute("Durability", 55.0f);
+    Models::CoinsModel& coins = *GameModels().coinsModel;
+    coins.SetCoins(11);
+    ui.Tap("Inventory Button");
+    Choose(SlotOf("Bag", "Axe Copper"), "Repair");
+    EXPECT_EQ(ui.TextOf("Buy Popup/For Coins"), "12");
+    ui.Tap("Buy Popup/For Coins");
+    EXPECT_TRUE(Find<Views::TabsButtonView>("Store Window/Tabs/Coins").IsSelected());
+    EXPECT_EQ(axe->AttributeOr("Durability", 0.0f), 55);
+
+    coins.SetCoins(20);
+    ui.Tap("Store Window/Close");
+    ui.Tap("Buy Popup/For Coins");
+    EXPECT_FALSE(ui.IsShown("Buy Popup"));
+    EXPECT_EQ(coins.Coins(), 8);
+    EXPECT_EQ(axe->AttributeOr("Durability", 0.0f), 250);
+    EXPECT_EQ(axe->AttributeOr("RepairsCount", 0), 2);
 }
 
 TEST_F(InventoryWindowsTest, EveryWeaponCanBeHeld) {

@@ -1,7 +1,12 @@
+#include "framework/purchases/coins_model.h"
+#include "platform/character/character_events.h"
+#include "platform/render/camera.h"
 #include "player/leveling/leveling.h"
+#include "player/vitals/vitals.h"
 #include "support/items_fixture.h"
 #include "world/fishing/fish.h"
 #include "world/fishing/fishing_mini_game_model.h"
+#include "world/fishing/fp_spear.h"
 
 namespace Veldra {
 namespace {
@@ -82,6 +87,27 @@ TEST_F(FishingTest, AMissedBiteComesAgainAndPullingEarlyGivesTheControlsBack) {
     player.WalkTo(PondCenter + Vec3(0, 1, -20));
 }
 
+TEST_F(FishingTest, AHeldCastStartsOneAttemptAndDeathEndsIt) {
+    StandAtThePondWithARod();
+    GameModels().coinsModel->SetCoins(100);
+    int attempts = 0;
+    Game().OnStartFishing.Add(&Game(), [&attempts] { ++attempts; });
+    const Vec2 attack = ui.PointOn("Attack");
+    ui.Press(attack);
+    ASSERT_TRUE(RunUntilState(FishingState::WaitBiting));
+    RunFor(1.5);
+    ui.Release(attack);
+    EXPECT_EQ(attempts, 1);
+
+    GameModels().playerHealthModel->SetHealth(0);
+    EXPECT_FALSE(Game().IsFishing());
+    RunFor(3);
+    ui.Tap("Resurrect");
+    RunFor(1);
+    EXPECT_FALSE(ui.IsShown("Fishing Window"));
+    Cast();
+}
+
 TEST_F(FishingTest, AGameDecidedInItsFirstStepNeverEntersPulling) {
     FishingMiniGameSettings certain;
     certain.bitingIntervalMin = certain.bitingIntervalMax = 0;
@@ -119,6 +145,26 @@ TEST_F(FishingTest, ASpearedFishPaysOutAndComesBackLater) {
     };
     const size_t soonAfter = swimming(10);
     EXPECT_EQ(swimming(Hour), soonAfter + 1);
+}
+
+TEST_F(FishingTest, ASecondFishOnTheSpearPaysOutTheFirstAndPuttingTheSpearAwayPaysTheSecond) {
+    Wield("Spear");
+    player.PlaceAt({507, 13.8f, 142.5f});
+    RunFor(1.5);
+    const std::vector<Fish*> shoal = Engine::Get<Scenes>().FindComponents<Fish>();
+    ASSERT_GE(shoal.size(), 2u);
+    player.LookAt(PondCenter);
+    const GameObject& eyes = GameModels().playerMainCamera->Owner();
+    for (Fish* fish : {shoal[0], shoal[1]}) {
+        fish->Owner().SetPosition(eyes.Position() + eyes.Forward() * 1.5f);
+        RunFor(0.2);
+        GameModels().playerGO->NamedEvent(CharacterEvents::OnAnimatorItemUse).Raise();
+        ASSERT_FALSE(fish->Owner().ActiveSelf());
+    }
+    const auto caught = [] { return InBag("Fish Perch") + InBag("Fish Carp"); };
+    EXPECT_EQ(caught(), 1);
+    Find<FPSpear>().Owner().SetActive(false);
+    EXPECT_EQ(caught(), 2);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
+#include "driver/dungeon_driver.h"
 #include "platform/physics/physics.h"
 #include "platform/terrain/terrain.h"
+#include "quests/pointers/pointers_model.h"
 #include "support/items_fixture.h"
 #include "world/treasure/treasure_chest.h"
 #include "world/treasure/treasure_hunt_model.h"
@@ -10,6 +12,11 @@ namespace {
 class TreasureTest : public ItemsFixture {
 protected:
     static Models::TreasureHuntModel& Hunt() { return *GameModels().treasureHuntModel; }
+    static bool IsPointedAt() {
+        return std::ranges::any_of(GameModels().pointersModel->ActivePointerDatas(), [](const PointerData& shown) {
+            return shown.pointerPosition->IsChildOf(Hunt().TreasureObject().Owner());
+        });
+    }
 };
 
 TEST_F(TreasureTest, EverySiteIsOnOpenGround) {
@@ -31,10 +38,12 @@ TEST_F(TreasureTest, AMapLeadsToAChestThatSurvivesARestartAndIsDugUp) {
 
     RestartWorld();
     EXPECT_EQ(Hunt().TreasureObject().Position(), site);
+    EXPECT_TRUE(IsPointedAt());
     Wield("PickaxeStone");
     player.PlaceAt(site + Vec3(0, 0.5f, -2));
     player.LookAt(site + Vec3(0, 0.3f, 0));
     ASSERT_TRUE(RunUntil([] { return !Hunt().IsTreasureActive(); }, 10));
+    EXPECT_FALSE(IsPointedAt());
     RunFor(2.5);
     ui.Tap("Interact Cursor");
     ui.Tap("Take All");
@@ -50,6 +59,17 @@ TEST_F(TreasureTest, EverySiteLiesOnTheGroundAndASiteThatIsGoneEndsTheHunt) {
     }
     Hunt().ApplyData(R"({"isTreasureActive": true, "poolIndex": 0, "spawnPointIndex": -1})");
     EXPECT_FALSE(Hunt().IsTreasureActive());
+}
+
+TEST_F(TreasureTest, AMapCombinedUndergroundLeadsToAChestOnlyBackOnTheIsland) {
+    Hunt().ActivateNewTreasureHuntSpawner();
+    ASSERT_TRUE(IsPointedAt());
+    TravelTo(*this, MineScene);
+    EXPECT_FALSE(IsPointedAt());
+    Hunt().ActivateNewTreasureHuntSpawner();
+    EXPECT_FALSE(IsPointedAt());
+    TravelTo(*this, IslandScene);
+    EXPECT_TRUE(IsPointedAt());
 }
 
 }  // namespace
