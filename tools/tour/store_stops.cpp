@@ -49,6 +49,8 @@ VELDRA_TOUR_STOP(Store) {
     tour.RunFor(SettleSeconds);
     tour.ui.Tap("Store Window/Close");
     Engine::Get<Localization>().SetSelectedLocale(*Localization::FindLocale("ru"));
+    // The store pauses the game, which would freeze the quest banner on its way in.
+    tour.RunFor(4 * SettleSeconds);
     Views::OpenStore(Views::StoreTabs::Best);
     tour.TakePicture("store_russian_4_3", Tour::Tablet);
 }
