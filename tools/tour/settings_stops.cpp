@@ -28,6 +28,8 @@ VELDRA_TOUR_STOP(Presets) {
         GameModels().qualityModel->SetSelectedQualityConfigIndex(index++);
         tour.TakePicture(name);
     }
+    tour.TakeSideBySide("presets", index,
+                        [](int preset) { GameModels().qualityModel->SetSelectedQualityConfigIndex(preset); });
 }
 
 }  // namespace Veldra

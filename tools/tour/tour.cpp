@@ -11,13 +11,28 @@ std::map<std::string, Tour::Stop>& Tour::Stops() {
     return stops;
 }
 
-void Tour::TakePicture(std::string_view name, Int2 size) {
+DrawStats Tour::Draw(Int2 size) {
     if (!hostedEngine || host->GetWindow().Size() != size) {
         host.emplace(WindowOptions{.size = size, .offscreen = true});
         hostedEngine = &Engine::Get<CameraDirector>();
     }
     Step(2);
-    const DrawStats stats = host->DrawFrame();
+    return host->DrawFrame();
+}
+
+void Tour::TakeSideBySide(std::string_view name, int count, const std::function<void(int)>& prepare) {
+    Picture row({Tablet.x * count, Tablet.y});
+    for (int index = 0; index < count; ++index) {
+        prepare(index);
+        Draw(Tablet);
+        const Picture part = host->GetWindow().ReadPicture();
+        for (int y = 0; y < Tablet.y; ++y) std::copy_n(&part.At(0, y), Tablet.x, &row.At(index * Tablet.x, y));
+    }
+    row.SavePng(folder / fmt::format("{}.png", name));
+}
+
+void Tour::TakePicture(std::string_view name, Int2 size) {
+    const DrawStats stats = Draw(size);
     const std::filesystem::path path = folder / fmt::format("{}.png", name);
     host->GetWindow().ReadPicture().SavePng(path);
     fmt::print("{} ({} draw calls, {} triangles)\n", path.string(), stats.drawCalls, stats.triangles);

@@ -20,11 +20,15 @@ public:
 
     /// Lays the interface out for that size and writes NAME.png. What a player would frown at is logged as an error.
     void TakePicture(std::string_view name, Int2 size = Wide);
+    /// Writes NAME.png with a picture for each call of `prepare`, from left to right.
+    void TakeSideBySide(std::string_view name, int count, const std::function<void(int)>& prepare);
 
     /// The views that some picture has shown so far, in any stop.
     static inline std::set<Views::ViewID> picturedViews;
 
 private:
+    DrawStats Draw(Int2 size);
+
     std::filesystem::path folder;
     /// Reads as empty once the engine that `host` was made for has quit.
     Ref<System> hostedEngine;
