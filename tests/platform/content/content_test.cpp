@@ -77,12 +77,13 @@ TEST_F(ContentTest, EntriesExtendOneAnotherAndUseParamsAndConstants) {
     BootFixture(R"({"constants": {"Dozen": 12}, "sampleJams": [
         {"name": "Plum", "extends": "Base", "params": {"count": "$Dozen"}, "goesWith": "Lime"},
         {"name": "Base", "abstract": true, "params": {"count": 3}, "flavour": "Sweet", "jars": "$count"},
-        {"name": "Lime", "extends": "Base", "goesWith": {"extends": "Base", "flavour": "Sour"}}]})");
+        {"name": "Lime", "extends": "Base", "goesWith": {"extends": "Base", "flavour": "Sour", "params": {"count": 8}}}]})");
     const SampleJam& plum = *GameContent().Find<SampleJam>("Plum");
     EXPECT_EQ(plum.jars, 12);
     EXPECT_EQ(plum.flavour, Flavour::Sweet);
     EXPECT_EQ(plum.goesWith->jars, 3);
     EXPECT_EQ(plum.goesWith->goesWith->flavour, Flavour::Sour);
+    EXPECT_EQ(plum.goesWith->goesWith->jars, 8);
     EXPECT_EQ(GameContent().Find<SampleJam>("Base"), nullptr);
 }
 
