@@ -73,7 +73,8 @@ protected:
 
     void PlayStep(const MainQuestStepData& step) {
         const IQuestConditionData* data = step.questConditionData.get();
-        if (const auto* event = dynamic_cast<const QuestsWorldEventItemConditionData*>(data)) return Reach(event->eventID);
+        if (const auto* event = dynamic_cast<const QuestsWorldEventItemConditionData*>(data))
+            return Reach(event->eventID);
         if (const auto* craft = dynamic_cast<const CraftItemConditionData*>(data)) return Craft(*craft->itemDefinition);
         if (const auto* piece = dynamic_cast<const PieceConditionData*>(data)) return Build(piece->buildingName);
 
@@ -82,7 +83,8 @@ protected:
         if (dynamic_cast<const DestroyBarrelOrVaseConditionData*>(data)) return BreakThePointedBarrel();
         EnterScene(Island);
         if (const auto* kill = dynamic_cast<const KillEnemyConditionData*>(data)) return Kill(kill->enemyID);
-        if (const auto* kills = dynamic_cast<const KillEnemiesConditionData*>(data)) return Kill(kills->enemyIDs.back());
+        if (const auto* kills = dynamic_cast<const KillEnemiesConditionData*>(data))
+            return Kill(kills->enemyIDs.back());
         if (const auto* mine = dynamic_cast<const MineResourcesConditionData*>(data)) {
             GameModels().miningResourcesModel->ResourcesMined(*mine->resourcesItemDefinition, 7);
         } else if (const auto* pick = dynamic_cast<const PickupSpawnerItemConditionData*>(data)) {
@@ -168,7 +170,8 @@ protected:
 
         for (const WorldEventSource* source : Engine::Get<Scenes>().FindComponents<WorldEventSource>()) {
             if (source->EventID() != event) continue;
-            if (!dynamic_cast<const QuestInteractable*>(source)) return player.PlaceAt(source->Position() + Vec3(0, 0, 3));
+            if (!dynamic_cast<const QuestInteractable*>(source))
+                return player.PlaceAt(source->Position() + Vec3(0, 0, 3));
             player.PlaceAt(source->Position() + Vec3(0, 0, 2.6f));
             player.LookAt(source->Position());
             ui.Tap("Interact Cursor");
@@ -186,7 +189,9 @@ protected:
         ASSERT_TRUE(RunUntil([] { return IsOpen(ViewConfigID::Dialog); }, 2)) << name;
         const MainQuestData* quest = Storyline().FirstIncompleteQuest();
         const MainQuestStepData* step = &Storyline().ActiveStepOf(*quest);
-        const auto isTold = [&] { return Storyline().GetQuestIsComplete(quest->id) || &Storyline().ActiveStepOf(*quest) != step; };
+        const auto isTold = [&] {
+            return Storyline().GetQuestIsComplete(quest->id) || &Storyline().ActiveStepOf(*quest) != step;
+        };
         for (int line = 0; line < 20 && IsOpen(ViewConfigID::Dialog) && !isTold(); ++line) {
             ui.Tap("Dialog Window/Line");
             ASSERT_TRUE(RunUntil([&] { return ui.IsShown("Option 1"); }, 1));

@@ -9,7 +9,9 @@ namespace Veldra {
 namespace {
 
 Models::QuestsModel& Daily() { return *GameModels().questsModel; }
-const QuestData& DailyQuest(size_t index) { return *Daily().GetQuestData(Daily().ActiveQuestSaveDatas().at(index).questID); }
+const QuestData& DailyQuest(size_t index) {
+    return *Daily().GetQuestData(Daily().ActiveQuestSaveDatas().at(index).questID);
+}
 void Finish(const QuestData& quest) { Daily().AddActiveQuestProgress(quest.id, quest.completeProgress + 2); }
 
 using DailyGoalsTest = QuestsFixture;

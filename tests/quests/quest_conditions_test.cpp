@@ -55,7 +55,7 @@ protected:
         for (const ConditionCase& sample : Cases) {
             if (!list.empty()) list += ",";
             list += fmt::format(R"({{"name": "{0}", "questConditionData": {{"type": "{0}ConditionData"{1}}}}})",
-                                         sample.kind, sample.fields);
+                                sample.kind, sample.fields);
         }
         BootWithShippedContent(R"({"quests": [)" + list + R"(], "templates": [
           {"name": "Sample Charge", "AudioSource": {}, "ParticleSystem": {"playOnEnable": false, "burst": 1, "colors": ["#FFFFFF"]},
