@@ -6,6 +6,7 @@
 #include "items/machines/craft_machine.h"
 #include "items/machines/craft_machine_models.h"
 #include "player/vitals/vitals.h"
+#include "world/pet/pet_spawn_controller.h"
 
 namespace Veldra::Views {
 namespace {
@@ -17,6 +18,7 @@ bool IsTabVisible(MainMenuTabs tab, MainMenuTabs startTab) {
         case MainMenuTabs::Talents:
         case MainMenuTabs::Shop: return true;
         case MainMenuTabs::Quests: return GameModels().TutorialModel->IsTutorialComplete();
+        case MainMenuTabs::Pet: return IsPetQuestPassed();
         default: return tab == startTab;
     }
 }

@@ -7,29 +7,24 @@
 
 namespace Veldra {
 
-VELDRA_TYPE(EnemyActivator);
-
-void EnemyActivator::Describe(Schema<EnemyActivator>& schema) {
-    schema.Link("navMeshAgent", &EnemyActivator::navMeshAgent);
-    schema.Link("behaviorTree", &EnemyActivator::behaviorTree);
-    schema.Link("enemyHealth", &EnemyActivator::enemyHealth);
-    schema.Link("animator", &EnemyActivator::animator);
-    schema.Method("Activate", &EnemyActivator::Activate);
-    schema.Method("StopNavMesh", &EnemyActivator::StopNavMesh);
+void CreatureActivatorBase::Describe(Schema<CreatureActivatorBase>& schema) {
+    schema.Link("navMeshAgent", &CreatureActivatorBase::navMeshAgent);
+    schema.Link("behaviorTree", &CreatureActivatorBase::behaviorTree);
+    schema.Link("animator", &CreatureActivatorBase::animator);
+    schema.Method("Activate", &CreatureActivatorBase::Activate);
+    schema.Method("StopNavMesh", &CreatureActivatorBase::StopNavMesh);
 }
 
-NavMeshAgent* EnemyActivator::GetNavMeshAgent() const { return navMeshAgent; }
-BehaviorTree* EnemyActivator::GetBehaviorTree() const { return behaviorTree; }
-EnemyHealth* EnemyActivator::GetEnemyHealth() const { return enemyHealth; }
-Animator* EnemyActivator::GetAnimator() const { return animator; }
+NavMeshAgent* CreatureActivatorBase::GetNavMeshAgent() const { return navMeshAgent; }
+BehaviorTree* CreatureActivatorBase::GetBehaviorTree() const { return behaviorTree; }
+Animator* CreatureActivatorBase::GetAnimator() const { return animator; }
 
-void EnemyActivator::Activate() {
+void CreatureActivatorBase::Activate() {
     if (navMeshAgent) navMeshAgent->SetEnabled(true);
     if (behaviorTree) behaviorTree->SetEnabled(true);
-    if (enemyHealth) enemyHealth->ResetHealth();
 }
 
-void EnemyActivator::Deactivate() {
+void CreatureActivatorBase::Deactivate() {
     if (behaviorTree) behaviorTree->SetEnabled(false);
     if (navMeshAgent) navMeshAgent->SetEnabled(false);
     if (!animator) return;
@@ -37,10 +32,24 @@ void EnemyActivator::Deactivate() {
     animator->Advance(0);
 }
 
-void EnemyActivator::StopNavMesh() {
+void CreatureActivatorBase::StopNavMesh() {
     if (!navMeshAgent) return;
     navMeshAgent->SetDestination(navMeshAgent->Position());
     navMeshAgent->SetIsStopped(true);
+}
+
+VELDRA_TYPE(EnemyActivator);
+
+void EnemyActivator::Describe(Schema<EnemyActivator>& schema) {
+    schema.Base<CreatureActivatorBase>();
+    schema.Link("enemyHealth", &EnemyActivator::enemyHealth);
+}
+
+EnemyHealth* EnemyActivator::GetEnemyHealth() const { return enemyHealth; }
+
+void EnemyActivator::Activate() {
+    CreatureActivatorBase::Activate();
+    if (enemyHealth) enemyHealth->ResetHealth();
 }
 
 }  // namespace Veldra

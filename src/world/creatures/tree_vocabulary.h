@@ -11,6 +11,10 @@ inline constexpr std::string_view Attack = "Attack";
 inline constexpr std::string_view RunSpeed = "RunSpeed";
 inline constexpr std::string_view PatrolRadius = "PatrolRadius";
 inline constexpr std::string_view Stuned = "Stuned";
+/// The pet's alone.
+inline constexpr std::string_view PlayerObject = "PlayerObject";
+inline constexpr std::string_view AggressiveOn = "AggressiveOn";
+inline constexpr std::string_view KnockedOut = "KnockedOut";
 
 }  // namespace Veldra::TreeVariables
 

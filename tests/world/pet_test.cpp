@@ -1,0 +1,139 @@
+#include "driver/creature_driver.h"
+#include "driver/dungeon_driver.h"
+#include "framework/tutorial_model.h"
+#include "player/damage/player_damageable.h"
+#include "player/damage/target.h"
+#include "player/movement/player_placement.h"
+#include "quests/storyline/main_quests_model.h"
+#include "support/items_fixture.h"
+#include "world/pet/pet_mind.h"
+#include "world/pet/pet_models.h"
+
+namespace Veldra {
+namespace {
+
+class PetTest : public ItemsFixture {
+protected:
+    static Models::PetStateModel& State() { return *GameModels().petStateModel; }
+    static Models::PetHealthModel& Health() { return *GameModels().petHealthModel; }
+    static std::vector<PetActivator*> Pets() { return Engine::Get<Scenes>().FindComponents<PetActivator>(); }
+    static GameObject& Pet() { return Pets().at(0)->Owner(); }
+    static float DistanceToPet() { return Distance(Pet().Position(), GameModels().playerGO->Position()); }
+
+    void SummonOnStage() {
+        ClearWildlife();
+        player.PlaceAt(CreatureStage);
+        State().SetIsSummoned(true);
+        RunFor(0.2);
+    }
+
+    /// A creature that has just hurt the player.
+    static Target& Attacker(TargetID kind) {
+        Target& attacker = *PlaceCreature(kind, CreatureStage + Vec3(0, 0, -3)).GetComponent<Target>();
+        PlayerDamageable::OfPlayer().DoDamage({1, &attacker});
+        return attacker;
+    }
+};
+
+TEST_F(PetTest, IsFreedFromItsCageAndOpensItsWindow) {
+    GameModels().TutorialModel->SetIsTutorialComplete(true);
+    RunFor(0.5);
+    ui.Tap("Inventory Button");
+    EXPECT_FALSE(ui.IsShown("Pet Tab"));
+    ui.Tap("Hub/Close");
+
+    Models::MainQuestsModel& storyline = *GameModels().mainQuestsModel;
+    for (int quest = 201; quest < State().PetQuestId(); ++quest) storyline.SetQuestIsComplete(quest, true);
+    storyline.SetQuestActiveStepIndex(State().PetQuestId(), 3);
+    storyline.SetActiveChapterID(2);
+    RestartWorld();
+    ClearWildlife();
+    const Vec3 cage = Nearest("Badger Cage").Position();
+    player.PlaceAt(cage + Vec3(0, 0.5f, 2.5f));
+    player.LookAt(cage + Axis::Up);
+    RunFor(0.2);
+    EXPECT_TRUE(Pets().empty());
+    ui.Tap("Interact Cursor");
+    ASSERT_TRUE(RunUntil([] { return !Pets().empty(); }, 6));
+
+    player.PlaceAt(Pet().Position() + Vec3(0, 0.5f, 1.6f));
+    RunFor(1);
+    player.LookAt(Pet().Position() + Axis::Up * 0.3f);
+    RunFor(0.2);
+    ui.Tap("Interact Cursor");
+    EXPECT_TRUE(ui.IsShown("Pet Tab"));
+    ui.Tap("Summoned/Control");
+    EXPECT_TRUE(Pets().empty());
+}
+
+TEST_F(PetTest, StaysWithThePlayerOnFootAndThroughTeleportsDoorsAndReloads) {
+    SummonOnStage();
+    player.WalkTo(CreatureStage + Vec3(0, 0, -9));
+    RunFor(2);
+    EXPECT_LT(DistanceToPet(), 6.5f);
+
+    player.PlaceAt({820, 42, 746});
+    EXPECT_TRUE(RunUntil([] { return DistanceToPet() < 8; }, 5)) << "left behind";
+    TeleportPlayer(CreatureStage);
+    RunFor(0.2);
+    EXPECT_LT(DistanceToPet(), 8);
+    RestartWorld();
+    RunFor(0.2);
+    EXPECT_LT(DistanceToPet(), 8);
+    TravelTo(*this, MineScene);
+    EXPECT_LT(DistanceToPet(), 10);
+    EXPECT_EQ(Pets().size(), 1u);
+}
+
+TEST_F(PetTest, BitesWhoeverHurtsThePlayerUnlessToldNotTo) {
+    SummonOnStage();
+    State().SetAggressiveModeOn(false);
+    Target& crab = Attacker(TargetID::Crab);
+    RunFor(4);
+    EXPECT_TRUE(crab.Health().IsFull());
+
+    State().SetAggressiveModeOn(true);
+    PlayerDamageable::OfPlayer().DoDamage({1, &crab});
+    EXPECT_TRUE(RunUntil([&] { return crab.Health().IsEmpty(); }));
+    EXPECT_FALSE(Health().IsFull()) << "the crab fights back";
+}
+
+TEST_F(PetTest, IsKnockedOutByCreaturesAloneAndFollowsAgainAfterTheFight) {
+    SummonOnStage();
+    const float before = Health().Health();
+    IDamageable& body = Pet().GetComponent<Target>()->Damageable();
+    body.DoDamage({1000, GameModels().playerGO->GetComponent<Target>()});
+    EXPECT_EQ(Health().Health(), before);
+
+    PlayerDamageable::OfPlayer().SetImmunity(true);
+    Target& wolf = Attacker(TargetID::Wolf);
+    body.DoDamage({1000, &wolf});
+    wolf.Damageable().DoDamage({1, GameModels().playerGO->GetComponent<Target>()});
+    RunFor(6);
+    EXPECT_TRUE(Health().IsEmpty());
+
+    wolf.Health().SetHealth(0);
+    ASSERT_TRUE(RunUntil([] { return !Health().IsEmpty(); }, 6));
+    EXPECT_FLOAT_EQ(Health().Health(), 0.15f * Health().FullHealth());
+    player.WalkTo(CreatureStage + Vec3(0, 0, -9));
+    RunFor(2);
+    EXPECT_LT(DistanceToPet(), 6.5f);
+}
+
+TEST_F(PetTest, FoodGetsItUpAndMakesItGrow) {
+    SummonOnStage();
+    Health().SetHealth(0);
+    RunFor(1);
+    Give("Pet Food", 5);
+    for (int meal = 0; meal < 5 && GameModels().petLevelingModel->PetLevel() == 0; ++meal) {
+        ChooseInBag("Pet Food", "Feed");
+        RunFor(1.1);
+    }
+    EXPECT_EQ(GameModels().petLevelingModel->PetLevel(), 1);
+    player.WalkTo(CreatureStage + Vec3(0, 0, -9));
+    RunFor(2);
+    EXPECT_LT(DistanceToPet(), 6.5f);
+}
+
+}  // namespace
+}  // namespace Veldra
