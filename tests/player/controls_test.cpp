@@ -48,6 +48,20 @@ TEST_F(ControlsTest, TheJoystickComesToTheFingerAndAnswersBetweenDeadZoneAndRim)
     EXPECT_EQ(knob.ScreenCenter(), resting);
 }
 
+TEST_F(ControlsTest, AJoystickHiddenUnderTheFingerComesBackAtRestAndTakesTheNextOne) {
+    ui.Press(onJoystickArea, 0);
+    ui.MoveTo(onJoystickArea + Vec2(0, 120), 0);
+    GameViews().HideLayer(Views::LayerID::ButtonsSafeArea);
+    ui.Release(onJoystickArea, 0);
+    GameViews().ShowLayer(Views::LayerID::ButtonsSafeArea);
+    RunFor(0.1);
+    EXPECT_EQ(ReadAxis("Vertical"), 0);
+
+    ui.Press(onJoystickArea, 1);
+    ui.MoveTo(onJoystickArea + Vec2(120, 0), 1);
+    EXPECT_EQ(ReadAxis("Horizontal"), 1);
+}
+
 TEST_F(ControlsTest, ThreeFingersMoveLookAndAttackAtOnce) {
     ui.Press(onJoystickArea, 0);
     ui.MoveTo(onJoystickArea + Vec2(0, 120), 0);

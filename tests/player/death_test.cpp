@@ -1,3 +1,4 @@
+#include "framework/purchases/coins_model.h"
 #include "framework/views/views_system.h"
 #include "platform/ui/image.h"
 #include "player/damage/player_damageable.h"
@@ -62,6 +63,22 @@ TEST_F(DeathTest, StarvingAndQuittingStillEndsInARestartWithItsPenalty) {
     EXPECT_TRUE(GameModels().playerFoodModel->IsFull());
     EXPECT_EQ(GameModels().levelingModel->PlayerExperience(), 300);
     EXPECT_LT(Distance(GameModels().playerGO->Position(), GameModels().playerDeathModel->RestartPlayerPosition()), 1);
+}
+
+TEST_F(DeathTest, AResurrectionRevivesOnTheSpotWithoutPenaltyAndShieldsForAWhile) {
+    GameModels().levelingModel->AddExperience(300);
+    GameModels().coinsModel->SetCoins(1000);
+    player.WalkTo(GameModels().playerGO->Position() + Vec3(0, 0, 10));
+    const Vec3 spot = GameModels().playerGO->Position();
+    Body().DoDamage({.damage = 500});
+    ui.Tap("Death Window/Resurrect");
+    Body().DoDamage({.damage = 20});
+    EXPECT_EQ(Health(), 100);
+    EXPECT_EQ(GameModels().levelingModel->PlayerExperience(), 300);
+    EXPECT_LT(Distance(GameModels().playerGO->Position(), spot), 1);
+    RunFor(3.1);
+    Body().DoDamage({.damage = 20});
+    EXPECT_EQ(Health(), 80);
 }
 
 TEST_F(DeathTest, AMarkPointsAtTheAttackerAndFollowsAsThePlayerTurns) {

@@ -9,6 +9,8 @@ VELDRA_TOUR_STOP(Controls) {
     tour.BootWorld();
     tour.RunFor(1);
     tour.TakePicture("controls");
+    tour.TakePicture("controls_4_3", Tour::Tablet);
+    tour.TakePicture("controls_21_9", Tour::UltraWide);
     tour.player.PlaceAt({464, 10, 25});
     tour.RunFor(1);
     tour.TakePicture("controls-swimming");

@@ -102,15 +102,11 @@ void PointerRouter::Release(Pointer& pointer, bool cancelled) {
     }
 }
 
-/// A control that is hidden under the finger lets go of it, so that it does not come back still pressed.
+/// A control that is hidden under the finger loses it. It hears no more events, so it lets go in its own disable step.
 void PointerRouter::DropInactiveTargets(Pointer& pointer) {
     PointerEvent& event = pointer.event;
-    if (pointer.pressed && !pointer.pressed->ActiveInHierarchy()) {
-        event.hovered = {};
-        SendPointerEvent(std::exchange(pointer.pressed, {}).Get(), &IPressHandler::OnPointerUp, event);
-    }
+    if (pointer.pressed && !pointer.pressed->ActiveInHierarchy()) pointer.pressed = {};
     if (pointer.dragTarget && !pointer.dragTarget->ActiveInHierarchy()) {
-        SendPointerEvent(event.dragged.Get(), &IDragHandler::OnEndDrag, event);
         pointer.dragTarget = {};
         event.dragged = {};
     }

@@ -94,6 +94,7 @@ void ControllButtonsViewController::Show() {
            [this] { View().SetFaded(GameModels().fishingMiniGameModel->IsFishing()); });
     Listen(BuilderBehaviour::Instance->OnChangedBuildMode, this,
            [this](BuildMode mode) { View().SetRunAndAttackShown(mode != BuildMode::Placement); });
+    View().SetFaded(GameModels().fishingMiniGameModel->IsFishing());
     View().SetRunAndAttackShown(!BuilderBehaviour::IsPlacing());
     ShowStamina();
     ShowRunning();

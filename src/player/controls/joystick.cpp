@@ -35,10 +35,10 @@ float MyVirtualJoystick::GetAxis(std::string_view name) const {
     return std::abs(offset) <= m_DeadzoneRadius ? 0 : Clamp(offset / m_Radius, -1, 1);
 }
 
-void MyVirtualJoystick::OnPointerUp(const PointerEvent&) {
+void MyVirtualJoystick::Release() {
     pressed = false;
     delta = {};
-    m_Joystick->SetAnchoredPosition(m_JoystickStartPosition);
+    if (m_Joystick) m_Joystick->SetAnchoredPosition(m_JoystickStartPosition);
 }
 
 void MyVirtualJoystick::OnBeginDrag(const PointerEvent& event) {
@@ -87,9 +87,13 @@ void DynamicJoystickArea::OnPointerDown(const PointerEvent& event) {
 
 void DynamicJoystickArea::OnPointerUp(const PointerEvent& event) {
     if (finger != event.finger) return;
-    finger.reset();
-    joystickRectTransform->SetAnchoredPosition(defaultJoystickPosition);
+    Release();
     SendPointerEvent(&joystickRectTransform->Owner(), &IPressHandler::OnPointerUp, event);
+}
+
+void DynamicJoystickArea::Release() {
+    finger.reset();
+    if (joystickRectTransform) joystickRectTransform->SetAnchoredPosition(defaultJoystickPosition);
 }
 
 void DynamicJoystickArea::OnBeginDrag(const PointerEvent& event) {

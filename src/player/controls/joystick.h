@@ -15,13 +15,15 @@ public:
     float GetAxis(std::string_view name) const override;
 
     void OnPointerDown(const PointerEvent&) override { pressed = true; }
-    void OnPointerUp(const PointerEvent& event) override;
+    void OnPointerUp(const PointerEvent&) override { Release(); }
     void OnBeginDrag(const PointerEvent& event) override;
     void OnDrag(const PointerEvent& event) override;
     bool DragsAtOnce() const override { return true; }
 
 private:
     void Awake() override;
+    void OnDisable() override { Release(); }
+    void Release();
 
     Ref<RectTransform> m_Joystick, m_clickZone;
     float m_Radius = 100;
@@ -60,6 +62,9 @@ public:
 
 private:
     void Awake() override;
+    /// A hidden control never hears its finger lift.
+    void OnDisable() override { Release(); }
+    void Release();
 
     Ref<RectTransform> joystickRectTransform, joystickHolderRectTransform;
 
