@@ -66,6 +66,19 @@ TEST_F(PetTest, IsFreedFromItsCageAndOpensItsWindow) {
     EXPECT_TRUE(Pets().empty());
 }
 
+TEST_F(PetTest, ComesOnceToASaveThatPassedItsQuestWithoutIt) {
+    GameModels().mainQuestsModel->SetActiveChapterID(State().PetQuestChapterId() + 1);
+    State().SetCheckDone(false);
+    RestartWorld();
+    RunFor(0.2);
+    EXPECT_EQ(Pets().size(), 1u);
+
+    State().SetIsSummoned(false);
+    RestartWorld();
+    RunFor(0.2);
+    EXPECT_TRUE(Pets().empty());
+}
+
 TEST_F(PetTest, StaysWithThePlayerOnFootAndThroughTeleportsDoorsAndReloads) {
     SummonOnStage();
     player.WalkTo(CreatureStage + Vec3(0, 0, -9));
