@@ -156,6 +156,11 @@ TEST(QuestContentTest, RefusesQuestsThatCouldNotBePlayed) {
              "templates": [{"name": "A", "MainQuestsModel": {"chapterDatas": [{"id": 1, "quests": ["Q", "Q"]}]}}]})",
          "quest id 7 is repeated"},
         {R"({"templates": [{"name": "A", "QuestsModel": {"levelPoolsList": [{"level": 1}]}}]})", "fewer than 4"},
+        {R"({"quests": [{"name": "Easy", "id": "chop", "questConditionData": "ExperienceConditionData"},
+                        {"name": "Hard", "id": "chop", "questConditionData": "ExperienceConditionData"}],
+             "templates": [{"name": "A", "QuestsModel": {"maxQuestsCount": 1, "levelPoolsList": [
+                 {"level": 1, "quests": ["Easy"]}, {"level": 5, "quests": ["Hard"]}]}}]})",
+         "repeated in an earlier pool"},
     };
     for (const auto& [json, expected] : cases) EXPECT_THAT(ContentErrors(json), Contains(HasSubstr(expected)));
 }

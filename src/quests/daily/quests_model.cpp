@@ -31,6 +31,11 @@ void QuestsModel::Check(ContentCheck& check) const {
     }
     for (const QuestLevelPoolData& pool : levelPoolsList) {
         CheckQuestIds(check, pool.quests);
+        // Pools may share a quest, but a saved id must name the same one in all of them.
+        for (const QuestData* quest : pool.quests) {
+            if (FindQuest(pool.quests, quest->id) != quest || GetQuestData(quest->id) == quest) continue;
+            check.Error(*quest, fmt::format("the quest id \"{}\" is repeated in an earlier pool", quest->id));
+        }
         if (std::ssize(pool.quests) >= maxQuestsCount) continue;
         check.Error(*this, "levelPoolsList",
                     fmt::format("the pool of level {} has fewer than {} quests", pool.level, maxQuestsCount));
