@@ -47,6 +47,8 @@ VELDRA_TOUR_STOP(Conversations) {
     tour.TakePicture("conversation-odo", Tour::Tablet);
     tour.ui.Tap("Dialog Window/Close");
 
+    // Left facing Odo, the player would keep his name on the screen.
+    tour.player.PlaceAt(tour.FindObject("Odo").TransformPoint({0, 0.3f, 10}));
     GameModels().dayNightCycleModel->SetTime(0.9f);
     tour.LookFrom({404.5f, 30.2f, 365.5f}, {408, 29.3f, 369});
     tour.RunFor(42);
