@@ -1,9 +1,11 @@
 #include "driver/building_driver.h"
 #include "driver/dungeon_driver.h"
+#include "items/building/building_model.h"
 #include "items/building/building_parts.h"
 #include "items/machines/craft_machine.h"
 #include "platform/building/build_manager.h"
 #include "platform/building/piece.h"
+#include "platform/inventory/crafting.h"
 #include "platform/render/mesh_renderer.h"
 #include "support/items_fixture.h"
 #include "world/objects/world_objects_model.h"
@@ -12,6 +14,7 @@ namespace Veldra {
 namespace {
 
 using testing::Contains;
+using testing::HasSubstr;
 using testing::IsEmpty;
 
 class BuildingTest : public ItemsFixture {
@@ -185,6 +188,88 @@ TEST_F(BuildingTest, ATrapSparesThePlayerCanBePickedUpAndKillsABoar) {
     EXPECT_TRUE(boar.GetComponentInChildren<IHealth>(Inactive::Include)->IsEmpty());
     RunFor(0.5);
     EXPECT_THAT(Pieces(), IsEmpty());
+}
+
+TEST_F(BuildingTest, NothingIsLeftHangingWhereAFloorWas) {
+    const Vec3 base = builder.Build("Foundation", Feet() + Vec3(0, 0, 4)).Position();
+    player.PlaceAt(base + Vec3(0, 0, -1.2f));
+    builder.Build("Trap", base + Vec3(0.7f, 0, 0.7f));
+    const ItemPickup& sack = ItemPickup::Spawn(Template<ItemPickup>::Named(ItemPickup::DefaultTemplate),
+                                               {Item::Create(Def("Bone")), 1}, base + Vec3(0.9f, 0.3f, -0.6f));
+    RunFor(5);
+
+    TakeDown(base + Vec3(-0.8f, 0, 0));
+    RunFor(1);
+    EXPECT_THAT(Pieces(), IsEmpty());
+    EXPECT_LT(sack.Position().y, base.y - 0.15f);
+}
+
+TEST_F(BuildingTest, EveryFreestandingBuildingIsPlacedAndTakenBack) {
+    const Vec3 base = builder.Build("Foundation", Feet() + Vec3(0, 0, 4)).Position();
+    player.PlaceAt(base + Vec3(0, 0, -1.4f));
+    std::vector<std::string> items;
+    for (const auto& category : GameModels().buildingModel->BuildingCategories()) {
+        for (const CraftingRecipe* recipe : category.buildingRecipes) {
+            const ItemDefinition& item = *recipe->MainOutput().definition;
+            const auto name = item.AttributeOr<std::string>("BuildingPieceName", "");
+            const PieceBehaviour* piece = BuildManager::Instance->GetPieceByName(name);
+            ASSERT_TRUE(piece) << item.Name();
+            const auto* object = piece->GetComponent<WorldObject>();
+            if (!object) continue;
+            EXPECT_EQ(GameModels().worldObjectsModel->Provider()[object->GetWorldObjectID()].Get(), object) << name;
+            if (piece->SocketKind().empty()) items.push_back(item.Name());
+        }
+    }
+    ASSERT_FALSE(items.empty());
+
+    for (const std::string& item : items) {
+        SCOPED_TRACE(item);
+        const PieceBehaviour& piece = builder.Build(item, base + Vec3(0, 0, 0.4f));
+        TakeDown(piece.Owner().TransformPoint(piece.LocalBounds().Center()));
+        EXPECT_EQ(InBag(item), 1);
+        ASSERT_EQ(Pieces().size(), 1u);
+        Bag().RemoveItem(Def(item));
+    }
+}
+
+TEST_F(BuildingTest, GablesRailingsAndCeilingsSnapToTheirSockets) {
+    const Vec3 base = builder.Build("Foundation", Feet() + Vec3(0, 0, 4)).Position();
+    player.PlaceAt(base);
+    const struct {
+        const char* item;
+        Vec3 aim, foot;
+    } steps[] = {
+        {"Wall", {-1.5f, 1.35f, 0}, {-1.5f, 0, 0}},           {"Wall", {1.5f, 1.35f, 0}, {1.5f, 0, 0}},
+        {"Railing", {0, 0.5f, 1.5f}, {0, 0, 1.5f}},           {"SlopedWallL", {-1.5f, 3.45f, 0}, {-1.5f, 2.7f, 0}},
+        {"SlopedWallR", {1.5f, 3.45f, 0}, {1.5f, 2.7f, 0}},   {"Ceiling", {0, 2.6f, 0.2f}, {0, 2.7f, 0}},
+    };
+    for (const auto& [item, aim, foot] : steps) {
+        EXPECT_LT(Distance(builder.Build(item, base + aim).Position(), base + foot), 0.05f) << item;
+    }
+}
+
+TEST_F(BuildingTest, OnlyAFreePieceCanBeTurnedAndNoneIsPlacedInADungeon) {
+    Give("Wall");
+    Give("Chest", 2);
+    builder.Choose("Wall");
+    EXPECT_FALSE(ui.IsShown("Build Window/Rotate"));
+    builder.Choose("Chest");
+    ui.Tap("Build Window/Rotate");
+    const Vec3 front = Ref(builder.PlaceAt(Ahead()))->Owner().Forward();
+    EXPECT_NEAR(Angle(front, -Axis::Forward), 30, 1);
+    builder.CloseWindow();
+
+    TravelTo(*this, MineScene);
+    builder.Choose("Chest");
+    EXPECT_FALSE(builder.PlaceAt(Ahead()));
+    EXPECT_EQ(InBag("Chest"), 1);
+}
+
+TEST(BuildingContentTest, AKeyThatAPostfixCouldRunIntoIsRefused) {
+    EXPECT_THAT(ContentErrors(R"({"templates": [{"name": "Crate",
+        "WorldObject": {"worldObjectID": "Box", "savers": ["."]},
+        "WorldObjectPositionSever": {"key": "Place2", "restoreOnStart": false}}]})"),
+                Contains(HasSubstr("ends in a digit")));
 }
 
 }  // namespace

@@ -19,7 +19,10 @@ VELDRA_TOUR_STOP(BuildWindow) {
     const PieceBehaviour& foundation = builder.Build("Foundation", Feet() + Vec3(0, 0, 4));
     builder.Choose("Wall");
     tour.player.LookAt(foundation.Position() + Vec3(0, 1.3f, 1.5f));
+    tour.RunFor(4);
     tour.TakePicture("build_placing");
+    tour.player.LookAt(Feet() + Vec3(-4, 0, -1));
+    tour.TakePicture("build_refused");
 
     tour.ui.Tap("Chosen/Back");
     foundation.GetComponent<BuildingHealth>()->SetHealth(60);
@@ -39,6 +42,9 @@ VELDRA_TOUR_STOP(Home) {
         builder.Build(item, Feet() + Vec3(0, 0, 2.8f));
     }
     builder.CloseWindow();
+    // Away from the last piece, whose cursor would otherwise be in the pictures.
+    tour.player.LookAt(Feet() + Vec3(0, 2, -5));
+    tour.RunFor(4);
     tour.LookFrom(hut + Vec3(5, 2, -11), hut + Vec3(1, 2.4f, 0));
     tour.TakePicture("home_day");
     GameModels().dayNightCycleModel->SetTime(0.95f);

@@ -8,11 +8,18 @@
 #include "platform/scene/singleton.h"
 
 namespace Veldra {
+namespace {
+
+/// A tint alone is hard to read on dark wood, and at night.
+constexpr int GreenOutline = 3, RedOutline = 1;
+
+}  // namespace
 
 VELDRA_TYPE(BuilderBehaviour);
 
 void BuilderBehaviour::Describe(Schema<BuilderBehaviour>& schema) {
     schema.Link("preview", &BuilderBehaviour::preview).Required();
+    schema.Link("previewOutline", &BuilderBehaviour::previewOutline).Required();
     schema.Field("allowedColor", &BuilderBehaviour::allowedColor);
     schema.Field("refusedColor", &BuilderBehaviour::refusedColor);
     schema.Field("piecesHolder", &BuilderBehaviour::piecesHolder);
@@ -48,6 +55,7 @@ void BuilderBehaviour::UpdatePreview() {
     fits = buildingAllowed && selectedPiece->FitsAt(site);
     preview->Owner().SetPositionAndRotation(site.position, site.rotation);
     preview->SetTint(fits ? allowedColor : refusedColor);
+    previewOutline->SetColorIndex(fits ? GreenOutline : RedOutline);
 }
 
 void BuilderBehaviour::PlacePiece() {

@@ -7,6 +7,7 @@ namespace Veldra {
 
 class AudioSource;
 class MeshRenderer;
+class Outline;
 
 enum class BuildMode { None, Placement };
 
@@ -41,6 +42,7 @@ private:
     void UpdatePreview();
 
     Ref<MeshRenderer> preview;
+    Ref<Outline> previewOutline;
     Color allowedColor, refusedColor;
     Ref<GameObject> piecesHolder;
     Ref<AudioSource> placeSound;
