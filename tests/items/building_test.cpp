@@ -239,9 +239,9 @@ TEST_F(BuildingTest, GablesRailingsAndCeilingsSnapToTheirSockets) {
         const char* item;
         Vec3 aim, foot;
     } steps[] = {
-        {"Wall", {-1.5f, 1.35f, 0}, {-1.5f, 0, 0}},           {"Wall", {1.5f, 1.35f, 0}, {1.5f, 0, 0}},
-        {"Railing", {0, 0.5f, 1.5f}, {0, 0, 1.5f}},           {"SlopedWallL", {-1.5f, 3.45f, 0}, {-1.5f, 2.7f, 0}},
-        {"SlopedWallR", {1.5f, 3.45f, 0}, {1.5f, 2.7f, 0}},   {"Ceiling", {0, 2.6f, 0.2f}, {0, 2.7f, 0}},
+        {"Wall", {-1.5f, 1.35f, 0}, {-1.5f, 0, 0}},         {"Wall", {1.5f, 1.35f, 0}, {1.5f, 0, 0}},
+        {"Railing", {0, 0.5f, 1.5f}, {0, 0, 1.5f}},         {"SlopedWallL", {-1.5f, 3.45f, 0}, {-1.5f, 2.7f, 0}},
+        {"SlopedWallR", {1.5f, 3.45f, 0}, {1.5f, 2.7f, 0}}, {"Ceiling", {0, 2.6f, 0.2f}, {0, 2.7f, 0}},
     };
     for (const auto& [item, aim, foot] : steps) {
         EXPECT_LT(Distance(builder.Build(item, base + aim).Position(), base + foot), 0.05f) << item;

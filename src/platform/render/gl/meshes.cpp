@@ -77,7 +77,9 @@ void Batcher::Merge(const MeshData& mesh, const Instance& instance) {
     for (MeshVertex vertex : mesh.vertices) {
         vertex.position = Vec4(vertex.position, 1) * instance.rows;
         vertex.SetNormal(Normalized(Vec4(vertex.normal[0], vertex.normal[1], vertex.normal[2], 0) * instance.rows));
-        if (vertex.tinted) {
+        if (tinting == Tinting::Replace) {
+            vertex.color = instance.tint;
+        } else if (vertex.tinted) {
             for (int channel = 0; channel < 3; ++channel) {
                 vertex.color[channel] = static_cast<uint8_t>(vertex.color[channel] * instance.tint[channel] / 255);
             }

@@ -50,7 +50,11 @@ public:
     /// Merging keeps no opacity, so translucent things need a batcher that never merges.
     static constexpr size_t NeverMerge = SIZE_MAX;
 
-    Batcher(GpuMeshes& meshes, size_t mostInstancedCalls) : meshes(meshes), mostInstancedCalls(mostInstancedCalls) {}
+    /// What an instance's tint does to the colours of a merged mesh.
+    enum class Tinting { Multiply, Replace };
+
+    Batcher(GpuMeshes& meshes, size_t mostInstancedCalls, Tinting tinting = Tinting::Multiply)
+        : meshes(meshes), mostInstancedCalls(mostInstancedCalls), tinting(tinting) {}
 
     void Clear();
     void Add(const MeshData& mesh, const Instance& instance);
@@ -69,6 +73,7 @@ private:
 
     GpuMeshes& meshes;
     size_t mostInstancedCalls;
+    Tinting tinting;
     std::unordered_map<const MeshData*, Batch> batches;
     std::vector<Batch*> used;
     /// A reflection turns triangles inside out, which only merging can undo.

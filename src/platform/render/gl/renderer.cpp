@@ -168,7 +168,7 @@ private:
     Shaders shaders;
     GpuMeshes meshes;
     Batcher solid{meshes, MostInstancedCalls}, translucent{meshes, Batcher::NeverMerge};
-    Batcher firstPerson{meshes, 0}, outlined{meshes, 0};
+    Batcher firstPerson{meshes, 0}, outlined{meshes, 0, Batcher::Tinting::Replace};
     SpritePass spritePass;
     ShadowPass shadowPass{meshes};
     SkyPass skyPass{shaders, meshes, spritePass};

@@ -174,7 +174,7 @@ void main() {
     // Drawn a little nearer than it is, so that the ground it stands on does not eat the line.
     gl_Position = worldToClip * vec4(mix(WorldPosition(), eye, 0.03), 1.0);
     gl_Position.xy += shift * gl_Position.w;
-    color = tint.rgb;
+    color = colorAndGlow.rgb;
 }
 )";
 
