@@ -1,4 +1,5 @@
 #include "driver/building_driver.h"
+#include "driver/tutorial_driver.h"
 #include "framework/scenes/scene_transition_model.h"
 #include "framework/views/views_system.h"
 #include "items/building/building_model.h"
@@ -208,7 +209,13 @@ protected:
 };
 
 TEST_F(StorylineTest, TheBannerLeadsFromTheBeachToTheFarewells) {
-    FinishTutorial();
+    tutorial = true;
+    RestartWorld();
+    TutorialDriver(*this).PlayThrough(10);
+    tutorial = false;
+    RestartWorld();
+    ClearWildlife();
+    RunFor(0.5);
     GameModels().levelingModel->AddExperience(40'000);
     for (int chapter = 1; chapter <= 5; ++chapter) {
         ASSERT_EQ(Storyline().ActiveChapterID(), chapter);

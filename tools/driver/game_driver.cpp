@@ -14,9 +14,8 @@
 namespace Veldra {
 namespace {
 
-void SwitchOffPromotions() {
-    for (const char* controller : {"ShowStarterPackOffer", "ShowEquipmentPackOffer", "ActivateDailyRewardsPopup",
-                                   "RateGame", "ShowInterstitial"}) {
+void SwitchOff(std::initializer_list<const char*> controllers) {
+    for (const char* controller : controllers) {
         if (GameObject* object = Engine::Get<Scenes>().FindObject(controller)) object->SetActive(false);
     }
 }
@@ -72,7 +71,11 @@ void GameDriver::WaitForWorld() {
         return Models::ModelsHolder::Instance && !GameModels().sceneTransitionModel->IsSceneTransition();
     };
     if (!RunUntil(isLoaded, LimitSeconds)) throw std::runtime_error("the world did not load");
-    if (!promotions) SwitchOffPromotions();
+    if (!promotions) {
+        SwitchOff({"ShowStarterPackOffer", "ShowEquipmentPackOffer", "ActivateDailyRewardsPopup", "RateGame",
+                   "ShowInterstitial"});
+    }
+    if (!tutorial) SwitchOff({"Tutorial", "ActivateBowTutorial"});
     // The world's objects take their restored state one frame after it arrives.
     Step();
 }

@@ -86,6 +86,8 @@ public:
     /// Whether offers, daily rewards, the review flow and interstitials may come by themselves once the world is there.
     /// Each stops the game until it is answered.
     bool promotions = false;
+    /// Whether the tutorial runs once the world is there. Off, it stays unfinished and silent.
+    bool tutorial = false;
     /// The device that the game finds itself on, which decides a first run's language and graphics preset.
     std::string deviceLanguage = "en";
     int deviceMemoryMb = 4096;

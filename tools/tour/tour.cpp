@@ -11,11 +11,15 @@ std::map<std::string, Tour::Stop>& Tour::Stops() {
     return stops;
 }
 
-DrawStats Tour::Draw(Int2 size) {
+void Tour::Resize(Int2 size) {
     if (!hostedEngine || host->GetWindow().Size() != size) {
         host.emplace(WindowOptions{.size = size, .offscreen = true});
         hostedEngine = &Engine::Get<CameraDirector>();
     }
+}
+
+DrawStats Tour::Draw(Int2 size) {
+    Resize(size);
     Step(2);
     return host->DrawFrame();
 }

@@ -18,6 +18,7 @@ public:
 
     explicit Tour(std::filesystem::path folder) : folder(std::move(folder)) {}
 
+    void Resize(Int2 size);
     /// Lays the interface out for that size and writes NAME.png. What a player would frown at is logged as an error.
     void TakePicture(std::string_view name, Int2 size = Wide);
     /// Writes NAME.png with a picture for each call of `prepare`, from left to right.

@@ -1,0 +1,149 @@
+#include "framework/controllers/controller_base.h"
+#include "framework/models/models_holder.h"
+#include "framework/views/view_base.h"
+#include "framework/views/view_controller_base.h"
+#include "platform/tween/tween.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/image.h"
+#include "platform/ui/label.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/ui_tweens.h"
+#include "tutorial/tutorial_messages_model.h"
+
+namespace Veldra::Models {
+
+VELDRA_MODEL(TutorialMessagesModel, tutorialMessagesModel);
+
+void TutorialMessagesModel::Describe(Schema<TutorialMessagesModel>& schema) {
+    schema.Field("defaultMessagePosition", &TutorialMessagesModel::defaultMessagePosition);
+    schema.Field("hudMessagePosition", &TutorialMessagesModel::hudMessagePosition);
+}
+
+Vec2 TutorialMessagesModel::GetPositionInCanvas(const RectTransform& element, Views::LayerID layer) {
+    const auto* container = GameViews().Layers().at(layer)->GetComponent<RectTransform>();
+    return container ? container->ScreenToLocal(element.ScreenCenter()) : Vec2();
+}
+
+}  // namespace Veldra::Models
+
+namespace Veldra::Views {
+namespace {
+
+constexpr float FadeSeconds = 0.4f, FadeDelay = 0.25f;
+constexpr float DimAlpha = 150.0f / 255;
+constexpr float PressedScale = 0.85f;
+
+class TutorialMessagesView : public ViewBase {
+public:
+    static void Describe(Schema<TutorialMessagesView>& schema) {
+        schema.Field("background", &TutorialMessagesView::background).Required();
+        schema.Field("messageFrame", &TutorialMessagesView::messageFrame).Required();
+        schema.Link("textMessage", &TutorialMessagesView::textMessage).Required();
+        schema.Field("pointer", &TutorialMessagesView::pointer).Required();
+        schema.Field("dragPointer", &TutorialMessagesView::dragPointer).Required();
+    }
+
+    Ref<Image> background;
+    Ref<Label> textMessage;
+    /// Each pointer has a canvas group to fade by, and a canvas to rise above the lifted control by.
+    Ref<RectTransform> messageFrame, pointer, dragPointer;
+};
+
+class TutorialMessagesViewController : public ViewControllerBase<TutorialMessagesView, TutorialMessagesViewData> {
+    void Show() override {
+        RectTransform::Of(View().Owner()).FillParent();
+        canvasSortingOrder = View().Owner().GetComponentInParent<Canvas>()->SortingOrder();
+        HideElements();
+        StartRoutine(ShowWithDelay());
+    }
+
+    void Hide() override {
+        dragSequence.Kill();
+        backgroundAnimation.Kill();
+        Destroy(std::exchange(highlightCanvas, nullptr));
+        HideElements();
+    }
+
+    void HideElements() {
+        View().background->Owner().SetActive(false);
+        for (RectTransform* element : {View().messageFrame, View().pointer, View().dragPointer}) {
+            element->Owner().SetActive(false);
+        }
+    }
+
+    Routine ShowWithDelay() {
+        if (Data().showBackground) {
+            View().background->Owner().SetActive(true);
+            View().background->SetAlpha(0);
+            backgroundAnimation =
+                Tweens::Fade(*View().background, DimAlpha, FadeSeconds).SetDelay(FadeDelay).SetUnscaled();
+        }
+        co_await NextFrame();
+
+        View().textMessage->SetText(Data().message);
+        View().messageFrame->Owner().SetActive(true);
+        View().messageFrame->SetAnchoredPosition(Data().messagePosition);
+        using enum TutorialMessagesViewData::MessageType;
+        if (Data().type == PointerMessage) FadeIn(*View().pointer, Data().pointerPosition);
+        if (Data().type == DragMessage) ShowDragPointer();
+        HighlightUIElement();
+    }
+
+    void FadeIn(RectTransform& hand, Vec2 position) const {
+        hand.Owner().SetActive(true);
+        hand.SetAnchoredPosition(position);
+        hand.GetComponent<Canvas>()->SetSortingOrder(canvasSortingOrder + 2);
+        CanvasGroup& group = *hand.GetComponent<CanvasGroup>();
+        Tweens::Kill(&group);
+        group.SetAlpha(0);
+        Tweens::Fade(group, 1, FadeSeconds).SetDelay(FadeDelay).SetUnscaled();
+    }
+
+    void ShowDragPointer() {
+        RectTransform& hand = *View().dragPointer;
+        FadeIn(hand, Data().dragStartPosition);
+        hand.Owner().SetLocalScale(Vec3(1));
+        dragSequence = Tweens::Sequence(&hand)
+                           .Append(Tweens::AnchoredMove(hand, Data().dragStartPosition, 0))
+                           .AppendInterval(0.5f)
+                           .Append(Tweens::Scale(hand.Owner(), Vec3(PressedScale), 0.3f).SetEase(Ease::Linear))
+                           .AppendInterval(0.3f)
+                           .Append(Tweens::AnchoredMove(hand, Data().dragEndPosition, 1).SetEase(Ease::Linear))
+                           .Append(Tweens::Scale(hand.Owner(), Vec3(1), 0.3f))
+                           .AppendInterval(0.5f)
+                           .SetLoops(Tween::Forever)
+                           .SetUnscaled();
+    }
+
+    void HighlightUIElement() {
+        const RectTransform* element = Data().highlightedElement;
+        if (!element || element->GetComponent<Canvas>()) return;
+        highlightCanvas = &element->Owner().AddComponent<Canvas>();
+        highlightCanvas->SetOverrideSorting(true);
+        highlightCanvas->SetSortingOrder(canvasSortingOrder + 1);
+    }
+
+    Tween dragSequence, backgroundAnimation;
+    Ref<Canvas> highlightCanvas;
+    int canvasSortingOrder = 0;
+};
+
+class ActivateTutorialMessagesViewController : public Controllers::ControllerBase {
+    void OnEnable() override {
+        Models::TutorialMessagesModel& model = *GameModels().tutorialMessagesModel;
+        Listen(model.OnShowMessage, this, [this](const TutorialMessagesViewData& hint, LayerID layer) {
+            view.Show(ViewConfigID::TutorialMessages, hint, GameViews().Layers().at(layer).Get());
+        });
+        Listen(model.OnHideMessage, this, [this] { view.Hide(); });
+    }
+
+    ShownView view;
+};
+
+}  // namespace
+
+VELDRA_TYPE(TutorialMessagesView);
+VELDRA_TYPE(TutorialMessagesViewController);
+VELDRA_TYPE(ActivateTutorialMessagesViewController);
+
+}  // namespace Veldra::Views

@@ -1,0 +1,88 @@
+#include "driver/tutorial_driver.h"
+
+#include <stdexcept>
+
+#include "driver/game_driver.h"
+#include "framework/models/models_holder.h"
+#include "framework/tutorial_model.h"
+#include "platform/ui/rect_transform.h"
+#include "quests/pointers/pointers_view.h"
+#include "quests/pointers/world_targets.h"
+
+namespace Veldra {
+namespace {
+
+constexpr int MostMoves = 400;
+
+Vec2 CenterOf(std::string_view path) { return RectTransform::Of(UiDriver::Target(path).object).ScreenCenter(); }
+
+/// The one whose pointer is up.
+GameObject* MarkedTarget() {
+    for (const auto& pointer : GameModels().pointersModel->ActivePointerDatas()) {
+        if (pointer.pointerPosition->GetComponent<WorldTarget>()) return pointer.pointerPosition;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+void TutorialDriver::PlayThrough(int steps) {
+    for (int move = 0; GameModels().TutorialModel->CompletedStep() < steps; ++move) {
+        if (move == MostMoves)
+            throw std::runtime_error(fmt::format("stuck at: {}", fmt::join(UiDriver::ShownTexts(), " | ")));
+        game.RunFor(0.7);
+        onHint();
+        FollowHint();
+    }
+}
+
+void TutorialDriver::FollowHint() {
+    UiDriver& ui = game.ui;
+    if (FollowControlsLesson()) return;
+    if (ui.IsShown("Tap Hand")) {
+        // A newcomer who is told that it doesn't fit looks elsewhere.
+        if (ui.IsShown("Build Window/Place")) game.player.LookAt(GameModels().playerGO->TransformPoint({1.5f, 0, 2}));
+        return ui.TapAt(CenterOf("Tap Hand"));
+    }
+    if (ui.IsShown("Drag Hand")) {
+        const Vec2 from = CenterOf("Drag Hand");
+        game.RunFor(1.6);
+        const Vec2 to = CenterOf("Drag Hand");
+        ui.Press(from);
+        game.RunFor(0.4);
+        for (const float part : {0.2f, 0.6f, 1.0f}) ui.MoveTo(Lerp(from, to, part));
+        return ui.Release(to);
+    }
+    if (ui.IsShown("Take All")) return ui.Tap("Take All");
+    if (ui.IsShown("Hub")) return ui.Tap("Hub/Close");
+    if (ui.IsShown("Build Window")) return ui.Tap("Build Window/Close");
+    VisitMarkedTarget();
+}
+
+bool TutorialDriver::FollowControlsLesson() {
+    for (const std::string lesson : {"Walk", "Look", "Attack", "Jump", "Run"}) {
+        if (!UiDriver::IsShown(lesson + " Lesson")) continue;
+        const Vec2 from = CenterOf(lesson + " Lesson/Mark");
+        const Vec2 to = from + (lesson == "Walk" ? Vec2(0, 80) : lesson == "Look" ? Vec2(80, 0) : Vec2());
+        game.ui.Press(from);
+        for (const float part : {0.5f, 1.0f}) game.ui.MoveTo(Lerp(from, to, part));
+        game.RunFor(0.2);
+        game.ui.Release(to);
+        return true;
+    }
+    return false;
+}
+
+void TutorialDriver::VisitMarkedTarget() {
+    if (UiDriver::IsShown("Interact Cursor") && std::exchange(hasStruck, false)) return game.ui.Tap("Interact Cursor");
+    const Ref<GameObject> target = MarkedTarget();
+    if (!target) return;
+    game.player.WalkTo(target->Position(), 1.6f);
+    game.player.LookAt(target->Position());
+    game.RunFor(0.1);
+    if (UiDriver::IsShown("Interact Cursor")) return game.ui.Tap("Interact Cursor");
+    game.ui.Hold("Attack", 0.6);
+    hasStruck = true;
+}
+
+}  // namespace Veldra
