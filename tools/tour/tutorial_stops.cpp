@@ -26,6 +26,7 @@ VELDRA_TOUR_STOP(Tutorial) {
 
     tour.ui.Tap("Hub/Close");
     GameViews().Show(Views::ViewConfigID::BowTutorial);
+    tour.RunFor(1);
     tour.TakePicture("tutorial_bow");
 }
 
