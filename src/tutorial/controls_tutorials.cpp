@@ -98,7 +98,8 @@ class BowTutorialViewController : public ViewControllerBase<BowTutorialView> {
     void Show() override { StartRoutine(WaitForShot()); }
 
     Routine WaitForShot() {
-        co_await UntilHeld("Fire3");
+        // With the pointer locked, and from the attack button, a shot is no tap on the screen.
+        co_await Until([] { return Controls().GetButton("Fire3") || Controls().GetButton("Fire1"); });
         co_await Seconds(AfterUseSeconds);
         GameModels().TutorialModel->SetIsBowTutorialComplete(true);
         Close();

@@ -106,6 +106,14 @@ protected:
         return Tap(Style::Window, key, button != craft->recipeButtons.end() ? button->Get() : nullptr, noButton);
     }
 
+    /// Now, and again whenever the player comes to craft it without the means.
+    void ProvideFor(std::string_view item) {
+        AddNeededResources(item);
+        subscriptions.Add(GameViews().OnEndShow()[ViewConfigID::Craft], this, [item] {
+            if (InBag(item) == 0) AddNeededResources(item);
+        });
+    }
+
     static bool IsWielded(std::string_view item) {
         return PlayerInventory()
             .GetItemCollection(PlayerCollections::EquippedWeapon)
@@ -139,7 +147,7 @@ class AxeTutorialStep : public HubStep {
     static constexpr std::string_view Axe = "Axe Stone";
 
     void Start() override {
-        AddNeededResources(Axe);
+        ProvideFor(Axe);
         HubStep::Start();
     }
 
@@ -157,7 +165,7 @@ class PickaxeTutorialStep : public HubStep {
     static constexpr std::string_view NoSlot = "Can't find slot with stone pickaxe!";
 
     void Start() override {
-        AddNeededResources(Pickaxe);
+        ProvideFor(Pickaxe);
         HubStep::Start();
     }
 
@@ -170,7 +178,8 @@ class PickaxeTutorialStep : public HubStep {
         const Views::PlayerInventoryView* inventory = InventoryTab();
         const auto* hotbar = Shown<Views::HotbarView>(ViewConfigID::Hotbar);
         // Under any other tab of the hub the hotbar is out of reach.
-        const bool hotbarIsInReach = hotbar && (inventory || !Shown(ViewConfigID::MainMenu));
+        const bool hotbarIsInReach =
+            hotbar && (inventory || !(Shown(ViewConfigID::MainMenu) || Shown(ViewConfigID::Map)));
         if (hotbarIsInReach && !PanelFor(inventory, Pickaxe)) {
             ItemViewSlotsContainer& slots = *hotbar->itemViewSlotsContainer;
             if (const ItemViewSlot* slot = SlotOf(slots, Pickaxe)) return Tap(Style::Window, EquipKey, slot);
@@ -274,6 +283,11 @@ class BakeMeatTutorialStep : public GuidedStep {
         GameModels().craftMachineModel->SetIsTutorialFireFreeSkip(true);
         subscriptions.Add(Bag().OnUpdate, this, [this] {
             if (InBag(BakedMeat) > 0) CompleteStep();
+        });
+        // The meat may have been eaten raw on the way.
+        subscriptions.Add(GameViews().OnEndShow()[ViewConfigID::CraftMachine], this, [] {
+            const CraftMachine& machine = *GameModels().craftMachineViewModel->CraftMachine();
+            if (!machine.IsCraftProcess() && machine.ResultItemsCollection().IsEmpty()) AddNeededResources(BakedMeat);
         });
         KeepMarking(WorldTargetType::Fire);
     }

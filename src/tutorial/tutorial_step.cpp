@@ -64,6 +64,21 @@ void Send(const PlacedHint& placed) {
     Messages().ShowMessage(data, placed.Layer());
 }
 
+/// A goal in the world cannot be read or reached through a window, so the way out of that comes first.
+Hint ClosingWindowsFirst(const Hint& hint) {
+    using Views::ViewConfigID;
+    const bool isLooting =
+        hint.target == WorldTargetType::EasyAnimal && GameViews().IsShow(ViewConfigID::LootInventory);
+    if (hint.style != Hint::Style::World || isLooting) return hint;
+    for (const auto& [window, style] : {std::pair(ViewConfigID::MainMenu, Hint::Style::Window),
+                                        std::pair(ViewConfigID::PlaceBuilding, Hint::Style::BuildWindow)}) {
+        const auto shown = GameViews().ActiveViews(window);
+        GameObject* close = shown.empty() ? nullptr : shown.front()->Owner().Find("Close");
+        if (close) return {style, "Key_Tutorial_Close", &RectTransform::Of(*close), {}, nullptr, hint.target};
+    }
+    return hint;
+}
+
 Routine RefreshTarget(WorldTargetType target) {
     for (;;) {
         Targets().HideTarget();
@@ -96,7 +111,7 @@ Routine GuidedStep::Guide() {
     for (;;) {
         co_await NextFrame();
         if (IsDone()) break;
-        const PlacedHint now(Choose());
+        const PlacedHint now(ClosingWindowsFirst(Choose()));
         if (std::exchange(last, now) != now || now == shown) continue;
 
         if (now.hint.target != shown.hint.target) {

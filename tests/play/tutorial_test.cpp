@@ -24,6 +24,8 @@ TEST_F(TutorialTest, ANewcomerWhoFollowsTheHintsGetsThroughDespiteADeathAndARest
     ui.Tap("Death Window/Restart");
     newcomer.PlayThrough(7);
     RestartWorld(Hour);
+    newcomer.PlayThrough(9);
+    Bag().RemoveItem(Def("Meat"), InBag("Meat"));
     newcomer.PlayThrough(10);
 
     EXPECT_TRUE(GameModels().TutorialModel->IsTutorialComplete());

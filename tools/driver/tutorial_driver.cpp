@@ -54,8 +54,6 @@ void TutorialDriver::FollowHint() {
         return ui.Release(to);
     }
     if (ui.IsShown("Take All")) return ui.Tap("Take All");
-    if (ui.IsShown("Hub")) return ui.Tap("Hub/Close");
-    if (ui.IsShown("Build Window")) return ui.Tap("Build Window/Close");
     VisitMarkedTarget();
 }
 
