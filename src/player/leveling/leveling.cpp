@@ -49,8 +49,9 @@ void LevelingModel::SetupLevels() {
 }
 
 void LevelingModel::OnApplied() {
-    // Only a damaged record holds less, and the player could never level up from there.
-    data.playerLevel = std::max(data.playerLevel, 1);
+    // Only a damaged record lies outside these: below them no level-up comes, and far above them sums overflow.
+    constexpr int HighestCredibleLevel = 10'000;
+    data.playerLevel = std::clamp(data.playerLevel, 1, HighestCredibleLevel);
     data.playerExperience = std::max(data.playerExperience, 0);
     OnLevelChanged.Raise();
     OnExperienceChanged.Raise();
