@@ -29,6 +29,11 @@ class TutorialController : public ControllerBase {
         Listen(GameModels().playerDeathModel->OnResurrect, this, &TutorialController::StartCurrentTutorialStep);
         steps = Tutorial::MakeSteps();
         for (const auto& step : steps) Listen(step->OnStepComplete, this, &TutorialController::OnStepComplete);
+        // A record that counts every lesson as done without the flag would hold the storyline back for good.
+        if (Progress().CompletedStep() >= std::ssize(steps)) {
+            CompleteTutorial();
+            co_return;
+        }
         if (!GameModels().playerHealthModel->IsEmpty()) StartCurrentTutorialStep();
     }
 
@@ -54,6 +59,10 @@ class TutorialController : public ControllerBase {
         step.Stop();
         Progress().SetCompletedStep(Progress().CompletedStep() + 1);
         if (CurrentStep()) return StartCurrentTutorialStep();
+        CompleteTutorial();
+    }
+
+    void CompleteTutorial() {
         Progress().SetIsTutorialComplete(true);
         StopListening();
     }

@@ -1,6 +1,7 @@
 #include "driver/tutorial_driver.h"
 #include "framework/tutorial_model.h"
 #include "player/vitals/vitals.h"
+#include "quests/storyline/main_quests_model.h"
 #include "support/items_fixture.h"
 
 namespace Veldra {
@@ -30,6 +31,14 @@ TEST_F(TutorialTest, ANewcomerWhoFollowsTheHintsGetsThroughDespiteADeathAndARest
 
     EXPECT_TRUE(GameModels().TutorialModel->IsTutorialComplete());
     EXPECT_EQ(InBag("Meat Baked"), 1);
+    EXPECT_FALSE(ui.IsShown("Tutorial Hint"));
+}
+
+TEST_F(TutorialTest, ASaveThatCountsEveryLessonWithoutTheFlagLetsTheStorylineBegin) {
+    GameModels().TutorialModel->SetCompletedStep(10);
+    RestartWorld();
+    EXPECT_TRUE(RunUntil([] { return GameModels().mainQuestsModel->IsInitialized(); }, 3));
+    EXPECT_TRUE(GameModels().TutorialModel->IsTutorialComplete());
     EXPECT_FALSE(ui.IsShown("Tutorial Hint"));
 }
 
