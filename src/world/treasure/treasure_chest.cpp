@@ -54,10 +54,11 @@ void TreasureChest::ShowMound(bool shown) {
 
 void TreasureChest::ToolUse(Vec3 hitPoint) {
     if (hitParticles) {
+        hitParticles->Stop();
         hitParticles->Owner().SetPosition(hitPoint);
         hitParticles->Play();
     }
-    if (++hitsCount == hitsToDigUpCount) DigUp();
+    if (++hitsCount >= hitsToDigUpCount) DigUp();
 }
 
 void TreasureChest::DigUp() {
