@@ -7,6 +7,7 @@ namespace Veldra::Views {
 VELDRA_TYPE(ChapterTabButtonView);
 VELDRA_TYPE(MainQuestTabButtonView);
 VELDRA_TYPE(MainQuestView);
+VELDRA_TYPE(MainQuestStepView);
 VELDRA_TYPE(MainQuestsView);
 
 void ChapterTabButtonView::Describe(Schema<ChapterTabButtonView>& schema) {
@@ -42,6 +43,17 @@ void MainQuestView::Describe(Schema<MainQuestView>& schema) {
     schema.Field("goButton", &MainQuestView::goButton).Required();
     schema.Field("rewardGO", &MainQuestView::rewardGO).Required();
 }
+
+void MainQuestStepView::Describe(Schema<MainQuestStepView>& schema) {
+    schema.Field("iconImage", &MainQuestStepView::iconImage).Required();
+    schema.Field("descriptionText", &MainQuestStepView::descriptionText).Required();
+    schema.Field("progressText", &MainQuestStepView::progressText).Required();
+    schema.Field("completeText", &MainQuestStepView::completeText).Required();
+    schema.Field("trackToggle", &MainQuestStepView::trackToggle).Required();
+    schema.Link("canvasGroup", &MainQuestStepView::canvasGroup).Required();
+}
+
+void MainQuestStepView::SetActive(bool isActive) { canvasGroup->SetAlpha(isActive ? 1.0f : 0.5f); }
 
 void MainQuestsView::Describe(Schema<MainQuestsView>& schema) {
     schema.Field("contentGO", &MainQuestsView::contentGO).Required();

@@ -42,6 +42,20 @@ public:
     Ref<GameObject> rewardGO;
 };
 
+/// A row for one step of a quest, dimmed while the step is not the one being worked on. The storyline tab describes a
+/// quest in one panel instead, so no view places it.
+class MainQuestStepView : public Component {
+public:
+    static void Describe(Schema<MainQuestStepView>& schema);
+
+    void SetActive(bool isActive);
+
+    Ref<Image> iconImage;
+    Ref<Label> descriptionText, progressText, completeText;
+    Ref<Toggle> trackToggle;
+    Ref<CanvasGroup> canvasGroup;
+};
+
 /// The storyline tab.
 class MainQuestsView : public ViewBase {
 public:
