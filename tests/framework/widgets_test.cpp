@@ -2,6 +2,7 @@
 #include "framework/popups/quantity_picker.h"
 #include "framework/popups/question_popup.h"
 #include "framework/widgets/button_views.h"
+#include "framework/widgets/feedback_animations.h"
 #include "support/engine_test.h"
 
 namespace Veldra::Views {
@@ -131,6 +132,24 @@ TEST_F(WidgetAnimationsTest, APulseFlashesWhileTheGameIsPaused) {
         RunFor(seconds);
         EXPECT_NEAR(label.GetColor().r, red, 0.15);
     }
+}
+
+TEST_F(WidgetAnimationsTest, APressedButtonSwellsThroughAPauseAndIsItselfAgainWhenLetGoOrHidden) {
+    BootFixture(R"({"templates": [{"name": "Button", "Rect": {}, "ButtonPressedScaleAnimation": {}}]})");
+    Time::SetScale(0);
+    GameObject& button = Spawn("Button");
+    ButtonPressedScaleAnimation& press = *button.GetComponent<ButtonPressedScaleAnimation>();
+    press.OnPointerDown({});
+    RunFor(0.2);
+    EXPECT_FLOAT_EQ(button.LocalScale().x, 1.1f);
+    press.OnPointerUp({});
+    RunFor(0.2);
+    EXPECT_FLOAT_EQ(button.LocalScale().x, 1);
+
+    press.OnPointerDown({});
+    RunFor(0.05);
+    button.SetActive(false);
+    EXPECT_EQ(button.LocalScale(), Vec3(1));
 }
 
 }  // namespace

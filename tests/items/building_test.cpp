@@ -172,13 +172,19 @@ TEST_F(BuildingTest, ARepairTakesItsShareOfTheMaterial) {
     EXPECT_FALSE(ui.IsShown("Repair Panel"));
 }
 
-TEST_F(BuildingTest, ATrapSparesThePlayerCanBePickedUpAndKillsABoar) {
+TEST_F(BuildingTest, ATrapSparesThePlayerOutlastsARestartCanBePickedUpOnceAndKillsABoar) {
     const Vec3 spot = builder.Build("Trap", Ahead()).Position();
     builder.CloseWindow();
+    RestartWorld(5);
+    ASSERT_EQ(Pieces().size(), 1u);
+    EXPECT_LT(Distance(Pieces().front()->Position(), spot), 0.01f);
     player.WalkThrough({spot + Vec3(0, 0, 1.2f)});
     player.LookAt(spot);
     RunFor(0.3);
     ui.Tap("Interact Cursor");
+    EXPECT_EQ(InBag("Trap"), 1);
+    RestartWorld(5);
+    EXPECT_THAT(Pieces(), IsEmpty());
     EXPECT_EQ(InBag("Trap"), 1);
 
     builder.Choose("Trap");
@@ -187,6 +193,8 @@ TEST_F(BuildingTest, ATrapSparesThePlayerCanBePickedUpAndKillsABoar) {
     RunFor(1.8);
     EXPECT_TRUE(boar.GetComponentInChildren<IHealth>(Inactive::Include)->IsEmpty());
     RunFor(0.5);
+    EXPECT_THAT(Pieces(), IsEmpty());
+    RestartWorld(5);
     EXPECT_THAT(Pieces(), IsEmpty());
 }
 
@@ -217,7 +225,8 @@ TEST_F(BuildingTest, EveryFreestandingBuildingIsPlacedAndTakenBack) {
             const auto* object = piece->GetComponent<WorldObject>();
             if (!object) continue;
             EXPECT_EQ(GameModels().worldObjectsModel->Provider()[object->GetWorldObjectID()].Get(), object) << name;
-            if (piece->SocketKind().empty()) items.push_back(item.Name());
+            // A trap has no removal of its own: it is picked up through its cursor.
+            if (piece->SocketKind().empty() && piece->GetComponent<BuildingDamageble>()) items.push_back(item.Name());
         }
     }
     ASSERT_FALSE(items.empty());

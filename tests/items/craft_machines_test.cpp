@@ -66,6 +66,9 @@ TEST_F(CraftMachinesTest, MeatBakesWhileTheWindowPausesTheGame) {
 
     Choose(SlotOf("Bag", "Meat"), "Move");
     EXPECT_EQ(ui.TextOf("Process/Timer"), "00:00:29");
+    ItemViewSlot& loaded = SlotOf("Ingredient Slots", "Meat");
+    ui.Tap(loaded);
+    EXPECT_TRUE(Ref(loaded.Owner().Find("Outline"))->ActiveSelf());
     EXPECT_TRUE(ui.IsShown("Coming"));
     EXPECT_THAT(ui.Audit(), IsEmpty());
     ui.Tap("Heading/Recipes");

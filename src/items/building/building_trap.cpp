@@ -8,6 +8,7 @@
 #include "player/damage/target.h"
 #include "player/effects/status_effects.h"
 #include "player/interaction/cursor.h"
+#include "world/objects/world_object.h"
 
 namespace Veldra {
 namespace {
@@ -41,6 +42,13 @@ public:
     const ItemDefinition& PickupItemDefinition() const { return *pickupItemDefinition; }
     bool Used() const { return used; }
 
+    /// Takes the trap out of the saved game, so that it never comes back armed; and out of the world if asked.
+    void Forget(bool destroyObject) {
+        if (auto* placed = pieceBehaviour->GetComponent<WorldObject>())
+            return placed->DelelteWorldObject(destroyObject);
+        if (destroyObject) Destroy(&pieceBehaviour->Owner());
+    }
+
 private:
     void Start() override {
         playerTarget = GameModels().playerGO->GetComponent<TargetPlayer>();
@@ -54,6 +62,7 @@ private:
         if (used || !victim || (target && target->GetGroupID() == GroupID::Player)) return;
 
         used = true;
+        Forget(false);
         animator->SetTrigger(animationTriggerName);
         audioSource->Play();
         trapTrigger->Owner().SetActive(false);
@@ -85,11 +94,11 @@ private:
 /// Picks up a trap that has not been sprung.
 class TrapCursorViewController : public Views::CursorViewController<> {
     void Interact(GameObject& object) override {
-        const auto* trap = object.GetComponentInParent<BuildingTrap>();
+        auto* trap = object.GetComponentInParent<BuildingTrap>();
         if (!trap || trap->Used()) return;
         PlayerInventory().MainItemCollection().AddItem(trap->PickupItemDefinition());
         GameModels().generalSoundsModel->PlaySound(&Models::GeneralSoundsModel::Sounds::pickup);
-        Destroy(&trap->Owner());
+        trap->Forget(true);
     }
 };
 

@@ -1,22 +1,19 @@
 #include "items/machines/recipes_popup.h"
 
 #include "framework/views/view_controller_base.h"
-#include "items/item_texts.h"
 #include "items/machines/craft_machine.h"
 #include "platform/inventory/views/item_view.h"
-#include "platform/ui/label.h"
 #include "platform/ui/row_cloning.h"
 
 namespace Veldra::Views {
 namespace {
 
-/// One line of the popup: what goes in, and what comes out.
+/// One line of the popup: what goes in, and what comes out. The product's own view modules name it.
 class RecipeView : public Component {
 public:
     static void Describe(Schema<RecipeView>& schema) {
         schema.Field("itemViewInredients", &RecipeView::itemViewInredients).Required();
         schema.Field("itemViewRsult", &RecipeView::itemViewRsult).Required();
-        schema.Field("nameText", &RecipeView::nameText).Required();
     }
 
     void SetRecipe(const CraftingRecipe& recipe) {
@@ -26,13 +23,11 @@ public:
             if (index < ingredients.size()) itemViewInredients[index]->SetValue(ItemInfo::Of(ingredients[index]));
         }
         itemViewRsult->SetValue(ItemInfo::Of(recipe.MainOutput()));
-        nameText->SetText(LocalizedItemName(*recipe.MainOutput().definition));
     }
 
 private:
     std::vector<Ref<ItemView>> itemViewInredients;
     Ref<ItemView> itemViewRsult;
-    Ref<Label> nameText;
 };
 
 class RecipesPopupView : public ViewBase {

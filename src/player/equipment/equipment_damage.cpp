@@ -37,15 +37,16 @@ class EquipmentDamageController : public ControllerBase {
         Listen(GameModels().playerDeathModel->OnRestart, this, &EquipmentDamageController::TakeDeathPenalty);
     }
 
+    /// Wears every piece of armour, then the weapon in hand, by a share of its full durability.
     void TakeDeathPenalty() {
-        const float share = GameModels().playerDeathModel->EquipmentDurabilityRelativePenalty();
-        for (ItemSlotCollection* slots : {armor, weapons}) {
-            for (int slot = 0; slot < slots->SlotCount(); ++slot) {
-                const ItemPtr item = slots->GetItemInfoAtSlot(slot).item;
-                const float* full = item ? item->Attribute<float>("DurabilityMax") : nullptr;
-                if (full) Wear(*slots, slot, share * *full);
-            }
-        }
+        for (int slot = 0; slot < armor->SlotCount(); ++slot) WearByShare(*armor, slot);
+        WearByShare(*weapons, 0);
+    }
+
+    void WearByShare(ItemSlotCollection& slots, int slot) const {
+        const ItemPtr item = slots.GetItemInfoAtSlot(slot).item;
+        const float* full = item ? item->Attribute<float>("DurabilityMax") : nullptr;
+        if (full) Wear(slots, slot, GameModels().playerDeathModel->EquipmentDurabilityRelativePenalty() * *full);
     }
 
     void Wear(ItemSlotCollection& slots, int slot, float amount) const {

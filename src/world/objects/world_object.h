@@ -46,6 +46,7 @@ enum class WorldObjectID {
     Barrel,
     Crystals = 37,
     Torch,
+    Trap,
 };
 
 /// The saver of a placed object's inventory. It is disabled until that object has completed its key.
