@@ -148,6 +148,8 @@ TEST_F(AdsTest, TheDeathScreenHasItsBanner) {
     LaunchIntoWorld();
     GameModels().playerHealthModel->SetHealth(0);
     EXPECT_TRUE(RunUntil([&] { return ui.IsShown("Test Banner"); }, 5));
+    RunFor(0.5);
+    EXPECT_THAT(ServiceText("analytics.jsonl"), testing::HasSubstr(R"("ad_source":"LocalAds","ad_format":"banner")"));
     Door().HideBanner();
     EXPECT_FALSE(ui.IsShown("Test Banner"));
 }

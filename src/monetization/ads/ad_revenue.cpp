@@ -11,10 +11,12 @@ namespace {
 
 constexpr double MicrosPerUnit = 1'000'000;
 
-AdResponseInfo SourceOf(const Ad& ad, AdFormat format) {
+/// Read at each impression: a banner is filled anew as it refreshes, and has no source before its first load.
+AdResponseInfo SourceOf(const std::shared_ptr<Ad>& ad, AdFormat format) {
     AdResponseInfo source{"AdMob", "unknown"};
+    if (!ad) return source;
     Log::Guarded("Reading an ad's source", [&] {
-        const AdResponseInfo info = ad.ResponseInfo();
+        const AdResponseInfo info = ad->ResponseInfo();
         if (format != AdFormat::Banner && !info.adSourceName.empty()) source.adSourceName = info.adSourceName;
         if (!info.adapterClassName.empty()) source.adapterClassName = info.adapterClassName;
     });
@@ -23,9 +25,11 @@ AdResponseInfo SourceOf(const Ad& ad, AdFormat format) {
 
 }  // namespace
 
-void TrackRevenue(Ad& ad, AdFormat format, const std::string& unitId) {
-    ad.onPaid = AdsMainThread::Relay([source = SourceOf(ad, format), format, unitId](const AdValue& value) {
+void TrackRevenue(const std::shared_ptr<Ad>& ad, AdFormat format, const std::string& unitId) {
+    // The ad holds this callback, so it is held weakly here.
+    ad->onPaid = AdsMainThread::Relay([paidBy = std::weak_ptr(ad), format, unitId](const AdValue& value) {
         if (value.micros < 0) return;
+        const AdResponseInfo source = SourceOf(paidBy.lock(), format);
         const double revenue = static_cast<double>(value.micros) / MicrosPerUnit;
         OrvaneFirebaseAnalytics::Instance().AdPaid(source.adapterClassName, ToLower(NameOf(format)), unitId, revenue,
                                                    value.currencyCode);

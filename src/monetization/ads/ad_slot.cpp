@@ -69,7 +69,7 @@ void AdSlot::Accept(const LoadedAd& loaded) {
     ad = loaded;
     failedInARow = 0;
     Log::Info("[ADS-GMA] {} loaded", format);
-    TrackRevenue(*ad, format, unitId);
+    TrackRevenue(ad, format, unitId);
     const std::weak_ptr<FullScreenAd> sender = ad;
     ad->onClosed = AdsMainThread::Relay(this, [this, sender] {
         if (Holds(sender)) OnClosed.Raise();

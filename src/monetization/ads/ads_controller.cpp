@@ -273,7 +273,7 @@ void AdsController::ShowBanner() {
     try {
         if (!banner) {
             banner = Services().ads->CreateBanner(unitId);
-            Ads::TrackRevenue(*banner, AdFormat::Banner, unitId);
+            Ads::TrackRevenue(banner, AdFormat::Banner, unitId);
             banner->LoadAd();
         }
         banner->Show();

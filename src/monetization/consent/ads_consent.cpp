@@ -153,7 +153,10 @@ bool AdsConsent::CanRequestAds() const {
 }
 
 bool AdsConsent::ConsentNeedsPlayer() const {
-    return sequence && !isBusy && client->FormRequired() && !client->CanRequestAds();
+    // A service that cannot answer either question leaves nothing for the player to do.
+    return sequence && !isBusy && Ask([](const ConsentService& service) {
+               return service.Status() == ConsentStatus::Required && !service.CanRequestAds();
+           });
 }
 
 bool AdsConsent::Declined() const {

@@ -40,7 +40,8 @@ public:
 
     /// A run started or completed, or the player changed their answer.
     Event<> Changed;
-    /// Whether a tap on a video button still waits. Counts as true while nothing is bound.
+    /// Whether a tap on a video button still waits. Counts as true while nothing was ever bound, and as false once
+    /// what was bound has gone, since no tap can wait then.
     Delegate<bool()> PlayerWaiting;
 
 private:
@@ -48,7 +49,7 @@ private:
 
     void Request(bool allowForm, std::function<bool()> formStillWanted = {});
     void RequestForPlayer();
-    bool PlayerStillWaiting() const { return !PlayerWaiting || PlayerWaiting(); }
+    bool PlayerStillWaiting() const { return PlayerWaiting == Delegate<bool()>() || PlayerWaiting(); }
     Routine Watch();
     void Complete(const ConsentError& error);
 

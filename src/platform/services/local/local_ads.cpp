@@ -69,7 +69,8 @@ class TestBanner : public BannerAd, public std::enable_shared_from_this<TestBann
 public:
     explicit TestBanner(Host& host) : host(host) {}
 
-    AdResponseInfo ResponseInfo() const override { return TestAdSource; }
+    /// As with a real network, nobody has filled the banner before it has loaded.
+    AdResponseInfo ResponseInfo() const override { return loaded ? TestAdSource : AdResponseInfo{}; }
 
     void LoadAd() override {
         host.Respond(host.settings.ads, "loadBanner", [self = shared_from_this()](bool failed) {
