@@ -10,6 +10,7 @@
 #include "driver/building_driver.h"
 #include "driver/dungeon_driver.h"
 #include "driver/tutorial_driver.h"
+#include "framework/dungeons/dungeon_saves_model.h"
 #include "framework/purchases/coins_model.h"
 #include "framework/scenes/scene_transition_model.h"
 #include "framework/tutorial_model.h"
@@ -22,6 +23,7 @@
 #include "platform/storage/saver.h"
 #include "platform/ui/controls/button.h"
 #include "platform/ui/rect_transform.h"
+#include "quests/daily/quests_model.h"
 #include "quests/storyline/main_quests_model.h"
 #include "support/items_fixture.h"
 #include "world/objects/world_objects_model.h"
@@ -265,6 +267,22 @@ TEST_F(EnduranceTest, ClockJumpsAndAVeryLongFrameDoNoHarm) {
     EXPECT_LT(Distance(GameModels().playerGO->Position(), place), 0.2f);
     EXPECT_EQ(InBag("Berries"), 5);
     EXPECT_EQ(HeldName(), "Axe Stone");
+}
+
+TEST_F(EnduranceTest, AClockSetBackAYearPutsNothingOffForAYear) {
+    GameModels().TutorialModel->SetIsTutorialComplete(true);
+    RunFor(0.5);
+    TravelTo(*this, MineScene);
+    TravelTo(*this, IslandScene);
+    const auto daysToWait = [](DateTime moment) { return (moment - DateTime::Now()).TotalDays(); };
+    ASSERT_GT(daysToWait(GameModels().dungeonSavesModel->GetDungeonResetDateTime(MineScene)), 0);
+
+    ShiftWallClock(-365 * Day);
+    RunFor(0.5);
+    EXPECT_LE(daysToWait(GameModels().questsModel->ResetQuestsDateTime()), 1);
+    RestartWorld();
+    const Models::DungeonSavesModel& dungeons = *GameModels().dungeonSavesModel;
+    EXPECT_LE(daysToWait(dungeons.GetDungeonResetDateTime(MineScene)), dungeons.DungeonResetTimeSec() / Day);
 }
 
 TEST_F(EnduranceTest, RandomTouchesNeverLeaveTheGameStuck) {
