@@ -13,8 +13,10 @@
 #include "framework/dungeons/dungeon_saves_model.h"
 #include "framework/purchases/coins_model.h"
 #include "framework/scenes/scene_transition_model.h"
+#include "framework/settings/settings_models.h"
 #include "framework/tutorial_model.h"
 #include "framework/views/views_system.h"
+#include "monetization/daily_rewards/daily_rewards_model.h"
 #include "platform/building/build_manager.h"
 #include "platform/building/piece.h"
 #include "platform/character/player_input.h"
@@ -27,6 +29,7 @@
 #include "quests/storyline/main_quests_model.h"
 #include "support/items_fixture.h"
 #include "world/objects/world_objects_model.h"
+#include "world/pet/pet_models.h"
 
 namespace Veldra {
 namespace {
@@ -271,18 +274,26 @@ TEST_F(EnduranceTest, ClockJumpsAndAVeryLongFrameDoNoHarm) {
 
 TEST_F(EnduranceTest, AClockSetBackAYearPutsNothingOffForAYear) {
     GameModels().TutorialModel->SetIsTutorialComplete(true);
-    RunFor(0.5);
+    const DateTime tomorrow = DateTime::Now().Date().AddDays(1);
+    GameModels().teleportToStartModel->SetResetDateTime(tomorrow);
+    GameModels().dailyRewardsModel->SetNextRewardDate(tomorrow);
+    RunFor(1.5);
     TravelTo(*this, MineScene);
     TravelTo(*this, IslandScene);
     const auto daysToWait = [](DateTime moment) { return (moment - DateTime::Now()).TotalDays(); };
     ASSERT_GT(daysToWait(GameModels().dungeonSavesModel->GetDungeonResetDateTime(MineScene)), 0);
+    ASSERT_GT(daysToWait(GameModels().petLevelingModel->ResetDailyExpDate()), 0);
 
     ShiftWallClock(-365 * Day);
-    RunFor(0.5);
-    EXPECT_LE(daysToWait(GameModels().questsModel->ResetQuestsDateTime()), 1);
+    RunFor(1.5);
+    // Three at night is when the day's quests and the pet's daily experience start over.
+    EXPECT_LE(daysToWait(GameModels().questsModel->ResetQuestsDateTime()), 1.125);
+    EXPECT_LE(daysToWait(GameModels().petLevelingModel->ResetDailyExpDate()), 1.125);
     RestartWorld();
     const Models::DungeonSavesModel& dungeons = *GameModels().dungeonSavesModel;
     EXPECT_LE(daysToWait(dungeons.GetDungeonResetDateTime(MineScene)), dungeons.DungeonResetTimeSec() / Day);
+    EXPECT_LE(daysToWait(GameModels().teleportToStartModel->ResetDateTime()), 1);
+    EXPECT_LE(daysToWait(GameModels().dailyRewardsModel->NextRewardDate()), 1);
 }
 
 TEST_F(EnduranceTest, RandomTouchesNeverLeaveTheGameStuck) {
