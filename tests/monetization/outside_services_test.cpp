@@ -62,6 +62,38 @@ TEST_F(OutsideServicesTest, BrokenSettingsCostOnlyTheirSection) {
     EXPECT_FALSE(Providers().store.available);
 }
 
+TEST_F(OutsideServicesTest, DamagedSettingsNeverKeepThePlayerFromTheWorld) {
+    const std::string deep = std::string(200, '[') + std::string(200, ']');
+    for (const std::string& settings : std::vector<std::string>{
+             R"({"games": {"calls": {"open": {"delaySeconds": 1e300}}}, "ads": {"calls")",
+             R"({"store": {"calls": {"*": {"answer": 7, "delaySeconds": -1e300}}}})",
+             R"({"games": {"calls": {"*": {"delaySeconds": -5}}}, "ads": [1, "x"]})",
+             R"({"consent": {"required": "yes"}, "games": {"userId": 12}})", R"({"analytics": )" + deep + "}", deep}) {
+        SCOPED_TRACE(settings.substr(0, 60));
+        LaunchIntoWorld(settings);
+        RunFor(11);
+        EXPECT_TRUE(Engine::Get<SaveSystem>().SaveToSlot());
+        EXPECT_FALSE(Time::IsHeld());
+        TakeErrors();
+    }
+}
+
+TEST_F(OutsideServicesTest, DamagedPreferencesCountAsAbsent) {
+    for (const char* value : {R"("x")", "-1e300", "1e300", "[{}]"}) {
+        SCOPED_TRACE(value);
+        Quit();
+        ASSERT_TRUE(ReplaceFile(DataDirectory() / "preferences.json",
+                                fmt::format(R"({{"CutsceneFinished": 1e300, "TotalPlayTime": {0}, "Save1": {0},
+                                               "ads_inter_sessions": {0}, "gpgs_local_user_id": {0}}})",
+                                            value)));
+        LaunchIntoWorld();
+        RunFor(2);
+        EXPECT_TRUE(Engine::Get<SaveSystem>().SaveToSlotAndWait());
+        EXPECT_FALSE(Time::IsHeld());
+        TakeErrors();
+    }
+}
+
 TEST_F(OutsideServicesTest, TheCloudCopyBringsTheGameToAnEmptyDataFolder) {
     PlayOnAnotherDevice();
     LaunchIntoWorld();
@@ -101,6 +133,34 @@ TEST_F(OutsideServicesTest, ACloudCopyThatIsNoSavedGameLeavesTheLocalOneAlone) {
         LaunchIntoWorld();
         EXPECT_EQ(Coins(), 123);
         EXPECT_THAT(TakeErrors(), Contains(HasSubstr("not a saved game")));
+    }
+}
+
+TEST_F(OutsideServicesTest, ADamagedCloudCopyLeavesTheLocalGameAlone) {
+    LaunchIntoWorld();
+    GameModels().coinsModel->SetCoins(123);
+    Quit();
+    const std::string whole = ServiceText("cloud/save_0.bin");
+    ASSERT_FALSE(whole.empty());
+    const std::string deep = std::string(200, '[') + std::string(200, ']');
+    const struct {
+        std::string bytes, metadata;
+    } damages[] = {
+        {whole.substr(0, whole.size() / 2), R"({"playedSeconds": 1e300})"},
+        {*Nrbf::WriteString(deep), R"({"playedSeconds": 1e300})"},
+        {*Nrbf::WriteString(R"({"version": 1, "entries": [{"key": 5, "data": []}]})"), R"({"playedSeconds": 1e300})"},
+        {whole, R"({"playedSeconds": "long"})"},
+        {whole, R"({"playedSeconds": -1e300, "description": 3})"},
+        {whole, deep},
+    };
+    for (const auto& [bytes, metadata] : damages) {
+        SCOPED_TRACE(metadata);
+        ASSERT_TRUE(ReplaceFile(ServiceFile("cloud/save_0.bin"), bytes));
+        ASSERT_TRUE(ReplaceFile(ServiceFile("cloud/save_0.json"), metadata));
+        LaunchIntoWorld();
+        EXPECT_EQ(Coins(), 123);
+        Quit();
+        TakeErrors();
     }
 }
 

@@ -218,6 +218,23 @@ TEST_F(StoreTest, DailyLimitsEndAtMidnightAndPeriodsAfterTheirTime) {
     EXPECT_TRUE(Store().IsProductAvailable("coins_luck"));
 }
 
+TEST_F(StoreTest, AClockSetBackAYearLocksNoProductForAYear) {
+    LaunchIntoWorld();
+    GameModels().coinsModel->SetCoins(1000);
+    Buy("coins_luck");
+    Buy("supplies_ration");
+    WatchAd();
+    EXPECT_THAT(answers, ElementsAre("coins_luck+", "supplies_ration+"));
+    Quit();
+    ShiftWallClock(-365 * Day);
+    LaunchIntoWorld();
+    EXPECT_FALSE(Store().IsProductAvailable("supplies_ration"));
+    ShiftWallClock(Day);
+    RunFor(1.1);
+    EXPECT_TRUE(Store().IsProductAvailable("supplies_ration"));
+    EXPECT_TRUE(Store().IsProductAvailable("coins_luck"));
+}
+
 TEST_F(StoreTest, TheDailyRewardOpensOnceMustBeClaimedAndComesBackAfterMidnight) {
     promotions = true;
     LaunchIntoWorld();

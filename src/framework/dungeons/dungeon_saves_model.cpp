@@ -44,6 +44,13 @@ void DungeonSavesModel::SetIsNeedResetNestedScene(bool isNeeded, int sceneIndex)
     FindOrAddEntry(sceneIndex).isNeedResetNestedScene = isNeeded;
 }
 
+void DungeonSavesModel::OnApplied() {
+    // A reset further off than the whole wait means that the clock was set back; the wait is never longer.
+    const DateTime latest = DateTime::Now().AddSeconds(dungeonResetTimeSec);
+    for (DungeonSaveData& entry : data.dungeonSaves)
+        entry.resetTimeTicks = std::min(entry.resetTimeTicks, latest.Ticks());
+}
+
 const DungeonSaveData* DungeonSavesModel::FindEntry(int sceneIndex) const {
     const auto found = std::ranges::find(data.dungeonSaves, sceneIndex, &DungeonSaveData::dungeonSceneIndex);
     return found == data.dungeonSaves.end() ? nullptr : &*found;

@@ -37,6 +37,7 @@ public:
     void SetIsNeedResetNestedScene(bool isNeeded, int sceneIndex);
 
 private:
+    void OnApplied() override;
     const DungeonSaveData* FindEntry(int sceneIndex) const;
     DungeonSaveData& FindOrAddEntry(int sceneIndex);
 

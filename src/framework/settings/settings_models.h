@@ -62,6 +62,12 @@ class TeleportToStartModel : public Saved<TeleportToStartData> {
 public:
     DateTime ResetDateTime() const { return DateTime(data.resetDateTimeTicks); }
     void SetResetDateTime(DateTime moment) { data.resetDateTimeTicks = moment.Ticks(); }
+
+private:
+    /// A wait longer than a day means that the clock was set back; it ends tomorrow.
+    void OnApplied() override {
+        data.resetDateTimeTicks = std::min(data.resetDateTimeTicks, DateTime::Now().Date().AddDays(1).Ticks());
+    }
 };
 
 }  // namespace Veldra::Models

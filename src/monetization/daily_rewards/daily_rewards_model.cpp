@@ -44,6 +44,9 @@ void DailyRewardsModel::SetNextBonusRewardDate(DateTime date) {
 
 void DailyRewardsModel::ApplyData(const std::string& text) {
     Saved::ApplyData(text);
+    // A date after tomorrow means that the clock was set back; the next reward comes tomorrow.
+    const int64_t tomorrow = DateTime::Now().Date().AddDays(1).Ticks();
+    for (int64_t* date : {&data.nextRewardDate, &data.nextBonusRewardDate}) *date = std::min(*date, tomorrow);
     OnChanged.Raise();
 }
 

@@ -74,6 +74,13 @@ void StoreModel::SetPurchasedDateTime(const std::string& id, DateTime time) {
     OnSaveDataChanged.Raise();
 }
 
+void StoreModel::OnApplied() {
+    // A purchase after now means that the clock was set back; its limits count from now.
+    const int64_t now = DateTime::Now().Ticks();
+    for (ProductSaveData& record : data.saveDatas) record.purchasedTimeTicks = std::min(record.purchasedTimeTicks, now);
+    OnSaveDataChanged.Raise();
+}
+
 const ProductSaveData* StoreModel::FindRecord(const std::string& id) const {
     const auto found = std::ranges::find(data.saveDatas, id, &ProductSaveData::id);
     return found == data.saveDatas.end() ? nullptr : &*found;

@@ -87,7 +87,7 @@ public:
     Event<> OnSaveDataChanged;
 
 protected:
-    void OnApplied() override { OnSaveDataChanged.Raise(); }
+    void OnApplied() override;
 
 private:
     const ProductSaveData* FindRecord(const std::string& id) const;

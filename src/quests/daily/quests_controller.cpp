@@ -14,6 +14,7 @@ class QuestsController : public AfterTutorialController {
 
     static Models::QuestsModel& Daily() { return *GameModels().questsModel; }
     static bool IsResetDue() { return DateTime::Now() > Daily().ResetQuestsDateTime(); }
+    static DateTime NextReset() { return DateTime::Now().AddDays(1).Date().AddHours(ResetHour); }
 
     void OnEnable() override {
         Listen(Daily().OnActiveQuestCompleted, this, [] { AnnounceQuestComplete(); });
@@ -32,7 +33,13 @@ class QuestsController : public AfterTutorialController {
     }
 
     void Update() override {
-        if (initialized && IsResetDue()) ResetQuests();
+        if (!initialized) return;
+        if (IsResetDue()) {
+            ResetQuests();
+        } else if (Daily().ResetQuestsDateTime() > NextReset()) {
+            // The clock was set back: the quests stay, and are replaced at the next reset hour.
+            Daily().SetResetQuestsDateTime(NextReset());
+        }
     }
 
     void ResetQuests() {
@@ -40,7 +47,7 @@ class QuestsController : public AfterTutorialController {
         Daily().ClearActiveQuestList();
         GetRandomQuestsFromPool();
         CreateConditions();
-        Daily().SetResetQuestsDateTime(DateTime::Now().AddDays(1).Date().AddHours(ResetHour));
+        Daily().SetResetQuestsDateTime(NextReset());
         Daily().SetQuestsWatchedByPlayer(false);
         Daily().SetCompleteVideoUsed(false);
     }

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <set>
 
+#include "platform/storage/save_system.h"
+
 namespace Veldra {
 
 VELDRA_TYPE(MyInventorySaver);
@@ -12,6 +14,14 @@ void WorldObject::Describe(Schema<WorldObject>& schema) {
     schema.Field("worldObjectID", &WorldObject::worldObjectID).Required();
     schema.Field("savers", &WorldObject::savers);
     schema.Field("inventorySavers", &WorldObject::inventorySavers);
+}
+
+bool WorldObject::HasRecordsUnder(int postfix) const {
+    const SavedGame& game = Engine::Get<SaveSystem>().Game();
+    const auto isTaken = [&](const auto& saver) {
+        return saver && !game.GetData(saver->Key() + std::to_string(postfix)).empty();
+    };
+    return std::ranges::any_of(savers, isTaken) || std::ranges::any_of(inventorySavers, isTaken);
 }
 
 void WorldObject::Initialize(int postfix) {

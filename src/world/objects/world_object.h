@@ -63,6 +63,8 @@ public:
 
     /// Appends the postfix to its savers' keys, which keeps their records apart from other objects', and restores them.
     void Initialize(int postfix);
+    /// Whether the saved game holds a record under a key that this postfix would give one of its savers.
+    bool HasRecordsUnder(int postfix) const;
     void DelelteWorldObject(bool destroyObject);
 
     Event<WorldObject&> OnPredelete;

@@ -16,7 +16,11 @@ struct WorldObjectPositionData {
 };
 
 class WorldObjectPositionSever : public Saved<WorldObjectPositionData> {
-    void OnRecording() override { data = {Position(), ToEuler(Owner().Rotation())}; }
+    void OnRecording() override {
+        data.position = Position();
+        // Angles that still give the rotation stay, so that an object saves exactly what it was loaded from.
+        if (FromEuler(data.rotation) != Owner().Rotation()) data.rotation = ToEuler(Owner().Rotation());
+    }
 
     void OnApplied() override {
         const bool neverPlaced = SqrLength(data.position) < 1e-10f;

@@ -41,14 +41,30 @@ class WorldObjectsController : public ControllerBase {
     }
 
     void InitializeNew(WorldObject& object) {
-        const int postfix = model->SaveKeyPostfix() + 1;
+        // After a damaged list the count may lag behind the postfixes given out, whose records must stay their own.
+        int postfix = model->SaveKeyPostfix();
+        do {
+            postfix = postfix < std::numeric_limits<int>::max() ? postfix + 1 : 1;
+        } while (IsListed(postfix) || object.HasRecordsUnder(postfix));
         model->SetSaveKeyPostfix(postfix);
         object.Initialize(postfix);
         model->WorldObjectSaveDatas().push_back({object.GetWorldObjectID(), postfix});
         model->WorldObjectCreated(object);
     }
 
+    bool IsListed(int postfix) const {
+        return std::ranges::any_of(model->WorldObjectSaveDatas(), [postfix](const Models::WorldObjectSaveData& entry) {
+            return entry.saveKeyPostfix == postfix;
+        });
+    }
+
     void RestoreWorldObjects() {
+        // A damaged list may name one object twice: the second would share the first's records, and double its
+        // contents.
+        std::set<int> listed;
+        std::erase_if(model->WorldObjectSaveDatas(), [&listed](const Models::WorldObjectSaveData& entry) {
+            return !listed.insert(entry.saveKeyPostfix).second;
+        });
         for (const Models::WorldObjectSaveData& entry : model->WorldObjectSaveDatas()) {
             WorldObject* object = InstantiateObject(entry.id, {}, {});
             if (!object) continue;

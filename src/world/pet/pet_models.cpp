@@ -103,9 +103,14 @@ void PetLevelingModel::Update() {
     if (sinceResetCheck < ResetCheckSeconds) return;
     sinceResetCheck = 0;
     const DateTime now = DateTime::Now();
-    if (now <= ResetDailyExpDate()) return;
+    const DateTime nextReset = now.Date().AddDays(1).AddHours(DailyResetHour);
+    if (now <= ResetDailyExpDate()) {
+        // The clock was set back: the day's count stays until the next reset hour.
+        data.resetDailyExpDate = std::min(data.resetDailyExpDate, nextReset.Ticks());
+        return;
+    }
     data.expToday = 0;
-    data.resetDailyExpDate = now.Date().AddDays(1).AddHours(DailyResetHour).Ticks();
+    data.resetDailyExpDate = nextReset.Ticks();
 }
 
 void PetLevelingModel::OnApplied() {

@@ -30,6 +30,9 @@ void Spawner::StartRespawn() {
 
 void Spawner::StartRespawnProcess() {
     StopRespawnProcessRoutine();
+    // A moment further off than the whole delay means that the clock was set back; the wait is never longer.
+    const DateTime latest = DateTime::Now().AddSeconds(respawnDelaySec);
+    if (DateTime(respawnTimeTicks) > latest) respawnTimeTicks = latest.Ticks();
     const TimeSpan remaining = DateTime(respawnTimeTicks) - DateTime::Now();
     respawnProcessRoutine = StartRoutine(RespawnProcess(static_cast<float>(remaining.TotalSeconds())));
 }

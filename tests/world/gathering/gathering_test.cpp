@@ -76,6 +76,17 @@ TEST_F(GatheringTest, WhatWasUsedStaysSoOverARestartUntilItIsDue) {
     EXPECT_TRUE(FindObject("Island Pickups/Barrel/Whole").ActiveSelf());
 }
 
+TEST_F(GatheringTest, AClockSetBackMakesNothingWaitLongerThanItsDelay) {
+    Pick("Island Pickups/Berry Bush");
+    Pick("Island Pickups/Berry Bush");
+    Smash(Find<DestroyableItemsDroper>("Island Pickups/Barrel"));
+    ComeBackAfter(-365 * Day);
+    EXPECT_FALSE(FindObject("Island Pickups/Berry Bush/Crop").ActiveSelf());
+    ComeBackAfter(Hour);
+    EXPECT_TRUE(FindObject("Island Pickups/Berry Bush/Crop").ActiveSelf());
+    EXPECT_TRUE(FindObject("Island Pickups/Barrel/Whole").ActiveSelf());
+}
+
 TEST_F(GatheringTest, SourcesBeyondASavedListAreRecordedToo) {
     auto& saver = Find<MineableResourcesSaver>();
     saver.ApplyData(R"({"mineableResourcesSaveDatas": []})");

@@ -1,0 +1,264 @@
+// The binary that players run, run as they would: killed while it saves, and on a disk that takes no more.
+
+#include <chrono>
+#include <csignal>
+#include <map>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <fcntl.h>
+#include <grp.h>
+#include <pwd.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "framework/cloud/cloud_saves_manager.h"
+#include "platform/core/random.h"
+#include "platform/storage/files.h"
+#include "platform/storage/saved_game.h"
+#include "support/engine_test.h"
+
+extern char** environ;
+
+namespace Veldra {
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+using namespace std::chrono_literals;
+using testing::HasSubstr;
+
+/// The game in a process of its own, drawing off screen without sound, its output going to a file.
+class GameProcess {
+public:
+    struct Conditions {
+        /// The most bytes that it may write to one file; writing past them fails as on a full disk.
+        std::optional<rlim_t> fileBytes;
+        /// Runs it as this user and group instead.
+        std::optional<std::pair<uid_t, gid_t>> user;
+    };
+
+    GameProcess(const std::vector<std::string>& arguments, const fs::path& output, Conditions conditions = {}) {
+        std::vector<std::string> texts = {VELDRA_GAME_BINARY};
+        texts.insert(texts.end(), arguments.begin(), arguments.end());
+        std::vector<std::string> environment = {"SDL_VIDEODRIVER=offscreen", "ALSOFT_DRIVERS=null",
+                                                "MESA_GLES_VERSION_OVERRIDE=3.0"};
+        for (char** variable = environ; *variable; ++variable) {
+            const std::string_view entry = *variable;
+            const std::string_view name = entry.substr(0, entry.find('='));
+            if (name != "SDL_VIDEODRIVER" && name != "ALSOFT_DRIVERS" && name != "DISPLAY")
+                environment.emplace_back(entry);
+        }
+        // Built before forking: the child may only make calls that are safe in a copy of a threaded process.
+        std::vector<char*> argv = Pointers(texts), envp = Pointers(environment);
+        pid = fork();
+        if (pid != 0) return;
+        const int file = open(output.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+        if (file < 0 || dup2(file, STDOUT_FILENO) < 0 || dup2(file, STDERR_FILENO) < 0) _exit(126);
+        if (conditions.fileBytes) {
+            // A write past the limit then fails with an error, instead of ending the process.
+            signal(SIGXFSZ, SIG_IGN);
+            const rlimit limit{*conditions.fileBytes, *conditions.fileBytes};
+            if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(126);
+        }
+        if (conditions.user && (setgroups(0, nullptr) != 0 || setgid(conditions.user->second) != 0 ||
+                                setuid(conditions.user->first) != 0)) {
+            _exit(126);
+        }
+        execve(argv[0], argv.data(), envp.data());
+        _exit(127);
+    }
+    ~GameProcess() { Kill(); }
+    GameProcess(const GameProcess&) = delete;
+    GameProcess& operator=(const GameProcess&) = delete;
+
+    bool IsRunning() {
+        if (!status && pid > 0 && waitpid(pid, &status.emplace(), WNOHANG) == 0) status.reset();
+        return !status;
+    }
+
+    void Signal(int number) const {
+        if (!status) kill(pid, number);
+    }
+
+    /// The exit status, or minus the signal that ended it; nothing if it still runs after the limit.
+    std::optional<int> Wait(Clock::duration limit) {
+        for (const auto end = Clock::now() + limit; IsRunning() && Clock::now() < end;)
+            std::this_thread::sleep_for(5ms);
+        if (IsRunning()) return std::nullopt;
+        return WIFEXITED(*status) ? WEXITSTATUS(*status) : -WTERMSIG(*status);
+    }
+
+    void Kill() {
+        Signal(SIGKILL);
+        Wait(30s);
+    }
+
+private:
+    static std::vector<char*> Pointers(std::vector<std::string>& texts) {
+        std::vector<char*> pointers;
+        for (std::string& text : texts) pointers.push_back(text.data());
+        pointers.push_back(nullptr);
+        return pointers;
+    }
+
+    pid_t pid = -1;
+    std::optional<int> status;
+};
+
+class RealBinaryTest : public EngineTest {
+protected:
+    fs::path PreferencesFile() const { return DataDirectory() / "preferences.json"; }
+    fs::path OutputFile() const { return scratch.Path() / "output.txt"; }
+    std::string Output() const { return ReadFile(OutputFile()).value_or(""); }
+
+    std::vector<std::string> Arguments(const fs::path& content = BuildInfo::ContentDirectory()) const {
+        return {"--data-dir", DataDirectory().string(), "--content", content.string(), "--window", "320x180"};
+    }
+
+    /// A player's first launch, past the consent form and the intro, so that the binary goes on into the world.
+    void PlayFirstLaunch() {
+        ASSERT_TRUE(ReplaceFile(PreferencesFile(), R"({"CutsceneFinished": 1})"));
+        Boot(ShippedContent());
+        WaitForWorld();
+        RunFor(2);
+        Quit();
+    }
+
+    /// The shipped content, with the game saving in every frame instead of once a minute.
+    fs::path ContentThatSavesAllTheTime() const {
+        const fs::path copy = scratch.Path() / "content";
+        fs::copy(BuildInfo::ContentDirectory(), copy, fs::copy_options::recursive);
+        const fs::path setup = copy / "framework/setup.json";
+        std::string text = ReadFile(setup).value();
+        const std::string_view usual = R"("TimeAutoSave": {})";
+        const size_t at = text.find(usual);
+        if (at == text.npos) throw std::runtime_error("the automatic save is not where it was");
+        text.replace(at, usual.size(), R"("TimeAutoSave": {"timeBetweenSaves": 0})");
+        if (!ReplaceFile(setup, text)) throw std::runtime_error("cannot change the copy of the content");
+        return copy;
+    }
+
+    /// The play time that the preferences hold; nothing unless the file and the saved game in it are whole.
+    std::optional<double> SavedPlayTime() const {
+        const std::optional<Json> values = Json::Parse(ReadFile(PreferencesFile()).value_or(""));
+        if (!values || !values->IsObject() || !SavedGame::Parse((*values)["Save1"].AsString())) return std::nullopt;
+        return (*values)[CloudSavesManager::DefaultPlayTimeKey].AsNumber();
+    }
+
+    /// Every file of the data folder, with its bytes.
+    std::map<fs::path, std::string> DataFiles() const {
+        std::map<fs::path, std::string> files;
+        for (const fs::directory_entry& entry : fs::recursive_directory_iterator(DataDirectory())) {
+            if (entry.is_regular_file()) files[entry.path()] = ReadFile(entry.path()).value_or("");
+        }
+        return files;
+    }
+
+    /// Waits for the game to report a write that failed, and then for it to go on and quit as usual.
+    void ExpectToPlayOnAfterAFailedWrite(GameProcess& game) const {
+        const auto saidSo = [&] { return Output().find("Could not write") != std::string::npos; };
+        for (const auto limit = Clock::now() + 90s; !saidSo(); std::this_thread::sleep_for(10ms)) {
+            ASSERT_TRUE(game.IsRunning()) << Output();
+            ASSERT_LT(Clock::now(), limit) << "no failed write was reported: " << Output();
+        }
+        std::this_thread::sleep_for(2s);
+        EXPECT_TRUE(game.IsRunning()) << Output();
+        game.Signal(SIGTERM);
+        EXPECT_EQ(game.Wait(60s), 0) << Output();
+    }
+
+    /// Every folder of the data folder open to all, and writable by its owner or by nobody.
+    void SetFoldersWritable(bool writable) const {
+        const auto mode = static_cast<fs::perms>(writable ? 0755 : 0555);
+        fs::permissions(DataDirectory(), mode);
+        for (const fs::directory_entry& entry : fs::recursive_directory_iterator(DataDirectory())) {
+            if (entry.is_directory()) fs::permissions(entry.path(), mode);
+        }
+    }
+
+    TemporaryFolder scratch;
+};
+
+TEST_F(RealBinaryTest, AGameKilledWhileItSavesStartsWithItsLastOrPreviousSave) {
+    PlayFirstLaunch();
+    const fs::path content = ContentThatSavesAllTheTime();
+    Rng dice(5);
+    for (int round = 0; round < 8; ++round) {
+        SCOPED_TRACE(fmt::format("round {}", round));
+        const std::optional<double> atLaunch = SavedPlayTime();
+        ASSERT_TRUE(atLaunch);
+        GameProcess game(Arguments(content), OutputFile());
+
+        // The file is replaced whole, so that every look at it finds a whole saved game.
+        double newest = *atLaunch;
+        const auto watch = [&] {
+            const std::optional<double> played = SavedPlayTime();
+            EXPECT_TRUE(played) << "a look found the preferences damaged";
+            newest = std::max(newest, played.value_or(0));
+        };
+        for (const auto limit = Clock::now() + 90s; newest == *atLaunch; std::this_thread::sleep_for(2ms)) {
+            ASSERT_TRUE(game.IsRunning()) << Output();
+            ASSERT_LT(Clock::now(), limit) << "the game never saved: " << Output();
+            watch();
+        }
+        // Half the rounds end in the save made on quitting.
+        if (round % 2) game.Signal(SIGTERM);
+        const auto killing = Clock::now() + std::chrono::microseconds(dice.Range(0, round % 2 ? 300'000 : 1'500'000));
+        while (Clock::now() < killing) watch();
+        game.Kill();
+        const std::optional<int> ended = game.Wait(0s);
+        // A game may finish quitting before the kill.
+        EXPECT_TRUE(ended == -SIGKILL || (round % 2 && ended == 0)) << ended.value_or(1000);
+
+        const std::optional<double> kept = SavedPlayTime();
+        ASSERT_TRUE(kept) << "the preferences are damaged";
+        EXPECT_GE(*kept, newest) << "a save that had reached the disk was lost";
+        // Any damage would be an error in the log, and fail the test.
+        Boot(ShippedContent());
+        WaitForWorld();
+        for (const std::string& line : LogLines()) EXPECT_THAT(line, testing::Not(HasSubstr("backup")));
+        Quit();
+    }
+}
+
+TEST_F(RealBinaryTest, OnAFullDiskTheGamePlaysOnSaysSoAndKeepsTheOldSaveWhole) {
+    PlayFirstLaunch();
+    const std::map<fs::path, std::string> before = DataFiles();
+    GameProcess game(Arguments(ContentThatSavesAllTheTime()), OutputFile(),
+                     {.fileBytes = ReadFile(PreferencesFile())->size() / 2});
+    ExpectToPlayOnAfterAFailedWrite(game);
+    EXPECT_THAT(Output(), HasSubstr("File too large"));
+    // Smaller files may still fit.
+    for (const char* file :
+         {"preferences.json", "preferences.json.bak", "services/cloud/save_0.bin", "services/cloud/save_0.json"}) {
+        EXPECT_EQ(ReadFile(DataDirectory() / file), before.at(DataDirectory() / file)) << file;
+    }
+    Boot(ShippedContent());
+    WaitForWorld();
+}
+
+TEST_F(RealBinaryTest, OnAFolderThatItMayNotWriteTheGamePlaysOnSaysSoAndChangesNothing) {
+    PlayFirstLaunch();
+    const std::map<fs::path, std::string> before = DataFiles();
+    SetFoldersWritable(false);
+    // The system's administrator writes anywhere, so that a folder is read-only only to somebody else.
+    std::optional<std::pair<uid_t, gid_t>> user;
+    if (geteuid() == 0) {
+        const passwd* nobody = getpwnam("nobody");
+        ASSERT_TRUE(nobody);
+        user.emplace(nobody->pw_uid, nobody->pw_gid);
+    }
+    fs::permissions(scratch.Path(), static_cast<fs::perms>(0755));
+    GameProcess game(Arguments(ContentThatSavesAllTheTime()), OutputFile(), {.user = user});
+    ExpectToPlayOnAfterAFailedWrite(game);
+    EXPECT_THAT(Output(), HasSubstr("Permission denied"));
+    SetFoldersWritable(true);
+    EXPECT_EQ(DataFiles(), before);
+}
+
+}  // namespace
+}  // namespace Veldra
