@@ -47,4 +47,8 @@ void DailyRewardsModel::ApplyData(const std::string& text) {
     OnChanged.Raise();
 }
 
+void DailyRewardsModel::AddItemSources(ItemSources& sources) const {
+    for (const DailyReward& reward : rewards) sources.Add(std::span(&reward.itemReward, 1));
+}
+
 }  // namespace Veldra::Models

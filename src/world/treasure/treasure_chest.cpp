@@ -80,4 +80,6 @@ void TreasureChest::FinishRising() {
     contents.AddItems(lootSettings->GetRandomLoot());
 }
 
+void TreasureChest::AddItemSources(ItemSources& sources) const { sources.Add(lootSettings); }
+
 }  // namespace Veldra
