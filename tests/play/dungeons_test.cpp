@@ -3,12 +3,14 @@
 #include "framework/cinematics/cinematics_model.h"
 #include "framework/dungeons/dungeon_saves_model.h"
 #include "framework/scenes/scene_transition_model.h"
+#include "framework/tutorial_model.h"
 #include "platform/character/character_locomotion.h"
 #include "platform/input/input.h"
 #include "platform/ui/canvas.h"
 #include "player/damage/damage_mediator.h"
 #include "player/damage/player_damageable.h"
 #include "player/vitals/vitals.h"
+#include "quests/storyline/main_quests_model.h"
 #include "support/items_fixture.h"
 #include "world/bosses/underground_boss_spawner.h"
 #include "world/creatures/enemies_spawner.h"
@@ -98,6 +100,7 @@ protected:
         ASSERT_EQ(Scene(), IslandScene);
     }
 
+    static Models::MainQuestsModel& Storyline() { return *GameModels().mainQuestsModel; }
     static GameObject& Warden() { return *Ref(Find<EnemiesSpawner>("Warden").SpawnedEnemy()); }
 };
 
@@ -242,21 +245,49 @@ TEST_F(DungeonTest, TheKeyThatReleasesTheOrcWorksInDevelopmentBuildsOnly) {
     }
 }
 
-TEST_F(DungeonTest, PowderAndCrystalOpenTheWayToTheTowerAndTheBarrowStaysSealed) {
+TEST_F(DungeonTest, PowderAndCrystalOpenTheWayToTheTowerOnlyWhenTheStoryGetsThereAndTheBarrowStaysSealed) {
     ClearWildlife();
+    GameModels().TutorialModel->SetIsTutorialComplete(true);
     Give("Blasting Powder");
     Give("Ward Crystal");
+    // The storyline binds the goals of its chapter when it starts.
+    const auto reachStep = [&](int step) {
+        Storyline().SetActiveChapterID(5);
+        Storyline().SetQuestActiveStepIndex(501, step);
+        RestartWorld();
+        ClearWildlife();
+    };
+
+    // Spent early, the powder or the crystal would be gone before the step that needs them.
+    Storyline().SetActiveChapterID(4);
     StandBefore(*this, "Rockfall", 3);
+    RunFor(0.2);
+    EXPECT_FALSE(ui.IsShown("Device Cursor"));
     EXPECT_FALSE(CanWalkStraightTo("Rockfall", 2));
-    Use("Rockfall", "Device Cursor");
+
+    reachStep(1);
+    StandBefore(*this, "Rockfall", 3);
+    Use("Rockfall/Charge/Keg Place", "Device Cursor", 0.5f);
+    EXPECT_EQ(InBag("Blasting Powder"), 0);
+    EXPECT_TRUE(FindObject("Rockfall/Charge/Keg").ActiveSelf());
+    RunFor(4);
+    EXPECT_EQ(Storyline().GetQuestActiveStepIndex(501), 1) << "the charge takes its time";
+    RunFor(1.5);
+    EXPECT_EQ(Storyline().GetQuestActiveStepIndex(501), 2);
     EXPECT_TRUE(CanWalkStraightTo("Rockfall"));
 
     StandBefore(*this, "Sealed Door");
     EXPECT_TRUE(ui.IsShown("Entrance Cursor/Coming Soon"));
-    StandBefore(*this, "Magic Wall", 3);
+    StandBefore(*this, "Magic Wall", 3.5f);
     EXPECT_FALSE(PushTowards(FindObject("Tower Door").Position(), [] { return Scene() == TowerScene; }, 2));
-    Use("Magic Wall", "Device Cursor");
+    StandBefore(*this, "Magic Wall", 3.5f);
+    Use("Magic Wall/Charge/Crystal Place", "Device Cursor", 0.2f);
+    EXPECT_EQ(InBag("Ward Crystal"), 0);
+    RunFor(6.5);
+    EXPECT_EQ(Storyline().GetQuestActiveStepIndex(501), 3);
     RestartWorld(Day);
+    EXPECT_FALSE(FindObject("Magic Wall/Barrier").ActiveSelf());
+    EXPECT_FALSE(FindObject("Rockfall/Barrier").ActiveSelf());
     GoThrough("Tower Door", TowerScene);
     WalkOut(IslandScene);
 }
