@@ -190,8 +190,15 @@ TEST_F(DungeonTest, TheOrcIsFoughtBehindClosedDoorsAndReturnsOnlyWithTheTemple) 
         ASSERT_TRUE(
             PushTowards(FindObject("Tomb").Position(), [] { return FindObject("Orc Chief").ActiveSelf(); }, 10));
     };
+    // Killed before the story asks for him, the chief would not be back for that step until the temple resets.
+    GameModels().TutorialModel->SetIsTutorialComplete(true);
     TravelTo(*this, TempleScene);
     TravelTo(*this, HallScene);
+    EXPECT_FALSE(PushTowards(FindObject("Tomb").Position(), [] { return FindObject("Orc Chief").ActiveSelf(); }, 10));
+    EXPECT_TRUE(CanWalkStraightTo("Crypt"));
+
+    Storyline().SetActiveChapterID(4);
+    RestartWorld();
     startFight();
     PlayerDamageable::OfPlayer().SetImmunity(true);
     EXPECT_FALSE(CanWalkStraightTo("Crypt"));
@@ -206,6 +213,7 @@ TEST_F(DungeonTest, TheOrcIsFoughtBehindClosedDoorsAndReturnsOnlyWithTheTemple) 
     ASSERT_TRUE(RunUntil([] { return FindObject("Orc Chief").ActiveSelf(); }, 1));
     Hit(FindObject("Orc Chief"), 5000);
     RunFor(0.5);
+    EXPECT_EQ(Storyline().GetQuestActiveStepIndex(403), 1);
     player.WalkTo(FindObject("Ward").Position(), 1.8f);
     Use("Ward", "Interact Cursor", 0.5f);
     EXPECT_EQ(InBag("Ward Crystal"), 1);
