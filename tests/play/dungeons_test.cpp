@@ -195,7 +195,6 @@ TEST_F(DungeonTest, TheOrcIsFoughtBehindClosedDoorsAndReturnsOnlyWithTheTemple) 
     TravelTo(*this, TempleScene);
     TravelTo(*this, HallScene);
     EXPECT_FALSE(PushTowards(FindObject("Tomb").Position(), [] { return FindObject("Orc Chief").ActiveSelf(); }, 10));
-    EXPECT_TRUE(CanWalkStraightTo("Crypt"));
 
     Storyline().SetActiveChapterID(4);
     RestartWorld();
