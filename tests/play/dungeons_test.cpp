@@ -6,6 +6,7 @@
 #include "framework/tutorial_model.h"
 #include "platform/character/character_locomotion.h"
 #include "platform/input/input.h"
+#include "platform/render/sky.h"
 #include "platform/ui/canvas.h"
 #include "player/damage/damage_mediator.h"
 #include "player/damage/player_damageable.h"
@@ -15,6 +16,7 @@
 #include "world/bosses/underground_boss_spawner.h"
 #include "world/creatures/enemies_spawner.h"
 #include "world/creatures/enemy_health.h"
+#include "world/day_night/day_night_cycle_model.h"
 #include "world/puzzles/puzzle_switches.h"
 #include "world/puzzles/tower_lift.h"
 
@@ -370,6 +372,32 @@ TEST_F(DungeonTest, TheWardensBubbleShieldsItSparesThoseInCoverAndNeverOutlastsA
     TravelTo(*this, TowerScene);
     Hit(Warden(), 100);
     EXPECT_FALSE(Warden().GetComponent<EnemyHealth>()->IsFull());
+}
+
+TEST_F(DungeonTest, TheWardensFallEndsTheStormAboveTheTowerAndTheIsland) {
+    GameModels().TutorialModel->SetIsTutorialComplete(true);
+    Storyline().SetActiveChapterID(5);
+    RestartWorld();
+    const auto weathers = [&] {
+        std::set<std::string> seen;
+        for (int change = 0; change < 40; ++change) {
+            GameModels().dayNightCycleModel->SetChangeWeatherTime(0);
+            Step();
+            seen.insert(Sky::Instance()->CurrentWeather()->Name());
+        }
+        return seen;
+    };
+    EXPECT_TRUE(weathers().contains("Storm"));
+    TravelTo(*this, TowerScene);
+    EXPECT_TRUE(FindObject("Eye Of The Storm/Storm").ActiveSelf());
+
+    Storyline().SetQuestIsComplete(504, true);
+    Step();
+    EXPECT_FALSE(FindObject("Eye Of The Storm/Storm").ActiveSelf());
+    TravelTo(*this, IslandScene, "Tower");
+    EXPECT_THAT(weathers(), testing::IsSubsetOf({"Clear", "Fog"}));
+    RestartWorld();
+    EXPECT_THAT(weathers(), testing::IsSubsetOf({"Clear", "Fog"}));
 }
 
 }  // namespace
