@@ -17,6 +17,7 @@
 #include "world/creatures/enemies_spawner.h"
 #include "world/creatures/enemy_health.h"
 #include "world/day_night/day_night_cycle_model.h"
+#include "world/puzzles/activate_by_items.h"
 #include "world/puzzles/puzzle_switches.h"
 #include "world/puzzles/tower_lift.h"
 
@@ -299,6 +300,22 @@ TEST_F(DungeonTest, PowderAndCrystalOpenTheWayToTheTowerOnlyWhenTheStoryGetsTher
     EXPECT_FALSE(FindObject("Rockfall/Barrier").ActiveSelf());
     GoThrough("Tower Door", TowerScene);
     WalkOut(IslandScene);
+}
+
+TEST_F(DungeonTest, AChargeSetBeforeItsStepGoesOffWhenTheStoryGetsThere) {
+    GameModels().TutorialModel->SetIsTutorialComplete(true);
+    Storyline().SetActiveChapterID(5);
+    RestartWorld();
+    ClearWildlife();
+    // As a game saved before the rockfall waited for its step left it.
+    FindObject("Rockfall/Charge/Keg Place").GetComponent<ActivateByItems>()->SetActivated(true);
+    RunFor(6);
+    EXPECT_TRUE(FindObject("Rockfall/Barrier").ActiveSelf());
+
+    Storyline().TriggerWorldQuestEvent("OdoWardenTold");
+    RunFor(5.5);
+    EXPECT_EQ(Storyline().GetQuestActiveStepIndex(501), 2);
+    EXPECT_FALSE(FindObject("Rockfall/Barrier").ActiveSelf());
 }
 
 TEST_F(DungeonTest, TheLiftOpensFloorByFloorAndCarriesOnAfterAReload) {
