@@ -302,20 +302,29 @@ TEST_F(DungeonTest, PowderAndCrystalOpenTheWayToTheTowerOnlyWhenTheStoryGetsTher
     WalkOut(IslandScene);
 }
 
-TEST_F(DungeonTest, AChargeSetBeforeItsStepGoesOffWhenTheStoryGetsThere) {
+TEST_F(DungeonTest, ChargeAndCrystalSetInAnOlderGameGoOffWhenTheStoryGetsThere) {
+    // An older game could set them before their steps: the devices are saved as used, while the story is behind.
     GameModels().TutorialModel->SetIsTutorialComplete(true);
     Storyline().SetActiveChapterID(5);
+    const auto use = [&](int step, std::string_view device) {
+        Storyline().SetQuestActiveStepIndex(501, step);
+        RestartWorld();
+        FindObject(device).GetComponent<ActivateByItems>()->SetActivated(true);
+    };
+    use(2, "Magic Wall/Charge/Crystal Place");
+    use(1, "Rockfall/Charge/Keg Place");
+    Storyline().SetQuestActiveStepIndex(501, 0);
     RestartWorld();
     ClearWildlife();
-    // As a game saved before the rockfall waited for its step left it.
-    FindObject("Rockfall/Charge/Keg Place").GetComponent<ActivateByItems>()->SetActivated(true);
-    RunFor(6);
     EXPECT_TRUE(FindObject("Rockfall/Barrier").ActiveSelf());
 
     Storyline().TriggerWorldQuestEvent("OdoWardenTold");
     RunFor(5.5);
     EXPECT_EQ(Storyline().GetQuestActiveStepIndex(501), 2);
     EXPECT_FALSE(FindObject("Rockfall/Barrier").ActiveSelf());
+    RunFor(6.5);
+    EXPECT_EQ(Storyline().GetQuestActiveStepIndex(501), 3);
+    EXPECT_FALSE(FindObject("Magic Wall/Barrier").ActiveSelf());
 }
 
 TEST_F(DungeonTest, TheLiftOpensFloorByFloorAndCarriesOnAfterAReload) {

@@ -31,11 +31,6 @@ public:
     Event<> OnChanged;
 
 private:
-    /// A device that comes back into play says again what it is, so that what it sets going follows it there: a
-    /// device switched on by the storyline after it was used goes on from where it was.
-    void OnEnable() override {
-        if (Activated()) Announce();
-    }
     void OnApplied() override { Announce(); }
     void Announce();
 
