@@ -1,5 +1,6 @@
-// The content check that a player can finish the game without paying real money: everything that a goal, a recipe, a
-// device or a collection asks for can be had in play, and every creature that a goal asks to kill is out there.
+// The content check that a player can finish the game without paying real money: everything that a goal, an offered
+// recipe, a device or a collection asks for can be had in play, every piece that a goal asks to build can be placed,
+// and every creature that a goal asks to kill is out there.
 
 #include "items/sources/item_sources.h"
 #include "platform/inventory/crafting.h"
@@ -66,6 +67,8 @@ private:
         } else if (const auto* picked = dynamic_cast<const PickupSpawnerItemConditionData*>(condition)) {
             Want(*picked, "itemDefinition", picked->itemDefinition, {ItemSourceKind::Picked},
                  "\"{}\" grows or lies nowhere to be picked up");
+        } else if (const auto* piece = dynamic_cast<const PieceConditionData*>(condition)) {
+            Piece(*piece);
         } else if (const auto* item = dynamic_cast<const ItemConditionData*>(condition)) {
             Need(*item, "itemDefinition", item->itemDefinition);
         } else if (const auto* mined = dynamic_cast<const MineResourcesConditionData*>(condition)) {
@@ -77,6 +80,17 @@ private:
         } else if (const auto* kills = dynamic_cast<const KillEnemiesConditionData*>(condition)) {
             for (const TargetID creature : kills->enemyIDs) Creature(*kills, "enemyIDs", creature);
         }
+    }
+
+    /// A piece is placed from its building item, or paid for with the ingredients of the recipe that makes that item.
+    void Piece(const PieceConditionData& piece) {
+        if (piece.buildingName.empty()) return;
+        for (const ItemDefinition* item : check.GetContent().All<ItemDefinition>()) {
+            const bool builds = item->AttributeOr<std::string>("BuildingPieceName", "") == piece.buildingName;
+            if (builds && sources.CanHave(*item)) return;
+        }
+        check.Error(piece, "buildingName",
+                    fmt::format("no building item for \"{}\" can be had without real money", piece.buildingName));
     }
 
     void Need(const Object& subject, std::string_view field, const ItemDefinition* item) {

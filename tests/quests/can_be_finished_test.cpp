@@ -84,13 +84,16 @@ TEST(CanBeFinishedTest, DevicesCollectionsAndCreaturesAreCheckedToo) {
     const std::vector<std::string> errors = ContentErrors(Fixture(R"(
       "templates": [{"name": "Gate", "ActivateByItems": {"key": "Gate", "requiredItems": [["Powder", 2]]}},
                     {"name": "Book", "CollectionsModel": {"collections": [{"id": "Dust", "collectionItems": ["Powder"]}]}}],
-      "questSteps": [{"name": "S", "questConditionData": {"type": "KillEnemiesConditionData", "enemyIDs": ["Crab", "Boar"]}}],
+      "questSteps": [{"name": "S", "questConditionData": {"type": "KillEnemiesConditionData", "enemyIDs": ["Crab", "Boar"]}},
+                     {"name": "Hut", "questConditionData": {"type": "PlacedBuildingPieceConditionData", "buildingName": "Hut"}}],
       "scenes": [{"name": "Shore", "buildIndex": 2, "children": [{"name": "Haunt", "EnemiesSpawner": {"enemyTargetID": "Boar"}}]}])"));
     EXPECT_THAT(errors, Contains(AllOf(HasSubstr("/templates/0/ActivateByItems/requiredItems"), HasSubstr(NoPowder))));
     EXPECT_THAT(errors, Contains(AllOf(HasSubstr("collectionItems"), HasSubstr(NoPowder))));
     EXPECT_THAT(errors, Contains(HasSubstr("/questSteps/0/questConditionData/enemyIDs: no scene or spawner brings the "
                                            "creature \"Crab\"")));
     EXPECT_THAT(errors, Not(Contains(HasSubstr("creature \"Boar\""))));
+    EXPECT_THAT(errors,
+                Contains(HasSubstr("/questSteps/1/questConditionData/buildingName: no building item for \"Hut\"")));
 }
 
 }  // namespace
