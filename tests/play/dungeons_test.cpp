@@ -3,16 +3,21 @@
 #include "framework/cinematics/cinematics_model.h"
 #include "framework/dungeons/dungeon_saves_model.h"
 #include "framework/scenes/scene_transition_model.h"
+#include "framework/tutorial_model.h"
 #include "platform/character/character_locomotion.h"
 #include "platform/input/input.h"
+#include "platform/render/sky.h"
 #include "platform/ui/canvas.h"
 #include "player/damage/damage_mediator.h"
 #include "player/damage/player_damageable.h"
 #include "player/vitals/vitals.h"
+#include "quests/storyline/main_quests_model.h"
 #include "support/items_fixture.h"
 #include "world/bosses/underground_boss_spawner.h"
 #include "world/creatures/enemies_spawner.h"
 #include "world/creatures/enemy_health.h"
+#include "world/day_night/day_night_cycle_model.h"
+#include "world/puzzles/activate_by_items.h"
 #include "world/puzzles/puzzle_switches.h"
 #include "world/puzzles/tower_lift.h"
 
@@ -98,6 +103,7 @@ protected:
         ASSERT_EQ(Scene(), IslandScene);
     }
 
+    static Models::MainQuestsModel& Storyline() { return *GameModels().mainQuestsModel; }
     static GameObject& Warden() { return *Ref(Find<EnemiesSpawner>("Warden").SpawnedEnemy()); }
 };
 
@@ -187,8 +193,14 @@ TEST_F(DungeonTest, TheOrcIsFoughtBehindClosedDoorsAndReturnsOnlyWithTheTemple) 
         ASSERT_TRUE(
             PushTowards(FindObject("Tomb").Position(), [] { return FindObject("Orc Chief").ActiveSelf(); }, 10));
     };
+    // Killed before the story asks for him, the chief would not be back for that step until the temple resets.
+    GameModels().TutorialModel->SetIsTutorialComplete(true);
     TravelTo(*this, TempleScene);
     TravelTo(*this, HallScene);
+    EXPECT_FALSE(PushTowards(FindObject("Tomb").Position(), [] { return FindObject("Orc Chief").ActiveSelf(); }, 10));
+
+    Storyline().SetActiveChapterID(4);
+    RestartWorld();
     startFight();
     PlayerDamageable::OfPlayer().SetImmunity(true);
     EXPECT_FALSE(CanWalkStraightTo("Crypt"));
@@ -203,6 +215,7 @@ TEST_F(DungeonTest, TheOrcIsFoughtBehindClosedDoorsAndReturnsOnlyWithTheTemple) 
     ASSERT_TRUE(RunUntil([] { return FindObject("Orc Chief").ActiveSelf(); }, 1));
     Hit(FindObject("Orc Chief"), 5000);
     RunFor(0.5);
+    EXPECT_EQ(Storyline().GetQuestActiveStepIndex(403), 1);
     player.WalkTo(FindObject("Ward").Position(), 1.8f);
     Use("Ward", "Interact Cursor", 0.5f);
     EXPECT_EQ(InBag("Ward Crystal"), 1);
@@ -242,23 +255,76 @@ TEST_F(DungeonTest, TheKeyThatReleasesTheOrcWorksInDevelopmentBuildsOnly) {
     }
 }
 
-TEST_F(DungeonTest, PowderAndCrystalOpenTheWayToTheTowerAndTheBarrowStaysSealed) {
+TEST_F(DungeonTest, PowderAndCrystalOpenTheWayToTheTowerOnlyWhenTheStoryGetsThereAndTheBarrowStaysSealed) {
     ClearWildlife();
+    GameModels().TutorialModel->SetIsTutorialComplete(true);
     Give("Blasting Powder");
     Give("Ward Crystal");
+    // The storyline binds the goals of its chapter when it starts.
+    const auto reachStep = [&](int step) {
+        Storyline().SetActiveChapterID(5);
+        Storyline().SetQuestActiveStepIndex(501, step);
+        RestartWorld();
+        ClearWildlife();
+    };
+
+    // Spent early, the powder or the crystal would be gone before the step that needs them.
+    Storyline().SetActiveChapterID(4);
     StandBefore(*this, "Rockfall", 3);
+    RunFor(0.2);
+    EXPECT_FALSE(ui.IsShown("Device Cursor"));
     EXPECT_FALSE(CanWalkStraightTo("Rockfall", 2));
-    Use("Rockfall", "Device Cursor");
+
+    reachStep(1);
+    StandBefore(*this, "Rockfall", 3);
+    Use("Rockfall/Charge/Keg Place", "Device Cursor", 0.5f);
+    EXPECT_EQ(InBag("Blasting Powder"), 0);
+    EXPECT_TRUE(FindObject("Rockfall/Charge/Keg").ActiveSelf());
+    RunFor(4);
+    EXPECT_EQ(Storyline().GetQuestActiveStepIndex(501), 1) << "the charge takes its time";
+    RunFor(1.5);
+    EXPECT_EQ(Storyline().GetQuestActiveStepIndex(501), 2);
     EXPECT_TRUE(CanWalkStraightTo("Rockfall"));
 
     StandBefore(*this, "Sealed Door");
     EXPECT_TRUE(ui.IsShown("Entrance Cursor/Coming Soon"));
-    StandBefore(*this, "Magic Wall", 3);
+    StandBefore(*this, "Magic Wall", 3.5f);
     EXPECT_FALSE(PushTowards(FindObject("Tower Door").Position(), [] { return Scene() == TowerScene; }, 2));
-    Use("Magic Wall", "Device Cursor");
+    StandBefore(*this, "Magic Wall", 3.5f);
+    Use("Magic Wall/Charge/Crystal Place", "Device Cursor", 0.2f);
+    EXPECT_EQ(InBag("Ward Crystal"), 0);
+    RunFor(6.5);
+    EXPECT_EQ(Storyline().GetQuestActiveStepIndex(501), 3);
     RestartWorld(Day);
+    EXPECT_FALSE(FindObject("Magic Wall/Barrier").ActiveSelf());
+    EXPECT_FALSE(FindObject("Rockfall/Barrier").ActiveSelf());
     GoThrough("Tower Door", TowerScene);
     WalkOut(IslandScene);
+}
+
+TEST_F(DungeonTest, ChargeAndCrystalSetInAnOlderGameGoOffWhenTheStoryGetsThere) {
+    // An older game could set them before their steps: the devices are saved as used, while the story is behind.
+    GameModels().TutorialModel->SetIsTutorialComplete(true);
+    Storyline().SetActiveChapterID(5);
+    const auto use = [&](int step, std::string_view device) {
+        Storyline().SetQuestActiveStepIndex(501, step);
+        RestartWorld();
+        FindObject(device).GetComponent<ActivateByItems>()->SetActivated(true);
+    };
+    use(2, "Magic Wall/Charge/Crystal Place");
+    use(1, "Rockfall/Charge/Keg Place");
+    Storyline().SetQuestActiveStepIndex(501, 0);
+    RestartWorld();
+    ClearWildlife();
+    EXPECT_TRUE(FindObject("Rockfall/Barrier").ActiveSelf());
+
+    Storyline().TriggerWorldQuestEvent("OdoWardenTold");
+    RunFor(5.5);
+    EXPECT_EQ(Storyline().GetQuestActiveStepIndex(501), 2);
+    EXPECT_FALSE(FindObject("Rockfall/Barrier").ActiveSelf());
+    RunFor(6.5);
+    EXPECT_EQ(Storyline().GetQuestActiveStepIndex(501), 3);
+    EXPECT_FALSE(FindObject("Magic Wall/Barrier").ActiveSelf());
 }
 
 TEST_F(DungeonTest, TheLiftOpensFloorByFloorAndCarriesOnAfterAReload) {
@@ -332,6 +398,32 @@ TEST_F(DungeonTest, TheWardensBubbleShieldsItSparesThoseInCoverAndNeverOutlastsA
     TravelTo(*this, TowerScene);
     Hit(Warden(), 100);
     EXPECT_FALSE(Warden().GetComponent<EnemyHealth>()->IsFull());
+}
+
+TEST_F(DungeonTest, TheWardensFallEndsTheStormAboveTheTowerAndTheIsland) {
+    GameModels().TutorialModel->SetIsTutorialComplete(true);
+    Storyline().SetActiveChapterID(5);
+    RestartWorld();
+    const auto weathers = [&] {
+        std::set<std::string> seen;
+        for (int change = 0; change < 40; ++change) {
+            GameModels().dayNightCycleModel->SetChangeWeatherTime(0);
+            Step();
+            seen.insert(Sky::Instance()->CurrentWeather()->Name());
+        }
+        return seen;
+    };
+    EXPECT_TRUE(weathers().contains("Storm"));
+    TravelTo(*this, TowerScene);
+    EXPECT_TRUE(FindObject("Eye Of The Storm/Storm").ActiveSelf());
+
+    Storyline().SetQuestIsComplete(504, true);
+    Step();
+    EXPECT_FALSE(FindObject("Eye Of The Storm/Storm").ActiveSelf());
+    TravelTo(*this, IslandScene, "Tower");
+    EXPECT_THAT(weathers(), testing::IsSubsetOf({"Clear", "Fog"}));
+    RestartWorld();
+    EXPECT_THAT(weathers(), testing::IsSubsetOf({"Clear", "Fog"}));
 }
 
 }  // namespace

@@ -164,6 +164,7 @@ protected:
         EXPECT_EQ(IsOpen(ViewConfigID::Map), isOnIsland);
         ui.Tap(isOnIsland ? "Map Window/Close" : "Hub/Close");
 
+        if (event == "OrcChiefFell") return DefeatTheOrcChief();
         if (event.starts_with("Odo")) return TalkTo("Odo");
         if (event.starts_with("Maren")) return TalkTo("Maren");
         const std::map<std::string, int> scenes{{"MineEntered", 3}, {"TempleEntered", 4}, {"TowerEntered", 6}};
@@ -179,6 +180,16 @@ protected:
             return RunFor(4.5);
         }
         FAIL() << "nothing here raises " << event;
+    }
+
+    /// The chief comes out of his tomb when the player steps into his hall.
+    void DefeatTheOrcChief() {
+        EnterScene(5);
+        player.PlaceAt(FindObject("Tomb Hall/Arena").Position());
+        ASSERT_TRUE(RunUntil([] { return FindObject("Orc Chief").ActiveSelf(); }, 2));
+        FindObject("Orc Chief").GetComponent<EnemyDamageable>()->DoDamage({.damage = 1e6f, .fromTarget = ThePlayer()});
+        RunFor(0.5);
+        EnterScene(4);
     }
 
     void TalkTo(const char* name) {

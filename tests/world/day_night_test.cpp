@@ -1,6 +1,7 @@
 #include "framework/models/models_holder.h"
 #include "framework/scenes/scene_transition_model.h"
 #include "platform/render/render_settings.h"
+#include "platform/scene/scenes.h"
 #include "support/engine_test.h"
 #include "world/day_night/day_night_cycle_controller.h"
 #include "world/day_night/day_night_cycle_model.h"
@@ -10,7 +11,7 @@ namespace {
 
 class DayNightTest : public EngineTest {
 protected:
-    void BootWithWeather(std::string_view presets) {
+    void BootWithWeather(std::string_view presets, std::string_view calmPresets = "[]") {
         BootFixture(R"({"weatherPresets": [{"name": "Dry"}, {"name": "Wet", "rain": 1}, {"name": "Cave"}],
             "templates": [{"name": "Own Light", "children": [{"name": "Sun"}, {"name": "Moon"}], "DayNightCycle": {
               "fakeSun": "Sun", "moon": "Moon", "lightIntensity": [0, 1, 0],
@@ -19,7 +20,7 @@ protected:
               {"name": "Models", "ModelsHolder": {}, "SceneTransitionModel": {}, "DayNightCycleModel": {"dayDurationSec": 10}},
               {"name": "Sky", "Sky": {"transitionTime": 1}, "DayNightCycleController": {"dungeonWeatherPreset": "Cave",
                 "dungeonLightDatas": [{"dungeonSceneIndex": 5, "lightFromDayTime": 0.125}], "weatherPresets": )" +
-                    std::string(presets) + "}}]}]}");
+                    std::string(presets) + R"(, "calmWeatherPresets": )" + std::string(calmPresets) + "}}]}]}");
         Step(3);
     }
 
@@ -70,6 +71,26 @@ TEST_F(DayNightTest, ADungeonHoldsTheLightAndGivesTheOnlyWeatherBack) {
     ArriveIn(2);
     EXPECT_NEAR(Sky::Instance()->TimeOfDay(), 12, 0.2);
     EXPECT_EQ(WeatherName(), "Wet");
+}
+
+TEST_F(DayNightTest, CalmWeatherTakesOverAtOnceButWaitsForTheWayOutOfADungeon) {
+    BootWithWeather(R"([{"weatherPreset": "Wet", "durationDaysMin": 5, "durationDaysMax": 5}])",
+                    R"([{"weatherPreset": "Dry", "durationDaysMin": 5, "durationDaysMax": 5}])");
+    auto& cycle = *Engine::Get<Scenes>().FindComponents<DayNightCycleController>().front();
+    EXPECT_EQ(WeatherName(), "Wet");
+    cycle.SetIsCalm(true);
+    EXPECT_EQ(WeatherName(), "Dry");
+    RunFor(20);
+    EXPECT_EQ(WeatherName(), "Dry") << "the calm list is the only one now";
+
+    cycle.SetIsCalm(false);
+    EXPECT_EQ(WeatherName(), "Wet");
+    ArriveIn(5);
+    cycle.SetIsCalm(true);
+    RunFor(1);
+    EXPECT_EQ(WeatherName(), "Cave");
+    ArriveIn(2);
+    EXPECT_EQ(WeatherName(), "Dry");
 }
 
 TEST_F(DayNightTest, ASceneCanLightItselfFromCurvesUntilItGoes) {

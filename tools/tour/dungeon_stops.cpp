@@ -1,5 +1,7 @@
 #include "driver/dungeon_driver.h"
+#include "framework/tutorial_model.h"
 #include "player/damage/player_damageable.h"
+#include "quests/storyline/main_quests_model.h"
 #include "tour/tour.h"
 #include "world/creatures/enemies_spawner.h"
 #include "world/creatures/enemy_health.h"
@@ -27,7 +29,12 @@ VELDRA_TOUR_STOP(DungeonDoors) {
     TravelTo(tour, IslandScene, "Mine");
     Show(tour, "dungeon-countdown", "Mine Door", 2.6f);
     Show(tour, "dungeon-sealed", "Sealed Door", 2.8f);
+    // The charge and the crystal have their places only while the story is at those steps.
+    GameModels().TutorialModel->SetIsTutorialComplete(true);
+    GameModels().mainQuestsModel->SetActiveChapterID(5);
+    GameModels().mainQuestsModel->SetQuestActiveStepIndex(501, 1);
     Show(tour, "dungeon-rockfall", "Rockfall", 4, 1.6f);
+    GameModels().mainQuestsModel->SetQuestActiveStepIndex(501, 2);
     Show(tour, "dungeon-magic-wall", "Magic Wall", 9, 3);
 }
 
@@ -48,6 +55,11 @@ VELDRA_TOUR_STOP(DungeonTemple) {
 }
 
 VELDRA_TOUR_STOP(DungeonHall) {
+    // The chief wakes only in the chapter that sends the player to him.
+    tour.BootWorld();
+    GameModels().TutorialModel->SetIsTutorialComplete(true);
+    GameModels().mainQuestsModel->SetActiveChapterID(4);
+    tour.RestartWorld();
     Enter(tour, HallScene);
     StandBefore(tour, "Tomb Hall", 11.5f);
     tour.RunFor(1.5);

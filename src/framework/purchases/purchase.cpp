@@ -41,4 +41,12 @@ void Purchase::Check(ContentCheck& check) const {
     }
 }
 
+void Purchase::AddItemSources(ItemSources& sources) const {
+    // Coins are earned in play, and nothing else here is worth real money. A video is not counted: ads may be
+    // declined or missing, and the game must be finishable without them.
+    if (priceType != PurchasePriceType::Free && priceType != PurchasePriceType::Coins) return;
+    sources.Add(itemsRewad);
+    sources.Add(randomItemsReward);
+}
+
 }  // namespace Veldra

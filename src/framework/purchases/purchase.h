@@ -1,5 +1,6 @@
 #pragma once
 
+#include "items/sources/item_sources.h"
 #include "platform/core/event.h"
 #include "platform/inventory/item_definition.h"
 
@@ -70,9 +71,10 @@ struct RandomCoinsSettings {
 };
 
 /// Something that can be bought: what it costs and what it grants.
-class Purchase : public Asset {
+class Purchase : public Asset, public IItemSource {
 public:
     static void Describe(Schema<Purchase>& schema);
+    void AddItemSources(ItemSources& sources) const override;
 
     PurchasePriceType priceType = PurchasePriceType::Free;
     int coinsPrice = 0;

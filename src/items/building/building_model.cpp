@@ -46,4 +46,10 @@ void BuildingModel::SetBuildingModeViewActive(bool active) {
     OnBuildingModeViewActiveChanged.Raise();
 }
 
+void BuildingModel::AddItemSources(ItemSources& sources) const {
+    for (const Category& category : buildingCategories) {
+        for (const CraftingRecipe* recipe : category.buildingRecipes) sources.Offer(recipe);
+    }
+}
+
 }  // namespace Veldra::Models

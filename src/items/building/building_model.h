@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "items/sources/item_sources.h"
 #include "platform/localization/localization.h"
 #include "platform/scene/component.h"
 
@@ -15,7 +16,7 @@ struct PieceSocket;
 namespace Veldra::Models {
 
 /// The catalogue of buildings, the one chosen for placing, and the events of the building mode.
-class BuildingModel : public Component {
+class BuildingModel : public Component, public IItemSource {
 public:
     struct Category {
         static void Describe(Schema<Category>& schema);
@@ -26,6 +27,7 @@ public:
     };
 
     static void Describe(Schema<BuildingModel>& schema);
+    void AddItemSources(ItemSources& sources) const override;
 
     const std::vector<Category>& BuildingCategories() const { return buildingCategories; }
     /// The first in the catalogue that makes the item, or none.

@@ -52,4 +52,8 @@ RecipeData CraftModel::RowOf(uint32_t recipeID) const {
 
 bool CraftModel::WasBought(uint32_t recipeID) const { return std::ranges::count(data.openRecipes, recipeID) > 0; }
 
+void CraftModel::AddItemSources(ItemSources& sources) const {
+    for (const RecipeData& row : recipeDatas) sources.Offer(row.recipe);
+}
+
 }  // namespace Veldra::Models

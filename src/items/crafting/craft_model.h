@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "items/sources/item_sources.h"
 #include "platform/inventory/crafting.h"
 #include "platform/storage/saver.h"
 
@@ -25,9 +26,10 @@ struct CraftData {
 };
 
 /// Which recipes the player may use. One that is not in the table costs nothing and needs level 1.
-class CraftModel : public Saved<CraftData> {
+class CraftModel : public Saved<CraftData>, public IItemSource {
 public:
     static void Describe(Schema<CraftModel>& schema);
+    void AddItemSources(ItemSources& sources) const override;
 
     const std::vector<RecipeData>& RecipeDatas() const { return recipeDatas; }
     const std::vector<uint32_t>& OpenRecipes() const { return data.openRecipes; }

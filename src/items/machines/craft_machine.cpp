@@ -126,4 +126,8 @@ void CraftMachine::OnApplied() {
     if (currentCraftRecipe) AnnounceStart(*currentCraftRecipe);
 }
 
+void CraftMachine::AddItemSources(ItemSources& sources) const {
+    for (const CraftMachineRecipe* recipe : recipes) sources.Offer(&recipe->Recipe());
+}
+
 }  // namespace Veldra

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "items/sources/item_sources.h"
 #include "platform/inventory/crafting.h"
 #include "platform/inventory/inventory.h"
 #include "platform/localization/localization.h"
@@ -38,9 +39,10 @@ struct CraftMachineData {
 
 /// A station that makes the first of its recipes that it can, batch after batch, from one inventory into another.
 /// It works on while the game is paused, but not while it is disabled or the game is closed.
-class CraftMachine : public Saved<CraftMachineData> {
+class CraftMachine : public Saved<CraftMachineData>, public IItemSource {
 public:
     static void Describe(Schema<CraftMachine>& schema);
+    void AddItemSources(ItemSources& sources) const override;
 
     /// In order of priority.
     const std::vector<const CraftMachineRecipe*>& Recipes() const { return recipes; }

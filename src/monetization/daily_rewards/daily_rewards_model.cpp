@@ -50,4 +50,8 @@ void DailyRewardsModel::ApplyData(const std::string& text) {
     OnChanged.Raise();
 }
 
+void DailyRewardsModel::AddItemSources(ItemSources& sources) const {
+    for (const DailyReward& reward : rewards) sources.Add(std::span(&reward.itemReward, 1));
+}
+
 }  // namespace Veldra::Models

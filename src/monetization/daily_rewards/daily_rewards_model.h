@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "items/sources/item_sources.h"
 #include "platform/core/date_time.h"
 #include "platform/inventory/item_definition.h"
 #include "platform/storage/saver.h"
@@ -29,9 +30,10 @@ struct DailyRewardsData {
 };
 
 /// The run of rewards, one to claim on each calendar day, and the daily bonus for a video. A missed day loses nothing.
-class DailyRewardsModel : public Saved<DailyRewardsData> {
+class DailyRewardsModel : public Saved<DailyRewardsData>, public IItemSource {
 public:
     static void Describe(Schema<DailyRewardsModel>& schema);
+    void AddItemSources(ItemSources& sources) const override;
 
     const std::vector<DailyReward>& Rewards() const { return rewards; }
     int BonusCoinsReward() const { return bonusCoinsReward; }

@@ -20,4 +20,6 @@ void WorldQuestEvent::Describe(Schema<WorldQuestEvent>& schema) {
 
 void WorldQuestEvent::RunEvent() const { GameModels().mainQuestsModel->TriggerWorldQuestEvent(worldEvent); }
 
+void RewardEvent::AddItemSources(ItemSources& sources) const { sources.Add(reward); }
+
 }  // namespace Veldra

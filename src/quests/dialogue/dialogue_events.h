@@ -1,5 +1,6 @@
 #pragma once
 
+#include "items/sources/item_sources.h"
 #include "quests/dialogue/dialogue_graph.h"
 
 namespace Veldra {
@@ -7,9 +8,10 @@ namespace Veldra {
 class RandomLootSettings;
 
 /// Gives the player a roll of a loot table.
-class RewardEvent : public Wendle::DialogueEventSO {
+class RewardEvent : public Wendle::DialogueEventSO, public IItemSource {
 public:
     static void Describe(Schema<RewardEvent>& schema);
+    void AddItemSources(ItemSources& sources) const override;
 
     void RunEvent() const override;
 

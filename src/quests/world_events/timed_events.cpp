@@ -16,6 +16,8 @@ public:
         schema.Field("explosionDelay", &TowerPathExplosion::explosionDelay);
         schema.Link("audioSource", &TowerPathExplosion::audioSource).Required();
         schema.Field("explosionClip", &TowerPathExplosion::explosionClip);
+        // A device that takes the charge from the bag sets it going.
+        schema.Method("Interact", &TowerPathExplosion::Interact);
     }
 
     void Interact() override { StartRoutine(Explode()); }
@@ -55,6 +57,8 @@ public:
         schema.Field("beamTime", &Self::beamTime);
         schema.Field("afterDestroyWallTime", &Self::afterDestroyWallTime);
         schema.Link("audioSource", &Self::audioSource).Required();
+        // A device that takes the crystals from the bag sets them going.
+        schema.Method("Interact", &Self::Interact);
     }
 
     void Interact() override { StartRoutine(DestroyWall()); }

@@ -53,4 +53,6 @@ void EnemyExperience::Reward(Target* killer) {
     if (killer && killer->GetGroupID() == GroupID::Player) GameModels().levelingModel->AddExperience(experience);
 }
 
+void EnemyLoot::AddItemSources(ItemSources& sources) const { sources.Add(lootSettings); }
+
 }  // namespace Veldra

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "items/sources/item_sources.h"
 #include "platform/scene/component.h"
 
 namespace Veldra {
@@ -12,9 +13,10 @@ class RandomLootSettings;
 class Target;
 
 /// Fills the corpse from its loot table, and closes it once it has been emptied. Its template opens it.
-class EnemyLoot : public Component {
+class EnemyLoot : public Component, public IItemSource {
 public:
     static void Describe(Schema<EnemyLoot>& schema);
+    void AddItemSources(ItemSources& sources) const override;
 
 protected:
     void OnEnable() override;

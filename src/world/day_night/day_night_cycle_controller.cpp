@@ -34,6 +34,8 @@ const DungeonLightData* DungeonLightData::OfCurrentScene(const std::vector<Dunge
 void DayNightCycleController::Describe(Schema<DayNightCycleController>& schema) {
     schema.Link("sky", &DayNightCycleController::sky);
     schema.Field("weatherPresets", &DayNightCycleController::weatherPresets);
+    schema.Field("calmWeatherPresets", &DayNightCycleController::calmWeatherPresets);
+    schema.Method("SetIsCalm", &DayNightCycleController::SetIsCalm);
     schema.Field("dungeonLightDatas", &DayNightCycleController::dungeonLightDatas);
     schema.Field("dungeonWeatherPreset", &DayNightCycleController::dungeonWeatherPreset);
 }
@@ -45,9 +47,20 @@ Routine DayNightCycleController::BeginOnceRestored() {
     CheckLight();
 }
 
+void DayNightCycleController::SetIsCalm(bool value) {
+    if (std::exchange(isCalm, value) == value || calmWeatherPresets.empty()) return;
+    // The other list's weather ends now; in a dungeon, the change waits for the way out.
+    Models::DayNightCycleModel& clock = Clock();
+    clock.SetWeatherIndex(-1);
+    clock.SetChangeWeatherTime(0);
+    if (sky && !isInDungeon) UpdateWeather();
+}
+
 void DayNightCycleController::CheckLight() {
     Clock().OnTimeChanged.Remove(this, &DayNightCycleController::FollowClock);
-    if (const DungeonLightData* dungeon = DungeonLightData::OfCurrentScene(dungeonLightDatas)) {
+    const DungeonLightData* dungeon = DungeonLightData::OfCurrentScene(dungeonLightDatas);
+    isInDungeon = dungeon != nullptr;
+    if (dungeon) {
         sky->SetTimeOfDay(dungeon->lightFromDayTime * Sky::HoursPerDay);
         sky->ChangeWeatherInstantly(dungeonWeatherPreset);
         return;
@@ -55,7 +68,7 @@ void DayNightCycleController::CheckLight() {
     Clock().OnTimeChanged.Add(this, &DayNightCycleController::FollowClock);
     FollowClock();
     // A dungeon's air must not follow the player out.
-    if (!weatherPresets.empty()) sky->ChangeWeatherInstantly(CurrentWeather());
+    if (!Presets().empty()) sky->ChangeWeatherInstantly(CurrentWeather());
 }
 
 void DayNightCycleController::FollowClock() {
@@ -64,23 +77,29 @@ void DayNightCycleController::FollowClock() {
 }
 
 void DayNightCycleController::UpdateWeather() {
+    const std::vector<WeatherPresetData>& presets = Presets();
     Models::DayNightCycleModel& clock = Clock();
     const float now = clock.Time() + static_cast<float>(clock.Day());
-    if (weatherPresets.empty() || clock.ChangeWeatherTime() > now) return;
+    if (presets.empty() || clock.ChangeWeatherTime() > now) return;
 
     std::vector<int> candidates;
-    for (int index = 0; index < std::ssize(weatherPresets); ++index) {
-        if (index != clock.WeatherIndex() || weatherPresets[index].mayRepeat) candidates.push_back(index);
+    for (int index = 0; index < std::ssize(presets); ++index) {
+        if (index != clock.WeatherIndex() || presets[index].mayRepeat) candidates.push_back(index);
     }
     if (!candidates.empty()) clock.SetWeatherIndex(Random().Pick(candidates));
-    const WeatherPresetData& weather = weatherPresets[clock.WeatherIndex()];
+    const WeatherPresetData& weather = presets[clock.WeatherIndex()];
     clock.SetChangeWeatherTime(now + Random().Range(weather.durationDaysMin, weather.durationDaysMax));
     sky->ChangeWeather(weather.weatherPreset);
 }
 
 const WeatherPreset* DayNightCycleController::CurrentWeather() const {
+    const std::vector<WeatherPresetData>& presets = Presets();
     const int index = Clock().WeatherIndex();
-    return weatherPresets[index >= 0 && index < std::ssize(weatherPresets) ? index : 0].weatherPreset;
+    return presets[index >= 0 && index < std::ssize(presets) ? index : 0].weatherPreset;
+}
+
+const std::vector<WeatherPresetData>& DayNightCycleController::Presets() const {
+    return isCalm && !calmWeatherPresets.empty() ? calmWeatherPresets : weatherPresets;
 }
 
 }  // namespace Veldra

@@ -29,6 +29,9 @@ class DayNightCycleController : public Component {
 public:
     static void Describe(Schema<DayNightCycleController>& schema);
 
+    /// Once the storm is broken, the weather is only ever one of the calm presets; a change turns the weather now.
+    void SetIsCalm(bool value);
+
 protected:
     void Start() override { StartRoutine(BeginOnceRestored()); }
 
@@ -38,9 +41,14 @@ private:
     void FollowClock();
     void UpdateWeather();
     const WeatherPreset* CurrentWeather() const;
+    const std::vector<WeatherPresetData>& Presets() const;
 
     Ref<Sky> sky;
     std::vector<WeatherPresetData> weatherPresets;
+    /// None keeps the usual weather when calm.
+    std::vector<WeatherPresetData> calmWeatherPresets;
+    bool isCalm = false;
+    bool isInDungeon = false;
     std::vector<DungeonLightData> dungeonLightDatas;
     const WeatherPreset* dungeonWeatherPreset = nullptr;
 };

@@ -87,4 +87,6 @@ Routine Fish::SwimTo(Vec3 destination) {
     }
 }
 
+void Fish::AddItemSources(ItemSources& sources) const { sources.Add(randomLootSettings); }
+
 }  // namespace Veldra

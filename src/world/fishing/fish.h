@@ -1,5 +1,6 @@
 #pragma once
 
+#include "items/sources/item_sources.h"
 #include "platform/scene/component.h"
 
 namespace Veldra {
@@ -8,9 +9,10 @@ class Animator;
 class RandomLootSettings;
 
 /// A fish to be speared. It rests and swims about in a box, faster and without rest while the player is near.
-class Fish : public Component {
+class Fish : public Component, public IItemSource {
 public:
     static void Describe(Schema<Fish>& schema);
+    void AddItemSources(ItemSources& sources) const override;
 
     void Init(Vec3 zoneSize, Quat zoneRotation, Vec3 zoneCenter);
     /// Grants the experience of the catch. Whoever caught it hands out the loot.

@@ -50,4 +50,10 @@ void FishingPlace::Describe(Schema<FishingPlace>& schema) {
     schema.Field("fishingPlaceSettings", &FishingPlace::fishingPlaceSettings).Required();
 }
 
+void FishingPlaceSettings::AddItemSources(ItemSources& sources) const {
+    for (const FishingItem& catchable : randomFishingItems) {
+        if (catchable.chanceWeight > 0) sources.Add(catchable.itemDefinition, ItemSourceKind::Given);
+    }
+}
+
 }  // namespace Veldra

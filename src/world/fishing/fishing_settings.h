@@ -1,5 +1,6 @@
 #pragma once
 
+#include "items/sources/item_sources.h"
 #include "platform/scene/component.h"
 
 namespace Veldra {
@@ -36,9 +37,10 @@ struct FishingItem {
 };
 
 /// What lives in a water.
-class FishingPlaceSettings : public Asset {
+class FishingPlaceSettings : public Asset, public IItemSource {
 public:
     static void Describe(Schema<FishingPlaceSettings>& schema);
+    void AddItemSources(ItemSources& sources) const override;
 
     const std::vector<FishingItem>& RandomFishingItems() const { return randomFishingItems; }
     const FishingItem* GetRandomFishingItem() const;

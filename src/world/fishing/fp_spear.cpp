@@ -51,4 +51,6 @@ void FPSpear::GiveLoot() {
     if (!fishLoot.empty()) PlayerInventory().MainItemCollection().AddItems(std::exchange(fishLoot, {}));
 }
 
+void FPSpear::AddItemSources(ItemSources& sources) const { sources.Add(fishLoot); }
+
 }  // namespace Veldra

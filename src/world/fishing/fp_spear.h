@@ -1,5 +1,6 @@
 #pragma once
 
+#include "items/sources/item_sources.h"
 #include "platform/inventory/item_definition.h"
 #include "player/weapons/held_items.h"
 
@@ -8,9 +9,10 @@ namespace Veldra {
 class Fish;
 
 /// A melee weapon that also catches a fish: the fish shows on its tip for a moment, and then its loot is the player's.
-class FPSpear : public FPMeleeWeapon {
+class FPSpear : public FPMeleeWeapon, public IItemSource {
 public:
     static void Describe(Schema<FPSpear>& schema);
+    void AddItemSources(ItemSources& sources) const override;
 
 protected:
     void OnDisable() override { GiveLoot(); }

@@ -116,4 +116,9 @@ void MineableResourcesSaver::ApplyData(const std::string& text) {
     }
 }
 
+void MineableResources::AddItemSources(ItemSources& sources) const {
+    sources.Add(resourcesItemDefinition, ItemSourceKind::Mined);
+    sources.Add(bonusLootSettings);
+}
+
 }  // namespace Veldra

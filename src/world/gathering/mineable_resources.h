@@ -1,5 +1,6 @@
 #pragma once
 
+#include "items/sources/item_sources.h"
 #include "platform/scene/call_list.h"
 #include "platform/storage/saver.h"
 #include "world/gathering/depletable.h"
@@ -13,9 +14,10 @@ class RandomLootSettings;
 enum class ToolType { Pickaxe, Hatchet };
 
 /// A tree, a stone or a vein: hands its resource out to hits of the right tool, and refills after the last hit.
-class MineableResources : public Depletable {
+class MineableResources : public Depletable, public IItemSource {
 public:
     static void Describe(Schema<MineableResources>& schema);
+    void AddItemSources(ItemSources& sources) const override;
 
     ToolType GetToolType() const { return toolType; }
     float Amaunt() const { return amaunt; }

@@ -80,4 +80,12 @@ void PickupBagSpawner::Spawn() {
     }
 }
 
+void PickupSpawner::AddItemSources(ItemSources& sources) const {
+    sources.Add(pickupItemDefinition, ItemSourceKind::Picked);
+}
+
+void LootBoxSpawner::AddItemSources(ItemSources& sources) const { sources.Add(lootSettings); }
+
+void PickupBagSpawner::AddItemSources(ItemSources& sources) const { sources.Add(randomLootSettings); }
+
 }  // namespace Veldra

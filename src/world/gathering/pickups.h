@@ -1,5 +1,6 @@
 #pragma once
 
+#include "items/sources/item_sources.h"
 #include "world/spawners/spawner.h"
 
 namespace Veldra {
@@ -12,9 +13,10 @@ class ItemPickup;
 class RandomLootSettings;
 
 /// Berries, branches and the like: taken by hand, and back after a while.
-class PickupSpawner : public Spawner {
+class PickupSpawner : public Spawner, public IItemSource {
 public:
     static void Describe(Schema<PickupSpawner>& schema);
+    void AddItemSources(ItemSources& sources) const override;
 
 protected:
     void Init() override;
@@ -32,9 +34,10 @@ private:
 };
 
 /// A box that is filled afresh when it is opened after its delay.
-class LootBoxSpawner : public Spawner {
+class LootBoxSpawner : public Spawner, public IItemSource {
 public:
     static void Describe(Schema<LootBoxSpawner>& schema);
+    void AddItemSources(ItemSources& sources) const override;
 
     /// For just before the box's window opens.
     void PreOpen();
@@ -50,9 +53,10 @@ private:
 };
 
 /// Drops a roll of loot as pickups, when an event set in content calls for it.
-class PickupBagSpawner : public Component {
+class PickupBagSpawner : public Component, public IItemSource {
 public:
     static void Describe(Schema<PickupBagSpawner>& schema);
+    void AddItemSources(ItemSources& sources) const override;
 
     void Spawn();
 

@@ -81,4 +81,6 @@ void TreasureChest::FinishRising() {
     contents.AddItems(lootSettings->GetRandomLoot());
 }
 
+void TreasureChest::AddItemSources(ItemSources& sources) const { sources.Add(lootSettings); }
+
 }  // namespace Veldra

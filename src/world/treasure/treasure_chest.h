@@ -1,5 +1,6 @@
 #pragma once
 
+#include "items/sources/item_sources.h"
 #include "player/interaction/outline_target.h"
 #include "world/gathering/mineable_resources.h"
 
@@ -11,9 +12,10 @@ class ParticleSystem;
 class RandomLootSettings;
 
 /// The one buried chest: a mound to dig at, and then a chest that rises from it and fills itself.
-class TreasureChest : public Component, public IOutlineTarget {
+class TreasureChest : public Component, public IOutlineTarget, public IItemSource {
 public:
     static void Describe(Schema<TreasureChest>& schema);
+    void AddItemSources(ItemSources& sources) const override;
 
     void Spawn(Vec3 position, Quat rotation, const RandomLootSettings* loot);
     void Despawn();

@@ -41,4 +41,8 @@ void TreasureHuntModel::Check(ContentCheck& check) const {
     if (levelLootDatas.empty()) check.Error(*this, "levelLootDatas", "expected at least one loot table");
 }
 
+void TreasureHuntModel::AddItemSources(ItemSources& sources) const {
+    for (const TreasureLevelLootData& level : levelLootDatas) sources.Add(level.lootSettings);
+}
+
 }  // namespace Veldra::Models

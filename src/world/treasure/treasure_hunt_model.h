@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/models/models_holder.h"
+#include "items/sources/item_sources.h"
 #include "platform/storage/saver.h"
 
 namespace Veldra {
@@ -34,9 +35,10 @@ struct TreasureHuntData {
 };
 
 /// Where treasure can lie, what it holds, and where the one that the player is looking for is buried.
-class TreasureHuntModel : public Saved<TreasureHuntData> {
+class TreasureHuntModel : public Saved<TreasureHuntData>, public IItemSource {
 public:
     static void Describe(Schema<TreasureHuntModel>& schema);
+    void AddItemSources(ItemSources& sources) const override;
 
     void ActivateNewTreasureHuntSpawner() { OnActivateNewTreasureHuntSpawner.Raise(); }
 

@@ -5,6 +5,7 @@
 #include "platform/physics/rigid_body.h"
 #include "platform/storage/save_system.h"
 #include "support/engine_test.h"
+#include "world/gathering/debris.h"
 #include "world/gathering/destroyable_items_droper.h"
 #include "world/gathering/gathering_models.h"
 #include "world/gathering/mineable_resources.h"
@@ -114,6 +115,18 @@ TEST_F(GatheringTest, ABarrelDropsLootOnceAndEachLotOfDebrisIsClearedAway) {
     EXPECT_EQ(Count<RigidBody>(barrel.Owner()), pieces);
     RunFor(3);
     EXPECT_EQ(Count<RigidBody>(barrel.Owner()), 0u);
+}
+
+TEST_F(GatheringTest, AVaseBreaksIntoItsShardsWhichAreClearedAfterTheirDelay) {
+    const auto vases = Engine::Get<Scenes>().FindComponents<DestroyedObjectParts>();
+    ASSERT_FALSE(vases.empty());
+    GameObject& vase = vases.front()->Owner();
+    Smash(*vase.GetComponent<DestroyableItemsDroper>());
+    EXPECT_EQ(Count<RigidBody>(vase), 4u);
+    RunFor(4.5);
+    EXPECT_EQ(Count<RigidBody>(vase), 4u);
+    RunFor(1);
+    EXPECT_EQ(Count<RigidBody>(vase), 0u);
 }
 
 TEST_F(GatheringTest, ALootBoxIsFilledOnlyAtTheFirstOpening) {
