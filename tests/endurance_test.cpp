@@ -19,6 +19,7 @@
 #include "monetization/daily_rewards/daily_rewards_model.h"
 #include "platform/building/build_manager.h"
 #include "platform/building/piece.h"
+#include "platform/character/character_locomotion.h"
 #include "platform/character/player_input.h"
 #include "platform/core/random.h"
 #include "platform/storage/save_system.h"
@@ -223,6 +224,33 @@ std::vector<Damage> ListDamages() {
 }
 INSTANTIATE_TEST_SUITE_P(, DamagedListOfPlacedObjectsTest, testing::ValuesIn(ListDamages()),
                          testing::PrintToStringParamName());
+
+/// Each record in turn is cut in half, and the game that loads it has every other record as it was.
+TEST_F(EnduranceTest, ADamagedRecordCostsNoOther) {
+    LiveALittle();
+    const auto isStanding = [] { return GameModels().playerGO->GetComponent<CharacterLocomotion>()->Grounded(); };
+    ASSERT_TRUE(RunUntil(isStanding));
+    Records before = CurrentRecords();
+    for (const auto& [key, whole] : Records(before)) {
+        SCOPED_TRACE(key);
+        const std::vector<Saver*> savers = Savers();
+        const auto saver = std::ranges::find_if(savers, [&](const Saver* each) { return each->Key() == key; });
+        // Those of placed objects go with a damaged list of them.
+        if (saver == savers.end()) continue;
+        (*saver)->SetKey(key);
+        Engine::Get<SaveSystem>().Game().SetData(key, (*saver)->Owner().SceneIndex(),
+                                                 whole.substr(0, whole.size() / 2));
+        RestartWorld();
+        const Records after = CurrentRecords();
+        for (const auto& [other, record] : after) {
+            if (other != key && !IsClock(other)) EXPECT_EQ(record, before.at(other)) << other;
+        }
+        TakeErrors();
+        // A lost place is the start, above the ground.
+        ASSERT_TRUE(RunUntil(isStanding));
+        before = CurrentRecords();
+    }
+}
 
 TEST_F(EnduranceTest, AReloadedGameSavesTheSameRecordsAllAlongThePlay) {
     const auto expectAReloadToChangeNothing = [&](const char* point) {
