@@ -15,6 +15,8 @@
 #include "platform/host/host.h"
 #include "platform/terrain/scatter.h"
 #include "platform/terrain/terrain.h"
+#include "player/damage/player_damageable.h"
+#include "player/vitals/vitals.h"
 
 extern char** environ;
 
@@ -221,29 +223,40 @@ std::string MeasureDenseScatter(float countScale, int frames, const std::string&
 std::string MeasureLongPlay(double hours) {
     constexpr double Minute = 60;
     constexpr int MinutesAtEachPlace = 10, MinutesBetweenDungeons = 30;
-    const Vec2 places[] = {{464, 95}, {300, 330}, {408, 356}, {642, 269}, {512, 150}, {164, 565}, {423, 560}};
+    // Places that the player walks to in the walking tests, away from the dungeons' doors.
+    const Vec3 places[] = {
+        {407.77f, 28.67f, 357.55f}, {832.86f, 13.29f, 309.72f}, {166.14f, 15.03f, 541.52f}, {854.35f, 34.73f, 609.74f}};
     ResetPeakMemory();
     Bench bench;
     bench.frameSeconds = 1.0 / 30;
     bench.BootWorld();
+    // The swamp's creatures would end the walk long before two hours, and a player eats and drinks.
+    PlayerDamageable::OfPlayer().SetImmunity(true);
+    const auto eatAndDrink = [] {
+        GameModels().playerFoodModel->SetFood(GameModels().playerFoodModel->Maximum());
+        GameModels().playerWaterModel->SetWater(GameModels().playerWaterModel->Maximum());
+    };
     const int minutes = RoundToInt(hours * 60);
     std::vector<double> memory;
     const double start = NowMs();
     for (int minute = 0; minute < minutes; ++minute) {
         if (minute % MinutesAtEachPlace == 0) {
-            const Vec2 place = places[minute / MinutesAtEachPlace % std::size(places)];
-            bench.player.PlaceAt(Terrain::Active()->GroundAt({place.x, 0, place.y}) + Axis::Up * 0.2f);
+            bench.player.PlaceAt(places[minute / MinutesAtEachPlace % std::size(places)] + Axis::Up * 0.2f);
         }
         if (minute % MinutesBetweenDungeons == MinutesBetweenDungeons - 1) {
             TravelTo(bench, static_cast<WorldScene>(MineScene + minute / MinutesBetweenDungeons % 4));
             TravelTo(bench, IslandScene);
         }
+        eatAndDrink();
+        const double before = Time::Now();
         bench.RunFor(Minute);
+        if (Time::Now() - before < Minute / 2)
+            throw std::runtime_error(fmt::format("the game stood still in minute {}", minute));
         memory.push_back(MemoryMib());
     }
     const auto at = [&](double share) { return memory[std::min(memory.size() - 1, size_t(share * memory.size()))]; };
     return fmt::format(
-        R"({{"hours": {:.1f}, "wall_s": {:.0f}, "rss_mib_at": {{"0.1": {:.0f}, "0.5": {:.0f}, "end": {:.0f}}}, )"
+        R"({{"hours": {:.2f}, "wall_s": {:.0f}, "rss_mib_at": {{"0.1": {:.0f}, "0.5": {:.0f}, "end": {:.0f}}}, )"
         R"("peak_rss_mib": {:.0f}, "second_half_growth_mib": {:.1f}}})",
         hours, (NowMs() - start) / 1000, at(0.1), at(0.5), memory.back(), PeakMemoryMib(), memory.back() - at(0.5));
 }
