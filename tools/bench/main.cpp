@@ -1,10 +1,8 @@
-#include <chrono>
-#include <fstream>
-
 #include <CLI/CLI.hpp>
 
 #include "bench/allocations.h"
 #include "bench/bench.h"
+#include "bench/measures.h"
 #include "framework/settings/quality_model.h"
 #include "platform/host/host.h"
 #include "platform/storage/save_system.h"
@@ -19,31 +17,10 @@ struct BenchOptions {
     std::string scene;
     int frames = 300;
     int preset = 1;
+    bool launch = false, travel = false;
+    float scatter = 0;
+    double playHours = 0;
 };
-
-class Samples {
-public:
-    void Add(double value) { values.insert(std::ranges::upper_bound(values, value), value); }
-    double Percentile(size_t percent) const { return values[(values.size() - 1) * percent / 100]; }
-
-private:
-    std::vector<double> values;
-};
-
-double NowMs() {
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
-}
-
-void ResetPeakMemory() { std::ofstream("/proc/self/clear_refs") << "5"; }
-
-double PeakMemoryMib() {
-    std::ifstream status("/proc/self/status");
-    double kibibytes = 0;
-    for (std::string word; status >> word;) {
-        if (word == "VmHWM:") status >> kibibytes;
-    }
-    return kibibytes / 1024;
-}
 
 std::string Measure(Bench::Scene setUp, const BenchOptions& options) {
     ResetPeakMemory();
@@ -53,17 +30,18 @@ std::string Measure(Bench::Scene setUp, const BenchOptions& options) {
     Host host({.offscreen = true});
     setUp(bench);
 
-    Samples frameMs, simulationMs, allocations, drawCalls, triangles;
+    Samples frameMs, simulationMs, mainThreadMs, allocations, drawCalls, triangles;
     for (int frame = -WarmUpFrames; frame < options.frames; ++frame) {
         bench.beforeEachFrame();
         const uint64_t allocationsBefore = AllocationCount();
-        const double start = NowMs();
+        const double start = NowMs(), cpuStart = ThreadCpuMs();
         bench.Step();
         const double simulated = NowMs();
         const DrawStats stats = host.DrawFrame();
         host.GetWindow().FinishDrawing();
-        const double drawn = NowMs();
+        const double drawn = NowMs(), cpuUsed = ThreadCpuMs() - cpuStart;
         if (frame < 0) continue;
+        mainThreadMs.Add(cpuUsed);
         allocations.Add(static_cast<double>(AllocationCount() - allocationsBefore));
         frameMs.Add(drawn - start);
         simulationMs.Add(simulated - start);
@@ -78,11 +56,11 @@ std::string Measure(Bench::Scene setUp, const BenchOptions& options) {
         saveMs.Add(NowMs() - start);
     }
     return fmt::format(
-        R"({{"frame_ms_p50": {:.2f}, "frame_ms_p99": {:.2f}, "sim_ms_p50": {:.3f}, "sim_ms_p99": {:.3f}, )"
+        R"({{"frame_ms_p50": {:.2f}, "frame_ms_p99": {:.2f}, "main_thread_ms_p50": {:.2f}, "sim_ms_p50": {:.3f}, "sim_ms_p99": {:.3f}, )"
         R"("draw_calls": {}, "triangles": {}, "allocations_per_frame": {}, "save_ms": {:.1f}, "peak_rss_mib": {:.0f}}})",
-        frameMs.Percentile(50), frameMs.Percentile(99), simulationMs.Percentile(50), simulationMs.Percentile(99),
-        drawCalls.Percentile(100), triangles.Percentile(100), allocations.Percentile(50), saveMs.Percentile(50),
-        PeakMemoryMib());
+        frameMs.Percentile(50), frameMs.Percentile(99), mainThreadMs.Percentile(50), simulationMs.Percentile(50),
+        simulationMs.Percentile(99), drawCalls.Percentile(100), triangles.Percentile(100), allocations.Percentile(50),
+        saveMs.Percentile(50), PeakMemoryMib());
 }
 
 void Run(const BenchOptions& options) {
@@ -91,7 +69,17 @@ void Run(const BenchOptions& options) {
         if (level == Log::Level::Error) fmt::print(stderr, "{}\n", line);
     });
     std::vector<std::string> results;
+    if (options.launch) results.push_back(fmt::format("  \"launch\": {}", MeasureLaunch()));
+    if (options.travel) results.push_back(fmt::format("  \"travel\": {}", MeasureTravel()));
+    if (options.scatter > 0) {
+        results.push_back(
+            fmt::format("  \"scatter\": {}", MeasureDenseScatter(options.scatter, options.frames, options.scene)));
+    }
+    if (options.playHours > 0)
+        results.push_back(fmt::format("  \"long_play\": {}", MeasureLongPlay(options.playHours)));
+    const bool onlyStudies = !results.empty();
     for (const auto& [name, setUp] : Bench::Scenes()) {
+        if (onlyStudies) break;
         if (!options.scene.empty() && options.scene != name) continue;
         results.push_back(fmt::format("  \"{}\": {}", name, Measure(setUp, options)));
     }
@@ -114,6 +102,15 @@ int main(int argc, char** argv) {
     app.add_option("--frames", options.frames, "How many frames to measure")->check(CLI::PositiveNumber);
     app.add_option("--preset", options.preset, "The graphics preset; Medium unless given")
         ->transform(CLI::CheckedTransformer(std::map<std::string, int>{{"Low", 0}, {"Medium", 1}, {"High", 2}}));
+    app.add_flag("--launch", options.launch,
+                 "Time the real binary, beside this one, to its first picture and, launched again, to the world");
+    app.add_flag("--travel", options.travel, "Time the way into each dungeon and back, drawing as the game does");
+    app.add_option("--scatter", options.scatter,
+                   "Compare the simulation with this many times the scattered objects against the usual world")
+        ->check(CLI::PositiveNumber);
+    app.add_option("--long-play", options.playHours,
+                   "Follow memory over this many hours of play, stepped without drawing")
+        ->check(CLI::PositiveNumber);
     try {
         app.parse(argc, argv);
         Veldra::Run(options);

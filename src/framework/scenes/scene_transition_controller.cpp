@@ -107,6 +107,7 @@ void SceneTransitionController::Finish(int sceneIndex, const Arrival& arrival) {
     }
     isSceneTransitionProcess = false;
     saves.Release();
+    Log::Info("Arrived in scene {}", sceneIndex);
 }
 
 void SceneTransitionController::PlacePlayer(int sceneIndex, const Arrival& arrival) {

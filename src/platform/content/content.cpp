@@ -33,6 +33,16 @@ const Asset* Content::Find(const std::type_info& type, std::string_view name) co
     return asset ? *asset : nullptr;
 }
 
+std::vector<const Asset*> Content::AllMatching(const std::type_info& type, bool (*matches)(const Asset&)) const {
+    const std::scoped_lock lock(matchesMutex);
+    Matches& found = matchesByType[type];
+    // Assets are only ever added, while loading.
+    for (; found.assetsSeen < assets.size(); ++found.assetsSeen) {
+        if (matches(*assets[found.assetsSeen])) found.assets.push_back(assets[found.assetsSeen].get());
+    }
+    return found.assets;
+}
+
 const Content& GameContent() { return Engine::Current().GetContent(); }
 
 const Content& ContentCheck::GetContent() const { return loader.GetContent(); }

@@ -3,7 +3,10 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <string>
+#include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/content/codecs.h"
@@ -74,20 +77,29 @@ public:
     template <std::derived_from<Asset> T>
     std::vector<const T*> All() const {
         std::vector<const T*> found;
-        for (const auto& asset : assets) {
-            if (const auto* match = dynamic_cast<const T*>(asset.get())) found.push_back(match);
-        }
+        const auto matches = [](const Asset& asset) { return dynamic_cast<const T*>(&asset) != nullptr; };
+        for (const Asset* asset : AllMatching(typeid(T), matches)) found.push_back(dynamic_cast<const T*>(asset));
         return found;
     }
 
 private:
     friend class ContentLoader;
 
+    /// The assets of one class, found once: checks ask for such a list thousands of times.
+    struct Matches {
+        size_t assetsSeen = 0;
+        std::vector<const Asset*> assets;
+    };
+
     Content();
+
+    std::vector<const Asset*> AllMatching(const std::type_info& type, bool (*matches)(const Asset&)) const;
 
     std::vector<std::unique_ptr<Asset>> assets;
     std::map<std::string_view, std::map<std::string, Asset*, std::less<>>> assetsByList;
     std::vector<std::string> errors;
+    mutable std::mutex matchesMutex;
+    mutable std::unordered_map<std::type_index, Matches> matchesByType;
 };
 
 /// The running engine's content.

@@ -34,6 +34,7 @@ Host::Host(const WindowOptions& options) : window(options) {
 void Host::Run() {
     Engine& engine = Engine::Current();
     Clock::time_point lastFrame = Clock::now(), due = lastFrame;
+    bool shownPicture = false;
     while (true) {
         PumpDeviceEvents(window);
         if (engine.QuitRequested()) return;
@@ -44,6 +45,8 @@ void Host::Run() {
         if (seen) {
             DrawFrame();
             window.Present();
+            // Tells in the log how long a launch kept the player looking at nothing.
+            if (!std::exchange(shownPicture, true)) Log::Info("The first picture is on the screen");
         }
         const int frameRate = seen ? Engine::Get<RenderSettings>().targetFrameRate : UnseenFrameRate;
         if (frameRate <= 0) continue;

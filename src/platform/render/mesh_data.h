@@ -16,6 +16,8 @@ struct Face {
     bool tinted = true;
     /// Thin enough for light to come through, like a leaf.
     bool thin = false;
+    /// Faces of one piece, such as one copy of a primitive, share this number within a model.
+    uint32_t piece = 0;
 };
 
 using PackedColor = std::array<uint8_t, 4>;

@@ -69,6 +69,7 @@ MeshData Model::BuildMesh(int level) const {
     const bool standIn = &ShapesAt(level) == &far;
     std::vector<Face> faces = BuildFaces(ShapesAt(level), {standIn ? 0 : level, LevelStart(level, 1) * SmallestAngle});
     if (faces.empty()) faces = BuildFaces(shapes, {level});
+    DropBuriedFaces(faces);
     MeshData mesh = MeshData::FromFaces(faces);
     for (MeshVertex& vertex : mesh.vertices) {
         const float height = InverseLerp(0, LocalBounds().max.y, vertex.position.y);

@@ -38,12 +38,17 @@ void Scatter::Apply(const ScatterRule& rule, int ruleIndex, Terrain& terrain) {
     const float reach = rule.radius > 0 ? rule.radius : field.Size() / 2;
     Rng rng(static_cast<uint64_t>(seed) << 32 | static_cast<uint64_t>(ruleIndex));
 
+    ScatterDensity& density = Engine::Get<ScatterDensity>();
+    const float scale =
+        std::ranges::find(density.unscaled, Owner().Name()) != density.unscaled.end() ? 1 : density.countScale;
+    const int count = RoundToInt(static_cast<float>(rule.count) * scale);
+    const float room = rule.room / std::sqrt(std::max(scale, 1.0f));
     int placed = 0;
-    for (int attempt = 0; attempt < rule.count * AttemptsPerCopy && placed < rule.count; ++attempt) {
+    for (int attempt = 0; attempt < count * AttemptsPerCopy && placed < count; ++attempt) {
         const float x = center.x + rng.Range(-reach, reach);
         const float z = center.y + rng.Range(-reach, reach);
-        if (!rule.Suits(field, {x, z}) || !terrain.TakenGround().IsFree({x, z}, rule.room)) continue;
-        terrain.TakenGround().Take({x, z}, rule.room);
+        if (!rule.Suits(field, {x, z}) || !terrain.TakenGround().IsFree({x, z}, room)) continue;
+        terrain.TakenGround().Take({x, z}, room);
 
         const Quat rotation = StandOn(field, {x, z}, rule.lean, rng.Range(0.0f, 360.0f));
         Placement placement(terrain.GroundAt({x, 0, z}), rotation, &Owner());
@@ -51,8 +56,9 @@ void Scatter::Apply(const ScatterRule& rule, int ruleIndex, Terrain& terrain) {
         Instantiate(rule.source, placement);
         ++placed;
     }
-    if (placed < rule.count) {
-        Log::Error("Rule {} of {} found ground for only {} of {}", ruleIndex, Owner().Name(), placed, rule.count);
+    density.placed += placed;
+    if (placed < count) {
+        Log::Error("Rule {} of {} found ground for only {} of {}", ruleIndex, Owner().Name(), placed, count);
     }
 }
 

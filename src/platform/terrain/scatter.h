@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/engine.h"
 #include "platform/scene/component.h"
 #include "platform/terrain/habitat.h"
 
@@ -18,6 +19,16 @@ struct ScatterRule : Habitat {
     Vec2 scale{0.85f, 1.2f};
     /// From 0, upright, to 1, square to the ground.
     float lean = 0;
+};
+
+/// Scales every rule's count, and shrinks the room around each copy to match: a way to measure how the game copes with
+/// a far fuller world. It changes what saved lists point at, so only measurements set it.
+struct ScatterDensity : System {
+    float countScale = 1;
+    /// Scatters on objects of these names keep their counts.
+    std::vector<std::string> unscaled;
+    /// How many copies all scatters together have placed.
+    int placed = 0;
 };
 
 /// Fills its object with children by rules, in its `Awake`. They come in the same order and places on every machine,

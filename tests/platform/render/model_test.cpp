@@ -69,6 +69,27 @@ TEST_F(ModelTest, DistantLevelsAreCoarserAndLoseSmallShapes) {
     EXPECT_EQ(model.LevelAt(60, 10), 0);
 }
 
+TEST_F(ModelTest, FacesBuriedInAConvexPieceAreNotDrawn) {
+    const auto triangles = [&](std::string_view shapes) { return Build(shapes).Mesh(0).indices.size() / 3; };
+    // Two cubes face to face make one closed block, without the two squares between them.
+    const MeshData& block = Build(R"({"box": 1}, {"box": 1, "at": [0, 1, 0]})").Mesh(0);
+    EXPECT_EQ(block.indices.size() / 3, 20);
+    EXPECT_NEAR(Volume(block), 2, 0.01f);
+    // A plank whose ends are sunk in posts keeps only its long sides; two equal boxes keep both their faces.
+    EXPECT_EQ(triangles(R"({"box": [3, 0.3, 0.2]}, {"box": [0.4, 1, 0.4], "at": [1.5, 0, 0], "mirror": "x"})"),
+              8 + 2 * 12);
+    EXPECT_EQ(triangles(R"({"box": 1}, {"box": 1})"), 24);
+    // A cube inside a ball is gone, but one in the hollow of a cup, or in a bent or lumpy shape, is still seen.
+    const char* ball = R"({"sphere": 1, "sides": 12})";
+    EXPECT_EQ(triangles(fmt::format(R"({}, {{"box": 0.2}})", ball)), triangles(ball));
+    for (const char* container : {R"({"lathe": [[1, 0], [1, 2], [0.5, 2], [0.5, 1]], "sides": 12})",
+                                  R"({"cylinder": [1, 4], "bend": 60})", R"({"blob": 1.5})"}) {
+        EXPECT_EQ(triangles(fmt::format(R"({}, {{"box": 0.2, "at": [0, 1.5, 0]}})", container)),
+                  triangles(container) + 12)
+            << container;
+    }
+}
+
 TEST_F(ModelTest, ANestedModelCanBeRecoloured) {
     const Model& model = Build(R"({"model": {"shapes": [{"box": 1, "color": "#FF0000", "mottle": 0}]},
                                    "recolor": [["#FF0000", "#0000FF"]]})");

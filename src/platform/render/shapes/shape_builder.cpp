@@ -132,12 +132,21 @@ std::vector<Mat4> CopiesOf(const Shape& shape, uint32_t seed) {
     return copies;
 }
 
+uint32_t PieceCount(std::span<const Face> faces) {
+    uint32_t count = 0;
+    for (const Face& face : faces) count = std::max(count, face.piece + 1);
+    return count;
+}
+
+/// Each copy's pieces are numbered after those of the copies before it.
 void Append(std::vector<Face>& to, std::span<const Face> faces, const Mat4& matrix, float brightening = 0) {
     const bool reflects = glm::determinant(matrix) < 0;
+    const uint32_t firstPiece = PieceCount(to);
     for (Face face : faces) {
         for (Vec3& corner : face.corners) corner = Vec3(matrix * Vec4(corner, 1));
         if (reflects) std::swap(face.corners[0], face.corners[1]);
         face.color = Brightened(face.color, brightening);
+        face.piece += firstPiece;
         to.push_back(face);
     }
 }
@@ -179,13 +188,108 @@ std::vector<Face> BuildAll(std::span<const Shape> shapes, const Surroundings& ou
         const Surroundings around = Inside(shape, outer, position);
         std::vector<Face> faces = BuildOne(shape, around);
         Deform(faces, shape, around.seed);
-        faces = Multiplied(faces, shape, around.seed);
-        all.insert(all.end(), faces.begin(), faces.end());
+        Append(all, Multiplied(faces, shape, around.seed), Mat4());
     }
     return all;
 }
 
+/// Closer than this to a piece's surface counts as on it.
+constexpr float SurfaceTolerance = 1e-3f;
+
+struct Plane {
+    Vec3 normal;
+    float offset = 0;
+
+    float Above(Vec3 point) const { return glm::dot(normal, point) - offset; }
+};
+
+/// A piece that hides whatever lies inside it.
+struct Solid {
+    uint32_t piece = 0;
+    Bounds bounds;
+    std::vector<Plane> planes;
+};
+
+std::optional<Plane> PlaneOf(const Face& face) {
+    const auto& [a, b, c] = face.corners;
+    const Vec3 across = glm::cross(b - a, c - a);
+    const float length = glm::length(across);
+    if (length < 1e-7f) return std::nullopt;
+    return Plane{across / length, glm::dot(across / length, a)};
+}
+
+/// Every edge is met again the other way round by a neighbouring face.
+bool IsClosed(std::span<const Face* const> faces) {
+    using Edge = std::array<float, 6>;
+    std::vector<Edge> edges;
+    for (const Face* face : faces) {
+        for (int i = 0; i < 3; ++i) {
+            const Vec3 from = face->corners[i], to = face->corners[(i + 1) % 3];
+            edges.push_back({from.x, from.y, from.z, to.x, to.y, to.z});
+        }
+    }
+    std::ranges::sort(edges);
+    return std::ranges::all_of(edges, [&](const Edge& edge) {
+        return std::ranges::binary_search(edges, Edge{edge[3], edge[4], edge[5], edge[0], edge[1], edge[2]});
+    });
+}
+
+std::optional<Solid> SolidOf(uint32_t piece, std::span<const Face* const> faces) {
+    constexpr size_t FewestFaces = 4;
+    if (faces.size() < FewestFaces || std::ranges::any_of(faces, &Face::thin) || !IsClosed(faces)) return std::nullopt;
+    Solid solid{piece, {faces[0]->corners[0], faces[0]->corners[0]}};
+    for (const Face* face : faces) {
+        for (Vec3 corner : face->corners) solid.bounds.Include(corner);
+        const std::optional<Plane> plane = PlaneOf(*face);
+        if (!plane) continue;
+        const auto outside = [&](const Face* other) {
+            return std::ranges::any_of(other->corners,
+                                       [&](Vec3 corner) { return plane->Above(corner) > SurfaceTolerance; });
+        };
+        if (std::ranges::any_of(faces, outside)) return std::nullopt;
+        solid.planes.push_back(*plane);
+    }
+    return solid;
+}
+
+/// Inside, or on the surface facing inwards, where the solid's own face covers it from the outside.
+bool Buries(const Solid& solid, const Face& face) {
+    if (face.piece == solid.piece) return false;
+    for (const Plane& plane : solid.planes) {
+        float highest = -FLT_MAX, lowest = FLT_MAX;
+        for (Vec3 corner : face.corners) {
+            highest = std::max(highest, plane.Above(corner));
+            lowest = std::min(lowest, plane.Above(corner));
+        }
+        if (highest > SurfaceTolerance) return false;
+        const bool onSurface = lowest > -SurfaceTolerance;
+        // Lying on the surface and looking out, it may be what is seen there.
+        if (onSurface && glm::dot(PlaneOf(face).value_or(Plane{}).normal, plane.normal) > 0) return false;
+    }
+    return true;
+}
+
 }  // namespace
+
+void DropBuriedFaces(std::vector<Face>& faces) {
+    std::vector<std::vector<const Face*>> byPiece(PieceCount(faces));
+    for (const Face& face : faces) byPiece[face.piece].push_back(&face);
+    std::vector<Solid> solids;
+    for (uint32_t piece = 0; piece < byPiece.size(); ++piece) {
+        if (std::optional<Solid> solid = SolidOf(piece, byPiece[piece])) solids.push_back(std::move(*solid));
+    }
+    if (solids.empty()) return;
+    const auto buried = [&](const Face& face) {
+        Bounds bounds{face.corners[0], face.corners[0]};
+        for (Vec3 corner : face.corners) bounds.Include(corner);
+        return std::ranges::any_of(solids, [&](const Solid& solid) {
+            const Vec3 margin(SurfaceTolerance);
+            return glm::all(glm::greaterThanEqual(bounds.min, solid.bounds.min - margin)) &&
+                   glm::all(glm::lessThanEqual(bounds.max, solid.bounds.max + margin)) && Buries(solid, face);
+        });
+    };
+    std::erase_if(faces, buried);
+}
 
 std::vector<Face> BuildFaces(std::span<const Shape> shapes, ShapeDetail detail) { return BuildAll(shapes, {detail}); }
 
