@@ -1,5 +1,7 @@
 #include "platform/render/shapes/shape_builder.h"
 
+#include <algorithm>
+
 #include "platform/render/gradient.h"
 #include "platform/render/model.h"
 #include "platform/render/shapes/primitives.h"
@@ -101,6 +103,7 @@ std::vector<Mat4> RingOf(const Shape::Ring& ring) {
     const bool closed = ring.arc >= 360 || ring.count == 1;
     const float step = ring.arc / static_cast<float>(closed ? ring.count : ring.count - 1);
     std::vector<Mat4> copies;
+    copies.reserve(std::max(ring.count, 0));
     for (int i = 0; i < ring.count; ++i) {
         copies.push_back(Turned(step * i - (closed ? 0 : ring.arc / 2)) * Moved({0, 0, ring.radius}));
     }
