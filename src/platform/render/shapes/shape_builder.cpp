@@ -56,7 +56,8 @@ std::vector<Face> PaintPrimitive(const Shape& shape, const Surroundings& around)
         if (swap != around.recolors.end()) color = swap->to;
     }
     Surface surface = BuildPrimitive(shape, around.detail.level);
-    if (surface.progress.empty()) {
+    // The range of heights is taken only when there are points: minmax of nothing is undefined.
+    if (surface.progress.empty() && !surface.points.empty()) {
         const auto [lowest, highest] = std::ranges::minmax(surface.points, {}, [](Vec3 point) { return point.y; });
         for (Vec3 point : surface.points) surface.progress.push_back(InverseLerp(lowest.y, highest.y, point.y));
     }
