@@ -16,7 +16,6 @@ public:
     const std::string& Text() const { return text; }
     void SetText(std::string value);
     void SetTextWithoutNotify(std::string value);
-    bool IsEditing() const { return editing; }
 
     Event<const std::string&> OnValueChanged;
     Event<const std::string&> OnEndEdit;
