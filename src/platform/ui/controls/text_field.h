@@ -14,7 +14,7 @@ public:
     static void Describe(Schema<TextField>& schema);
 
     const std::string& Text() const { return text; }
-    void SetText(std::string value);
+    void SetText(const std::string& value);
     void SetTextWithoutNotify(std::string value);
 
     Event<const std::string&> OnValueChanged;
