@@ -40,7 +40,7 @@ public:
     /// None hides them all.
     void ShowOnly(const GameObject* shown) {
         for (GameObject* hint : {joystickTutorial, touchpadTutorial, attackButtonTutorial, jumpTutorial, runTutorial}) {
-            hint->SetActive(hint == shown);
+            if (hint) hint->SetActive(hint == shown);
         }
     }
 

@@ -58,7 +58,9 @@ TEST_F(ControllersSystemTest, RefusesAConflictingOrUnknownModifier) {
                          {"controllersGroup": {"controllerIDs": ["Map"]}, "state": "Enabled"}])");
     GameModels().controllersModel->ApplyModifier(ModifierID::None);
     GameModels().controllersModel->ApplyModifier(ModifierID::None);
-    GameModels().controllersModel->ApplyModifier(ModifierID{4});
+    // A number that no modifier has, as damaged content could give.
+    GameModels().controllersModel->ApplyModifier(
+        ModifierID{4});  // NOLINT(clang-analyzer-optin.core.EnumCastOutOfRange)
     EXPECT_THAT(Switches(), ElementsAre("+Map"));
     EXPECT_THAT(TakeErrors(), ElementsAre("Can't apply modifier None. There is conflict with applied modifiers",
                                           "There is no modifier in provider: 4"));

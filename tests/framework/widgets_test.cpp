@@ -18,7 +18,7 @@ protected:
     WidgetsTest() { BootWorld(); }
 
     Listener<> Note(std::string note) {
-        return {this, [this, note] { notes.push_back(note); }};
+        return {this, [this, note = std::move(note)] { notes.push_back(note); }};
     }
 
     QuantityPickerPopupView& Pick(int maxAmount) {

@@ -57,6 +57,7 @@ TEST_F(HandOverTest, ManyThreadsPostWhileFramesRunAndOneThrowingCallbackCostsOnl
         if (call == 0) throw std::runtime_error("a faulty callback");
     });
     std::vector<std::jthread> threads;
+    threads.reserve(Threads);
     for (int i = 0; i < Threads; ++i) {
         threads.emplace_back([relay] {
             for (int call = 0; call < CallsEach; ++call) relay(call);

@@ -108,6 +108,8 @@ TEST_F(VitalsTest, FactionsAreHostileUnlessListedAndNeedNotAgree) {
     EXPECT_EQ(factions.GetRelation(GroupID::Boars, GroupID::Player), AI::Relation::Neutral);
     EXPECT_EQ(factions.GetRelation(GroupID::Player, GroupID::Boars), AI::Relation::Aggressive);
     EXPECT_EQ(factions.GetRelation(GroupID::Demons, GroupID::Demons), AI::Relation::Friendly);
+    // A faction number that no faction has, as a damaged record could give.
+    // NOLINTNEXTLINE(clang-analyzer-optin.core.EnumCastOutOfRange)
     EXPECT_EQ(factions.GetRelation(GroupID{15}, GroupID::Demons), AI::Relation::Neutral);
 }
 

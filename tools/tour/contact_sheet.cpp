@@ -56,7 +56,7 @@ Bounds BoundsOf(const Exhibit& exhibit) {
         all->Include(bounds.min);
         all->Include(bounds.max);
     }
-    return *all;
+    return all.value_or(Bounds{});
 }
 
 std::string Measures(const Exhibit& exhibit) {

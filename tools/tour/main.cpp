@@ -50,7 +50,9 @@ bool VisitStops(const std::filesystem::path& folder, const std::regex& wanted, c
 }  // namespace
 }  // namespace Veldra
 
-int main(int argc, char** argv) {
+namespace {
+
+int RunTour(int argc, char** argv) {
     std::filesystem::path folder;
     std::string only, language = "en";
     Veldra::ContactSheetOptions sheet;
@@ -70,6 +72,14 @@ int main(int argc, char** argv) {
         return 0;
     } catch (const CLI::ParseError& error) {
         return app.exit(error) == 0 ? 0 : 2;
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    try {
+        return RunTour(argc, argv);
     } catch (const std::exception& error) {
         fmt::print(stderr, "{}\n", error.what());
         return 1;

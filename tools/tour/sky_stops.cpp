@@ -8,14 +8,14 @@ namespace Veldra {
 VELDRA_TOUR_STOP(Sky) {
     struct Moment {
         const char* name;
-        float hour;
         const char* weather;
+        float hour;
         float yaw;
     };
-    constexpr Moment Moments[] = {{"dawn", 6.4f, "Clear", 75},   {"noon", 12, "Clear", 20},
-                                  {"dusk", 17.7f, "Clear", 280}, {"night", 19.6f, "Clear", 75},
-                                  {"rain", 14, "Rain", 60},      {"overcast", 10, "Overcast", 300},
-                                  {"fog", 8, "Fog", 20}};
+    constexpr Moment Moments[] = {{"dawn", "Clear", 6.4f, 75},   {"noon", "Clear", 12, 20},
+                                  {"dusk", "Clear", 17.7f, 280}, {"night", "Clear", 19.6f, 75},
+                                  {"rain", "Rain", 14, 60},      {"overcast", "Overcast", 10, 300},
+                                  {"fog", "Fog", 8, 20}};
     tour.BootWorld();
     Tour::Find<Models::DayNightCycleModel>().SetEnabled(false);
     Sky& sky = *Sky::Instance();

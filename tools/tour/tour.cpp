@@ -12,16 +12,21 @@ std::map<std::string, Tour::Stop>& Tour::Stops() {
 }
 
 void Tour::Resize(Int2 size) {
-    if (!hostedEngine || host->GetWindow().Size() != size) {
+    if (!host || !hostedEngine || host->GetWindow().Size() != size) {
         host.emplace(WindowOptions{.size = size, .offscreen = true});
         hostedEngine = &Engine::Get<CameraDirector>();
     }
 }
 
+Host& Tour::Hosted() {
+    if (!host) throw std::logic_error("the tour has not opened its window yet");
+    return *host;
+}
+
 DrawStats Tour::Draw(Int2 size) {
     Resize(size);
     Step(2);
-    return host->DrawFrame();
+    return Hosted().DrawFrame();
 }
 
 void Tour::TakeSideBySide(std::string_view name, int count, const std::function<void(int)>& prepare) {
@@ -29,7 +34,7 @@ void Tour::TakeSideBySide(std::string_view name, int count, const std::function<
     for (int index = 0; index < count; ++index) {
         prepare(index);
         Draw(Tablet);
-        const Picture part = host->GetWindow().ReadPicture();
+        const Picture part = Hosted().GetWindow().ReadPicture();
         for (int y = 0; y < Tablet.y; ++y) std::copy_n(&part.At(0, y), Tablet.x, &row.At(index * Tablet.x, y));
     }
     row.SavePng(folder / fmt::format("{}.png", name));
@@ -38,7 +43,7 @@ void Tour::TakeSideBySide(std::string_view name, int count, const std::function<
 void Tour::TakePicture(std::string_view name, Int2 size) {
     const DrawStats stats = Draw(size);
     const std::filesystem::path path = folder / fmt::format("{}.png", name);
-    host->GetWindow().ReadPicture().SavePng(path);
+    Hosted().GetWindow().ReadPicture().SavePng(path);
     fmt::print("{} ({} draw calls, {} triangles)\n", path.string(), stats.drawCalls, stats.triangles);
 
     for (const std::string& fault : ui.Audit()) Log::Error("{}: {}", name, fault);

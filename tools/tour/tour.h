@@ -29,6 +29,8 @@ public:
 
 private:
     DrawStats Draw(Int2 size);
+    /// The window drawn into last.
+    Host& Hosted();
 
     std::filesystem::path folder;
     /// Reads as empty once the engine that `host` was made for has quit.

@@ -17,7 +17,7 @@ constexpr const char* SavedGameName = "save_0";
 /// answered as an internal error.
 template <class Payload, class Request>
 void Ask(Listener<SavedGameRequestStatus, const Payload&> response, Request request) {
-    auto answer = FirstAnswer(response);
+    auto answer = FirstAnswer(std::move(response));
     try {
         request(*Services().games, answer);
     } catch (const std::exception&) {

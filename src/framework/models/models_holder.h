@@ -229,9 +229,12 @@ inline Models::ModelsHolder& GameModels() { return *Models::ModelsHolder::Instan
 }  // namespace Veldra
 
 /// In place of `VELDRA_TYPE` for a model: also names its field in the registry.
+// T is a type and field a member name: neither can stand in parentheses.
+// NOLINTBEGIN(bugprone-macro-parentheses)
 #define VELDRA_MODEL(T, field)                                                       \
     VELDRA_TYPE(T);                                                                  \
     VELDRA_REGISTER(::Veldra::Models::ModelsHolder::RegisterBinder(                  \
         [](::Veldra::Models::ModelsHolder& holder, ::Veldra::Component& component) { \
             if (auto* model = dynamic_cast<T*>(&component)) holder.field = model;    \
         }))
+// NOLINTEND(bugprone-macro-parentheses)

@@ -21,7 +21,7 @@ public:
     template <class F>
     static auto Relay(F callback) {
         return [mainThread = AdsMainThread(), callback = std::move(callback)](auto... answer) {
-            mainThread.Run([callback = callback, answer...]() mutable { callback(answer...); });
+            mainThread.Run([callback = callback, ... answer = std::move(answer)]() mutable { callback(answer...); });
         };
     }
 

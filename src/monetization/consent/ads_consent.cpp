@@ -172,7 +172,7 @@ void AdsConsent::ShowPrivacyOptions(ConsentCallback done) {
         if (done) done(std::nullopt);
         return;
     }
-    auto closed = FirstAnswer([this, done](const ConsentError& error) {
+    auto closed = FirstAnswer([this, done = std::move(done)](const ConsentError& error) {
         lastError = error;
         Changed.Raise();
         if (done) done(error);

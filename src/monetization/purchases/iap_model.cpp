@@ -25,20 +25,20 @@ std::string TryExtractPurchaseToken(const std::string& receipt) {
     return parse(payload["json"].AsString())["purchaseToken"].AsString();
 }
 
-void TrackIapPurchaseEvents(const Order& order, const ProductMetadata& metadata) {
+void TrackIapPurchaseEvents(const Order& order, const ListedProduct& product, const ProductMetadata& metadata) {
     MetricsService& metrics = *Services().metrics;
     if (!metrics.IsInitialized()) return;
     const EventParameters parameters{{"purchaseToken", TryExtractPurchaseToken(order.receipt)},
-                                     {"productId", order.product->id},
+                                     {"productId", product.id},
                                      {"price", FormatNumber(static_cast<float>(metadata.localizedPrice))},
                                      {"currency", metadata.isoCurrencyCode}};
     for (const char* name : {"purchase", "iap_purchase", "revenue"}) metrics.CustomEvent(name, parameters);
 }
 
-void ReportToAnalytics(const Order& order) {
-    const std::string& productId = order.product->id;
-    const ProductMetadata metadata = order.product->metadata.value_or(ProductMetadata{});
-    Log::Guarded("Reporting a purchase", [&] { TrackIapPurchaseEvents(order, metadata); });
+void ReportToAnalytics(const Order& order, const ListedProduct& product) {
+    const std::string& productId = product.id;
+    const ProductMetadata metadata = product.metadata.value_or(ProductMetadata{});
+    Log::Guarded("Reporting a purchase", [&] { TrackIapPurchaseEvents(order, product, metadata); });
     const std::string& title = metadata.localizedTitle.empty() ? productId : metadata.localizedTitle;
     OrvaneFirebaseAnalytics::Instance().Purchase(order.transactionId, productId, title, metadata.localizedPrice,
                                                  metadata.isoCurrencyCode);
@@ -127,8 +127,9 @@ Routine IAPModel::HandlePendingOrder(Order order) {
     // Nothing can be saved between two worlds, and the orders left over from the last run arrive just then.
     co_await Until([] { return !GameModels().sceneTransitionModel->IsSceneTransition(); });
 
-    const std::string& productId = order.product->id;
-    if (!Grant(order)) {
+    const ListedProduct& product = *order.product;
+    const std::string& productId = product.id;
+    if (!Grant(order, product)) {
         Log::Error("The order for '{}' was not granted and stays unconfirmed", productId);
     } else if (!Engine::Get<SaveSystem>().SaveToSlotAndWait()) {
         Log::Error("The order for '{}' was not saved and stays unconfirmed", productId);
@@ -138,20 +139,21 @@ Routine IAPModel::HandlePendingOrder(Order order) {
     }
 }
 
-bool IAPModel::Grant(const Order& order) {
+bool IAPModel::Grant(const Order& order, const ListedProduct& product) {
     const bool known = !order.transactionId.empty() && std::ranges::count(data.grantedOrders, order.transactionId) > 0;
     if (known) return true;
 
     awaitingGrant = order.transactionId;
-    Log::Guarded("Granting an order", [&] { PurchaseSuccess.Raise(order.product->id); });
+    Log::Guarded("Granting an order", [&] { PurchaseSuccess.Raise(product.id); });
     if (std::exchange(awaitingGrant, std::nullopt)) return false;
-    ReportToAnalytics(order);
+    ReportToAnalytics(order, product);
     return true;
 }
 
 void IAPModel::MarkOrderGranted() {
     if (!awaitingGrant) return;
-    data.grantedOrders.push_back(*std::exchange(awaitingGrant, std::nullopt));
+    data.grantedOrders.push_back(*awaitingGrant);
+    awaitingGrant.reset();
     if (data.grantedOrders.size() > RememberedOrders) data.grantedOrders.erase(data.grantedOrders.begin());
 }
 

@@ -46,7 +46,7 @@ private:
     void EndFetch();
 
     Routine HandlePendingOrder(Order order);
-    bool Grant(const Order& order);
+    bool Grant(const Order& order, const ListedProduct& product);
     void OnPurchaseFailed(const OrderFailure& failure);
 
     std::vector<ProductDefinition> productSettings;

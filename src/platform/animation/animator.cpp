@@ -163,8 +163,8 @@ void Animator::TakeTransitions() {
         if (const AnimatorTransition* transition = player.FindTransition(parameters)) {
             if (transition->triggerParameter) usedTriggers.push_back(*transition->triggerParameter);
             Enter(player, transition->toState);
-        } else if (player.State().nextState && player.Progress() >= 1) {
-            Enter(player, *player.State().nextState);
+        } else if (const std::optional<int> next = player.State().nextState; next && player.Progress() >= 1) {
+            Enter(player, *next);
         }
     }
     for (const int trigger : usedTriggers) parameters[trigger] = 0;

@@ -26,7 +26,6 @@ public:
     void SetBool(std::string_view name, bool value) { SetFloat(name, value ? 1 : 0); }
     float GetFloat(std::string_view name);
     int GetInteger(std::string_view name) { return RoundToInt(GetFloat(name)); }
-    bool GetBool(std::string_view name) { return GetFloat(name) != 0; }
 
     /// -1 when there is no such layer; the other operations take that as a layer in which nothing happens.
     int GetLayerIndex(std::string_view name);

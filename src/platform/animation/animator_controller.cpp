@@ -97,8 +97,9 @@ int AnimatorController::RequireState(const AnimatorLayer& layer, std::string_vie
 }
 
 int AnimatorController::AddParameter(const std::string& name) {
-    if (!FindParameter(name)) parameters.push_back(name);
-    return *FindParameter(name);
+    if (const std::optional<int> index = FindParameter(name)) return *index;
+    parameters.push_back(name);
+    return static_cast<int>(parameters.size()) - 1;
 }
 
 int AnimatorController::AddBone(const std::string& name, const AnimationTrack& track) {

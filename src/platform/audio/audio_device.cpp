@@ -27,10 +27,12 @@ class MutedErrorStream {
 public:
     MutedErrorStream() : saved(dup(STDERR_FILENO)) {
         const int nowhere = open("/dev/null", O_WRONLY);
+        if (nowhere < 0) return;
         if (saved >= 0) dup2(nowhere, STDERR_FILENO);
         close(nowhere);
     }
     ~MutedErrorStream() {
+        if (saved < 0) return;
         dup2(saved, STDERR_FILENO);
         close(saved);
     }

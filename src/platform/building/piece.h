@@ -41,7 +41,6 @@ public:
     /// Whether other pieces can stand on it or hang from it.
     bool BearsWeight() const { return bearsWeight; }
 
-    const std::vector<std::unique_ptr<PlacementCondition>>& Conditions() const { return conditions; }
     /// The first of that class, or none.
     template <class T>
     T* FindCondition() const {

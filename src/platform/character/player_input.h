@@ -33,7 +33,6 @@ public:
     float GetAxis(std::string_view name) const;
     bool GetButton(std::string_view name) const { return Button(name, ButtonAction::Held); }
     bool GetButtonDown(std::string_view name) const { return Button(name, ButtonAction::WentDown); }
-    bool GetButtonUp(std::string_view name) const { return Button(name, ButtonAction::WentUp); }
     /// The keys of an axis, or for the look axes the pixels that a captured mouse moved.
     float DeviceAxis(std::string_view name) const;
 

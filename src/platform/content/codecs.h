@@ -14,12 +14,15 @@
 // The field types that a schema can list, and the text form of saved records.
 namespace Veldra {
 
+// T is a type, which can't stand in parentheses.
+// NOLINTBEGIN(bugprone-macro-parentheses)
 #define VELDRA_DECLARE_CODEC(T)                                       \
     template <>                                                       \
     struct Codec<T> {                                                 \
         static void Read(Reader& reader, const Json& json, T& value); \
         static Json Write(const T& value);                            \
     }
+// NOLINTEND(bugprone-macro-parentheses)
 
 VELDRA_DECLARE_CODEC(bool);
 VELDRA_DECLARE_CODEC(float);

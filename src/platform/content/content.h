@@ -122,7 +122,6 @@ public:
     void Read(const Json& json, T& value) {
         Reader(loader).Read(json, value);
     }
-    Reader MakeReader() { return Reader(loader); }
 
     /// Finalises `asset` now, unless it has been. False when it is in the middle of that, which means a cycle.
     bool FinalizeFirst(const Asset& asset);

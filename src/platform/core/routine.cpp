@@ -20,6 +20,8 @@ struct Detail::RoutineRun {
     }
 
     void Resume() {
+        // A routine stopped from outside waits only to be swept away.
+        if (!root) return;
         wait = nullptr;
         executing = true;
         innermost.resume();

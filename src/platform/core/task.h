@@ -44,7 +44,9 @@ public:
     T& Result() const {
         if (!IsDone()) throw std::logic_error("the task is not done yet");
         if (state->failure) std::rethrow_exception(state->failure);
-        return *state->value;
+        std::optional<T>& value = state->value;
+        if (!value) throw std::logic_error("the task finished without a value");
+        return *value;
     }
 
     /// Blocks the thread until the task is done.

@@ -77,10 +77,13 @@ void Item::SetAttribute(std::string_view name, std::any value) {
     if (holder) holder->GetInventory().OnUpdate.Raise();
 }
 
+// The analyzer loses the count of the item's shared pointer as it is moved into the result, and calls it leaked.
+// NOLINTBEGIN(clang-analyzer-cplusplus.NewDeleteLeaks)
 ItemInfo ItemInfo::Of(const ItemDefinitionAmount& amount) {
     if (!amount.definition) return {};
     return {Item::Create(*amount.definition), amount.amount};
 }
+// NOLINTEND(clang-analyzer-cplusplus.NewDeleteLeaks)
 
 Inventory* ItemInfo::GetInventory() const { return collection ? &collection->GetInventory() : nullptr; }
 

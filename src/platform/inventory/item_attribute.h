@@ -74,13 +74,18 @@ public:
     }
 
     template <class T>
-    T AttributeOr(std::string_view name, T otherwise) const {
+    T AttributeOr(std::string_view name, const T& otherwise) const {
         const T* value = Attribute<T>(name);
         return value ? *value : otherwise;
     }
 
     /// The attribute "Icon", or none.
     const Sprite* Icon() const { return AttributeOr<const Sprite*>("Icon", nullptr); }
+
+private:
+    // Only the carrier itself derives from this, so that the cast in `Attribute` is sound.
+    AttributeReading() = default;
+    friend Carrier;
 };
 
 }  // namespace Veldra

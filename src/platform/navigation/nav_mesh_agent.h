@@ -15,7 +15,6 @@ public:
 
     /// The path is found later in the frame. Cheap to repeat every frame; false while the agent is disabled.
     bool SetDestination(Vec3 target);
-    Vec3 Destination() const { return destination; }
     void ResetPath();
     /// Puts the agent on the mesh near a point and forgets its path.
     bool Warp(Vec3 point);
@@ -30,21 +29,13 @@ public:
     Vec3 Velocity() const { return velocity; }
 
     /// A stopped agent brakes and keeps its path.
-    bool IsStopped() const { return isStopped; }
     void SetIsStopped(bool value) { isStopped = value; }
     float Speed() const { return speed; }
     void SetSpeed(float value) { speed = value; }
     /// Degrees a second.
-    float AngularSpeed() const { return angularSpeed; }
     void SetAngularSpeed(float value) { angularSpeed = value; }
-    float StoppingDistance() const { return stoppingDistance; }
-    void SetStoppingDistance(float value) { stoppingDistance = value; }
     /// Whether the object turns to face where it goes.
-    bool UpdateRotation() const { return updateRotation; }
     void SetUpdateRotation(bool value) { updateRotation = value; }
-    /// The height of the object above the mesh.
-    float BaseOffset() const { return baseOffset; }
-    void SetBaseOffset(float value) { baseOffset = value; }
     float Radius() const { return radius; }
 
 protected:
@@ -67,6 +58,7 @@ private:
     float acceleration = 16;
     float stoppingDistance = 0;
     float radius = 0.5f;
+    /// The height of the object above the mesh.
     float baseOffset = 0;
     bool updateRotation = true;
     bool isStopped = false;

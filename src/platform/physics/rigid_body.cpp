@@ -44,7 +44,7 @@ void BuildShape(SimulatedBody& body, GameObject& object) {
 
 /// A fast body can be on one side of the ground in one step and on the other in the next. This puts it back.
 void StopAtCrossedSurface(SimulatedBody& simulated, const GameObject& object) {
-    btRigidBody& body = *simulated.body;
+    btRigidBody& body = simulated.Body();
     RigidPose pose = FromBullet(body.getWorldTransform());
     const Vec3 before = object.Position() + object.Rotation() * simulated.centerOfMass;
     const auto crossed = Physics::RaycastPast(&object, {before, pose.position - before},
@@ -81,20 +81,20 @@ void RigidBody::SetKinematic(bool kinematic) {
 }
 
 void RigidBody::AddForce(Vec3 force) {
-    if (Awaken()) simulated->body->applyCentralImpulse(ToBullet(force * Time::FixedDelta));
+    if (Awaken()) simulated->Body().applyCentralImpulse(ToBullet(force * Time::FixedDelta));
 }
 
 void RigidBody::AddTorque(Vec3 torque) {
-    if (Awaken()) simulated->body->applyTorqueImpulse(ToBullet(torque * Time::FixedDelta));
+    if (Awaken()) simulated->Body().applyTorqueImpulse(ToBullet(torque * Time::FixedDelta));
 }
 
-Vec3 RigidBody::Velocity() const { return simulated ? FromBullet(simulated->body->getLinearVelocity()) : Vec3(); }
+Vec3 RigidBody::Velocity() const { return simulated ? FromBullet(simulated->Body().getLinearVelocity()) : Vec3(); }
 
 void RigidBody::SetVelocity(Vec3 velocity) {
-    if (Awaken()) simulated->body->setLinearVelocity(ToBullet(velocity));
+    if (Awaken()) simulated->Body().setLinearVelocity(ToBullet(velocity));
 }
 
-bool RigidBody::IsSleeping() const { return !simulated || !simulated->body->isActive(); }
+bool RigidBody::IsSleeping() const { return !simulated || !simulated->Body().isActive(); }
 
 void RigidBody::OnEnable() { Awaken(); }
 
@@ -139,13 +139,13 @@ void RigidBody::StopSimulating() {
 void RigidBody::FollowObject() {
     displaced = false;
     const RigidPose pose{Owner().Position(), Owner().Rotation()};
-    simulated->body->setCenterOfMassTransform(
+    simulated->Body().setCenterOfMassTransform(
         ToBullet(RigidPose{pose.ToWorld(simulated->centerOfMass), pose.rotation}));
 }
 
 void RigidBody::FollowSimulation() {
     StopAtCrossedSurface(*simulated, Owner());
-    const RigidPose pose = FromBullet(simulated->body->getWorldTransform());
+    const RigidPose pose = FromBullet(simulated->Body().getWorldTransform());
     movingItself = true;
     Owner().SetPositionAndRotation(pose.ToWorld(-simulated->centerOfMass), pose.rotation);
     movingItself = false;

@@ -68,7 +68,7 @@ std::optional<View> CameraDirector::CurrentView() const {
     if (!virtualCameras.empty()) target = virtualCameras.back();
     if (!target) return std::nullopt;
     const float progress = BlendProgress();
-    if (progress >= 1) return target->GetView();
+    if (!blendFrom || progress >= 1) return target->GetView();
     return View::Between(*blendFrom, target->GetView(), SmoothStep(0, 1, progress));
 }
 

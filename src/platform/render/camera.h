@@ -16,7 +16,6 @@ public:
 
     /// Vertical, in degrees.
     float FieldOfView() const { return fieldOfView; }
-    void SetFieldOfView(float degrees) { fieldOfView = degrees; }
     View GetView() const;
 
 private:

@@ -1,6 +1,7 @@
 #include "platform/render/mesh_data.h"
 
 #include <bit>
+#include <cmath>
 #include <unordered_map>
 
 namespace Veldra {
@@ -81,7 +82,7 @@ private:
 }  // namespace
 
 PackedColor Pack(Color color) {
-    const auto byte = [](float value) { return static_cast<uint8_t>(Clamp01(value) * 255 + 0.5f); };
+    const auto byte = [](float value) { return static_cast<uint8_t>(std::lround(Clamp01(value) * 255)); };
     return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
 }
 

@@ -15,7 +15,6 @@ public:
     /// Multiplies the model's colours. With an alpha below 1 it is translucent.
     Color Tint() const { return tint; }
     void SetTint(Color value) { Change(tint, value); }
-    void SetCastShadows(bool value) { Change(castShadows, value); }
     /// A first-person renderer is drawn over the world, so that it never sinks into a wall.
     void SetFirstPerson(bool value) { Change(firstPerson, value); }
 

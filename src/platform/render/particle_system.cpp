@@ -57,7 +57,8 @@ void ParticleSystem::Stop() { stopTime = std::min(stopTime, Time::Now()); }
 bool ParticleSystem::IsPlaying() const { return startTime && Time::Now() < stopTime + lifetime.y; }
 
 void ParticleSystem::Contribute(Frame& frame, const Frustum& frustum) {
-    if (!IsPlaying()) return;
+    if (!startTime || !IsPlaying()) return;
+    const double started = *startTime;
     const Vec3 position = Owner().Position();
     const float reach =
         radius + size.y * std::max(endSize, 1.0f) + (speed.y + std::abs(gravity) * lifetime.y) * lifetime.y;
@@ -66,10 +67,10 @@ void ParticleSystem::Contribute(Frame& frame, const Frustum& frustum) {
     const int burstCount = Clamp(burst, 0, MostParticles);
     const int streamCount = Clamp(CeilToInt(rate * lifetime.y), 0, MostParticles);
     launches.resize(burstCount + streamCount);
-    const double elapsed = Time::Now() - *startTime;
+    const double elapsed = Time::Now() - started;
     for (int i = 0; i < burstCount; ++i) AddParticle(frame, i, static_cast<float>(elapsed), launches[i]);
     if (streamCount == 0) return;
-    const auto newest = static_cast<int64_t>(std::min(elapsed, stopTime - *startTime) * rate);
+    const auto newest = static_cast<int64_t>(std::min(elapsed, stopTime - started) * rate);
     for (int64_t i = std::max<int64_t>(newest - streamCount + 1, 0); i <= newest; ++i) {
         const auto age = static_cast<float>(elapsed - static_cast<double>(i) / rate);
         AddParticle(frame, burstCount + i, age, launches[burstCount + i % streamCount]);

@@ -212,7 +212,7 @@ T* GameObject::GetComponentInChildren(Inactive inactive) const {
     const auto take = [](Component& component, void* result) {
         return (*static_cast<T**>(result) = dynamic_cast<T*>(&component)) != nullptr;
     };
-    AnyBelow(inactive, take, &found);
+    AnyBelow(inactive, take, static_cast<void*>(&found));
     return found;
 }
 

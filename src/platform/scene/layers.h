@@ -39,7 +39,6 @@ public:
         return mask;
     }
 
-    constexpr uint32_t Bits() const { return bits; }
     constexpr bool Contains(Layer layer) const { return (bits & LayerMask(layer).bits) != 0; }
     constexpr LayerMask With(LayerMask other) const { return FromBits(bits | other.bits); }
     constexpr LayerMask Without(LayerMask other) const { return FromBits(bits & ~other.bits); }

@@ -35,8 +35,6 @@ public:
     /// The handle that `json` names within `reader`'s scope; an empty one for null, and after a fault.
     static Handle Read(Reader& reader, const Json& json, const ReferenceTarget& target);
 
-    GameObject& Referrer() const { return object; }
-
 private:
     GameObject* FindObject(Reader& reader, const Json& json, std::string_view path) const;
     GameObject* FindOutwards(Reader& reader, const Json& json, std::string_view name) const;

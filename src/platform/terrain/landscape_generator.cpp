@@ -44,7 +44,8 @@ public:
         field.cellsPerSide = landscape.cellsPerSide;
         field.cellSize = landscape.cellSize;
         field.seaLevel = landscape.seaLevel;
-        const auto count = static_cast<std::size_t>(field.VerticesPerSide() * field.VerticesPerSide());
+        const auto side = static_cast<std::size_t>(field.VerticesPerSide());
+        const std::size_t count = side * side;
         field.heights.resize(count);
         field.kinds.resize(count, GroundKind::Meadow);
         field.colors.resize(count);
@@ -273,6 +274,7 @@ private:
 
     void LayPath(const Landscape::Path& path) {
         std::vector<Vec3> points;
+        points.reserve(path.course.size());
         for (Vec2 point : path.course) points.emplace_back(point.x, field.HeightAt(point.x, point.y), point.y);
         const float halfWidth = path.width / 2;
         ForCurve(CurveThrough(points, CurveStep), halfWidth + PathShoulder, [&](int index, CurveSample sample) {

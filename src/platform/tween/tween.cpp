@@ -77,9 +77,9 @@ void TweenState::Show(int64_t loopIndex, double progress) {
     if (apply && IsAlive()) apply(Evaluate(ease, static_cast<float>(progress)));
 
     const double position = progress * duration;
-    for (size_t i = steps.size(); i-- > 0 && steps[i].start > position + Tolerance;) {
-        steps[i].tween->Rewind();
-        steps[i].tween->time = NotBegun;
+    for (size_t i = steps.size(); i > 0 && steps[i - 1].start > position + Tolerance; --i) {
+        steps[i - 1].tween->Rewind();
+        steps[i - 1].tween->time = NotBegun;
     }
     for (size_t i = 0; i < steps.size() && steps[i].start <= position + Tolerance && IsAlive(); ++i) {
         steps[i].tween->Seek(std::max(position - steps[i].start, 0.0));

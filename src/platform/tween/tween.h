@@ -82,7 +82,7 @@ Tween To(const Object* target, Getter get, Setter set, T end, float duration) {
 
 /// The same for a property of the target: `Tweens::To(*image, &Image::Fill, &Image::SetFill, 1, 0.5f)`.
 template <class Target, class Getter, class Setter>
-Tween To(Target& target, Getter get, Setter set, std::remove_cvref_t<std::invoke_result_t<Getter, Target&>> end,
+Tween To(Target& target, Getter get, Setter set, const std::remove_cvref_t<std::invoke_result_t<Getter, Target&>>& end,
          float duration) {
     return To(
         &target, [&target, get] { return std::invoke(get, target); },

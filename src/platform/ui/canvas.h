@@ -47,7 +47,6 @@ public:
     void SetInteractable(bool value) { interactable = value; }
     /// When false, touches pass through.
     bool BlocksRaycasts() const { return blocksRaycasts; }
-    void SetBlocksRaycasts(bool value) { Change(blocksRaycasts, value); }
 
 private:
     float alpha = 1;

@@ -23,7 +23,6 @@ public:
     void SetSprite(const Sprite* value);
     float FillAmount() const { return fillAmount; }
     void SetFillAmount(float amount) { Change(fillAmount, std::isnan(amount) ? 0 : Clamp01(amount)); }
-    void SetBorderColor(Color value) { Change(borderColor, value); }
 
     void Paint(const Painter& painter) override;
 

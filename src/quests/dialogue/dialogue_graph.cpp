@@ -32,10 +32,9 @@ std::string DialogueCharacterSO::HexColor() const {
 }
 
 void DialogueCharacterSO::Finalize(ContentCheck&) {
-    characterName.resize(EnumeratorsOf<LocalizationEnum>().size());
-    for (size_t index = 0; index < characterName.size(); ++index) {
-        characterName[index].languageEnum = static_cast<LocalizationEnum>(index);
-    }
+    const std::vector<LocalizationEnum> languages = EnumValues<LocalizationEnum>();
+    characterName.resize(languages.size());
+    for (size_t index = 0; index < languages.size(); ++index) characterName[index].languageEnum = languages[index];
 }
 
 bool ConditionNodePort::IsOpen() const { return !Condition || Condition->CheckCondition(); }

@@ -1,5 +1,7 @@
 #include "quests/storyline/main_quests_model.h"
 
+#include <set>
+
 #include "framework/models/models_holder.h"
 
 namespace Veldra::Models {

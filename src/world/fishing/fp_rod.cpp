@@ -63,7 +63,7 @@ private:
             PlayHitSound();
         }
         const auto* place = hit ? hit->collider->GetComponent<FishingPlace>() : nullptr;
-        if (!place || Physics::Raycast(hit->point, -Axis::Up, minFishingDepth, depthCheckMask))
+        if (!hit || !place || Physics::Raycast(hit->point, -Axis::Up, minFishingDepth, depthCheckMask))
             return fishingFloat->ReturnFloatBack();
 
         fishingPoint = hit->point;

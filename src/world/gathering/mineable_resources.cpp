@@ -81,39 +81,18 @@ void MineableResourcesSaveData::Describe(Schema<MineableResourcesSaveData>& sche
     schema.Field("amaunt", &MineableResourcesSaveData::amaunt);
 }
 
-void MineableResourcesSaver::Data::Describe(Schema<Data>& schema) {
-    schema.Field("mineableResourcesSaveDatas", &Data::mineableResourcesSaveDatas);
+void MineableResourcesRecord::Describe(Schema<MineableResourcesRecord>& schema) {
+    schema.Field("mineableResourcesSaveDatas", &MineableResourcesRecord::mineableResourcesSaveDatas);
 }
 
-void MineableResourcesSaver::OnEnable() {
-    const auto found = Owner().GetComponentsInChildren<MineableResources>(Inactive::Include);
-    mineableResources.assign(found.begin(), found.end());
-    data = {};
-    Capture();
+MineableResourcesSaveData MineableResourcesSaver::Take(const MineableResources& source) const {
+    return {source.RespawnTimeTicks(), source.Amaunt()};
 }
 
-void MineableResourcesSaver::Capture() {
-    auto& entries = data.mineableResourcesSaveDatas;
-    entries.resize(std::max(entries.size(), mineableResources.size()));
-    for (std::size_t i = 0; i < mineableResources.size(); ++i) {
-        if (const MineableResources* source = mineableResources[i])
-            entries[i] = {source->RespawnTimeTicks(), source->Amaunt()};
-    }
-}
-
-std::string MineableResourcesSaver::RecordData() {
-    Capture();
-    return WriteRecord(data);
-}
-
-void MineableResourcesSaver::ApplyData(const std::string& text) {
-    if (std::optional<Data> record = Parse<Data>(text)) data = std::move(*record);
-    const auto& entries = data.mineableResourcesSaveDatas;
-    for (std::size_t i = 0; i < std::min(entries.size(), mineableResources.size()); ++i) {
-        if (!mineableResources[i]) continue;
-        mineableResources[i]->SetRespawnTimeTicks(entries[i].respawnTimeTicks);
-        mineableResources[i]->SetAmaunt(entries[i].amaunt);
-    }
+void MineableResourcesSaver::Apply(MineableResources& source, const MineableResourcesSaveData* entry) const {
+    if (!entry) return;
+    source.SetRespawnTimeTicks(entry->respawnTimeTicks);
+    source.SetAmaunt(entry->amaunt);
 }
 
 void MineableResources::AddItemSources(ItemSources& sources) const {

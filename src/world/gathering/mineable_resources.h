@@ -2,7 +2,7 @@
 
 #include "items/sources/item_sources.h"
 #include "platform/scene/call_list.h"
-#include "platform/storage/saver.h"
+#include "platform/storage/parts_saver.h"
 #include "world/gathering/depletable.h"
 
 namespace Veldra {
@@ -59,24 +59,19 @@ struct MineableResourcesSaveData {
     float amaunt = 0;
 };
 
+struct MineableResourcesRecord {
+    static void Describe(Schema<MineableResourcesRecord>& schema);
+
+    std::vector<MineableResourcesSaveData> mineableResourcesSaveDatas;
+};
+
 /// Saves the amount and respawn moment of all sources on and below its object, in hierarchy order.
-class MineableResourcesSaver : public Saver {
-public:
-    struct Data {
-        static void Describe(Schema<Data>& schema);
-
-        std::vector<MineableResourcesSaveData> mineableResourcesSaveDatas;
-    };
-
-    std::string RecordData() override;
-    void ApplyData(const std::string& text) override;
-
+class MineableResourcesSaver : public PartsSaver<MineableResources, MineableResourcesRecord,
+                                                 &MineableResourcesRecord::mineableResourcesSaveDatas> {
 private:
-    void OnEnable() override;
-    void Capture();
-
-    std::vector<Ref<MineableResources>> mineableResources;
-    Data data;
+    MineableResourcesSaveData Take(const MineableResources& source) const override;
+    /// A source that the record does not reach keeps its state.
+    void Apply(MineableResources& source, const MineableResourcesSaveData* entry) const override;
 };
 
 }  // namespace Veldra

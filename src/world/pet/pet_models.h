@@ -36,7 +36,7 @@ public:
 
     /// Where the next summoning puts the pet; beside the player if nowhere.
     std::optional<Vec3> SpawnPosition() const { return spawnPosition; }
-    void SetSpawnPosition(std::optional<Vec3> position) { spawnPosition = position; }
+    void SetSpawnPosition(const std::optional<Vec3>& position) { spawnPosition = position; }
     void SpawnAtPosition(Vec3 position);
     /// For after the player has been moved: brings a summoned pet along.
     void TryRespawn() { OnTryRespawn.Raise(); }

@@ -95,7 +95,8 @@ void TowerLift::UpdateCarry() {
 }
 
 void TowerLift::FixedUpdate() {
-    if (fixedPosition) liftTransform->SetLocalPosition(*std::exchange(fixedPosition, std::nullopt));
+    if (const std::optional<Vec3> position = std::exchange(fixedPosition, std::nullopt))
+        liftTransform->SetLocalPosition(*position);
     // The player is frozen while the scene loads, and would be left behind.
     if (IsLiftMoving() && !GameModels().sceneTransitionModel->IsSceneTransition()) Move();
 }

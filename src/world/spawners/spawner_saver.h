@@ -1,29 +1,23 @@
 #pragma once
 
-#include "platform/storage/saver.h"
+#include "platform/storage/parts_saver.h"
 
 namespace Veldra {
 
 class Spawner;
 
+struct SpawnersRecord {
+    static void Describe(Schema<SpawnersRecord>& schema);
+
+    std::vector<int64_t> spawnersRespawnTime;
+};
+
 /// Saves the respawn moments of all spawners on and below its object, in hierarchy order.
-class SpawnerSaver : public Saver {
-public:
-    struct Data {
-        static void Describe(Schema<Data>& schema);
-
-        std::vector<int64_t> spawnersRespawnTime;
-    };
-
-    std::string RecordData() override;
-    void ApplyData(const std::string& text) override;
-
+class SpawnerSaver : public PartsSaver<Spawner, SpawnersRecord, &SpawnersRecord::spawnersRespawnTime> {
 private:
-    void OnEnable() override;
-    void Capture();
-
-    std::vector<Ref<Spawner>> spawners;
-    Data data;
+    int64_t Take(const Spawner& spawner) const override;
+    /// A spawner that the record does not reach is due at once.
+    void Apply(Spawner& spawner, const int64_t* respawnTime) const override;
 };
 
 }  // namespace Veldra

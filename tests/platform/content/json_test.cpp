@@ -1,5 +1,7 @@
 #include "platform/content/json.h"
 
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 namespace Veldra {

@@ -1,5 +1,7 @@
 #include "platform/core/date_time.h"
 
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 namespace Veldra {

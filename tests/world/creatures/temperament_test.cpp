@@ -28,7 +28,7 @@ protected:
         object.SetPosition(place);
         EnemiesSpawner& spawner = object.AddComponent<EnemiesSpawner>();
         const std::string settings = fmt::format(R"({{"enemyTargetID": "{}", "patrolRadius": 1}})", kind);
-        Reader().Read(*Json::Parse(settings), spawner);
+        Reader().Read(Json::Parse(settings).value(), spawner);
         return spawner;
     }
 

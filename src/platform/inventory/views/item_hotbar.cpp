@@ -35,7 +35,8 @@ std::vector<ItemInfo> ItemHotbar::Entries(Inventory&) {
 void ItemHotbar::Accept(const ItemInfo& info, int index) { Assignments()->Assign(index, info); }
 
 void ItemHotbar::SlotTapped(ItemViewSlot& slot) {
-    const ItemInfo info = slot.Value();
+    // A copy: the action may take the item out of the slot while it works.
+    const ItemInfo info = slot.Value();  // NOLINT(performance-unnecessary-copy-initialization)
     if (!info) return;
     const std::vector<ItemAction*> offered = OfferedActions(actions, *info.item);
     if (!offered.empty()) offered.front()->Invoke(info, ItemUser::Of(info));

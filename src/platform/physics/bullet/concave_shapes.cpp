@@ -11,18 +11,22 @@ namespace Veldra {
 
 class CollisionMesh {
 public:
-    explicit CollisionMesh(std::span<const Vec3> corners) {
-        for (size_t i = 0; i + 2 < corners.size(); i += 3) {
-            triangles.addTriangle(ToBullet(corners[i]), ToBullet(corners[i + 1]), ToBullet(corners[i + 2]));
-        }
-        tree.emplace(&triangles, /*useQuantizedAabbCompression=*/true);
-    }
+    // The triangles are declared first, so they are filled before the tree is built over them.
+    explicit CollisionMesh(std::span<const Vec3> corners)
+        : tree(Filled(triangles, corners), /*useQuantizedAabbCompression=*/true) {}
 
-    btBvhTriangleMeshShape& Tree() { return *tree; }
+    btBvhTriangleMeshShape& Tree() { return tree; }
 
 private:
+    static btTriangleMesh* Filled(btTriangleMesh& mesh, std::span<const Vec3> corners) {
+        for (size_t i = 0; i + 2 < corners.size(); i += 3) {
+            mesh.addTriangle(ToBullet(corners[i]), ToBullet(corners[i + 1]), ToBullet(corners[i + 2]));
+        }
+        return &mesh;
+    }
+
     btTriangleMesh triangles;
-    std::optional<btBvhTriangleMeshShape> tree;
+    btBvhTriangleMeshShape tree;
 };
 
 namespace {
@@ -71,10 +75,11 @@ Vec3 ClosestOnTriangle(const TriangleCorners& triangle, Vec3 point) {
 class ConcaveShape : public CollisionShape {
 public:
     Vec3 ClosestPoint(Vec3 point) override {
-        constexpr float FirstSearchSize = 2;
-        constexpr float LastSearchSize = 4096;
+        constexpr int FirstSearchSize = 2;
+        constexpr int LastSearchSize = 4096;
         std::optional<Vec3> closest;
-        for (float size = FirstSearchSize; size <= LastSearchSize; size *= 2) {
+        for (int searched = FirstSearchSize; searched <= LastSearchSize; searched *= 2) {
+            const auto size = static_cast<float>(searched);
             ForEachTriangle(Bullet(), Bounds::Around(point, Vec3(size)), [&](const TriangleCorners& triangle) {
                 const Vec3 candidate = ClosestOnTriangle(triangle, point);
                 if (!closest || SqrDistance(candidate, point) < SqrDistance(*closest, point)) closest = candidate;
@@ -165,7 +170,9 @@ public:
     std::optional<ShapeHit> Raycast(const Ray& ray, float maxDistance) override {
         constexpr float Slack = 0.01f;
         NearestHit nearest{ray, maxDistance};
-        for (float from = 0; from <= nearest.maxDistance; from += stride) {
+        // Counted in strides: a sum of floats could stop growing on a long ray.
+        for (int strides = 0; static_cast<float>(strides) * stride <= nearest.maxDistance; ++strides) {
+            const float from = static_cast<float>(strides) * stride;
             const Vec3 start = ray.PointAt(from);
             const Vec3 end = ray.PointAt(std::min(from + stride, nearest.maxDistance));
             const Bounds stretch{glm::min(start, end) - Slack, glm::max(start, end) + Slack};

@@ -42,12 +42,12 @@ void Dynamics::Add(SimulatedBody& body) {
         PhysicsWorld::ProxyOf(*collider).carried = true;
     }
     bodies.push_back(&body);
-    world.addRigidBody(&*body.body);
+    world.addRigidBody(&body.Body());
     Wake(body);
 }
 
 void Dynamics::Remove(SimulatedBody& body) {
-    world.removeRigidBody(&*body.body);
+    world.removeRigidBody(&body.Body());
     std::erase(bodies, &body);
     for (Collider* collider : body.colliders) {
         if (collider) PhysicsWorld::ProxyOf(*collider).carried = false;
@@ -56,7 +56,7 @@ void Dynamics::Remove(SimulatedBody& body) {
 }
 
 void Dynamics::Wake(SimulatedBody& body) {
-    body.body->activate();
+    body.Body().activate();
     anyAwake = true;
 }
 
@@ -78,7 +78,7 @@ void Dynamics::ObstacleRemoved(Collider& collider) {
 void Dynamics::WakeAround(const Bounds& region) {
     const Bounds reach{region.min - Surroundings, region.max + Surroundings};
     for (SimulatedBody* body : bodies) {
-        const btBroadphaseProxy& known = *body->body->getBroadphaseHandle();
+        const btBroadphaseProxy& known = *body->Body().getBroadphaseHandle();
         if (reach.Overlaps({FromBullet(known.m_aabbMin), FromBullet(known.m_aabbMax)})) Wake(*body);
     }
 }
@@ -87,11 +87,11 @@ void Dynamics::Step(const ColliderTree& colliders) {
     if (!anyAwake) return;
     anyAwake = false;
     for (SimulatedBody* body : bodies) {
-        if (!body->body->isActive()) continue;
+        if (!body->Body().isActive()) continue;
         if (body->owner->displaced) body->owner->FollowObject();
-        if (body->body->getLinearVelocity().y() < 0 && !HasAnythingBelow(*body, colliders)) {
+        if (body->Body().getLinearVelocity().y() < 0 && !HasAnythingBelow(*body, colliders)) {
             // Its world is not loaded. It waits where it is, and the ground wakes it when it comes back.
-            body->body->setActivationState(ISLAND_SLEEPING);
+            body->Body().setActivationState(ISLAND_SLEEPING);
             continue;
         }
         anyAwake = true;
@@ -101,13 +101,13 @@ void Dynamics::Step(const ColliderTree& colliders) {
 
     world.stepSimulation(Time::FixedDelta, /*maxSubSteps=*/0);
     for (SimulatedBody* body : bodies) {
-        if (body->body->isActive()) body->owner->FollowSimulation();
+        if (body->Body().isActive()) body->owner->FollowSimulation();
     }
 }
 
 void Dynamics::BorrowObstacles(const SimulatedBody& body, const ColliderTree& colliders) {
     const Bounds bounds = body.WorldBounds();
-    const float margin = Surroundings + body.body->getLinearVelocity().length() * Time::FixedDelta;
+    const float margin = Surroundings + body.Body().getLinearVelocity().length() * Time::FixedDelta;
     colliders.Near({bounds.min - margin, bounds.max + margin}, [&](Collider& collider) {
         if (!IsObstacle(collider) || obstacles.contains(&collider)) return;
         const ColliderProxy& proxy = PhysicsWorld::ProxyOf(collider);

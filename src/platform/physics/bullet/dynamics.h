@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <stdexcept>
 #include <unordered_map>
 #include <vector>
 
@@ -17,7 +18,14 @@ inline constexpr LayerMask ObstacleLayers = LayerMask::All().Without({Layer::Pla
 
 /// A rigid body as Bullet knows it. Its origin is the centre of mass.
 struct SimulatedBody {
-    Bounds WorldBounds() const { return BoundsOf(shape, FromBullet(body->getWorldTransform())); }
+    Bounds WorldBounds() const { return BoundsOf(shape, FromBullet(Body().getWorldTransform())); }
+
+    /// Made once the shape and the mass are known, before the body joins the world.
+    btRigidBody& Body() {
+        if (!body) throw std::logic_error("the rigid body has not been made yet");
+        return *body;
+    }
+    const btRigidBody& Body() const { return const_cast<SimulatedBody&>(*this).Body(); }
 
     RigidBody* owner = nullptr;
     std::vector<Ref<Collider>> colliders;

@@ -114,7 +114,7 @@ private:
                                    [&](const auto& entry, float distance) { Collect(entry, distance, frame); });
         shaders.Use(Shader::Model, lighting);
         solid.Draw(stats);
-        if (frame.terrain) {
+        if (frame.terrain && terrainPass) {
             constexpr int AllGrainLevels = 2;
             ShaderOptions ground = lighting;
             ground.grainLevels = Clamp(AllGrainLevels - frame.textureMipLimit, 0, AllGrainLevels);

@@ -1,5 +1,7 @@
 #include "platform/render/shapes/shape_builder.h"
 
+#include <algorithm>
+
 #include "platform/render/gradient.h"
 #include "platform/render/model.h"
 #include "platform/render/shapes/primitives.h"
@@ -54,7 +56,8 @@ std::vector<Face> PaintPrimitive(const Shape& shape, const Surroundings& around)
         if (swap != around.recolors.end()) color = swap->to;
     }
     Surface surface = BuildPrimitive(shape, around.detail.level);
-    if (surface.progress.empty()) {
+    // The range of heights is taken only when there are points: minmax of nothing is undefined.
+    if (surface.progress.empty() && !surface.points.empty()) {
         const auto [lowest, highest] = std::ranges::minmax(surface.points, {}, [](Vec3 point) { return point.y; });
         for (Vec3 point : surface.points) surface.progress.push_back(InverseLerp(lowest.y, highest.y, point.y));
     }
@@ -101,6 +104,7 @@ std::vector<Mat4> RingOf(const Shape::Ring& ring) {
     const bool closed = ring.arc >= 360 || ring.count == 1;
     const float step = ring.arc / static_cast<float>(closed ? ring.count : ring.count - 1);
     std::vector<Mat4> copies;
+    copies.reserve(std::max(ring.count, 0));
     for (int i = 0; i < ring.count; ++i) {
         copies.push_back(Turned(step * i - (closed ? 0 : ring.arc / 2)) * Moved({0, 0, ring.radius}));
     }

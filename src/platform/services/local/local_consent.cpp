@@ -42,7 +42,7 @@ public:
 
     bool CanRequestAds() const override {
         const ConsentStatus status = Status();
-        return status == ConsentStatus::Obtained ? *adsAllowed : status == ConsentStatus::NotRequired;
+        return status == ConsentStatus::Obtained ? adsAllowed.value_or(false) : status == ConsentStatus::NotRequired;
     }
 
     bool PrivacyOptionsRequired() const override {
@@ -62,7 +62,7 @@ private:
     void ShowForm(ConsentCallback dismissed) {
         const Alert form{Text("Key_Consent_Title"), Text("Key_Consent_Message"), Text("Key_Consent_Allow"),
                          Text("Key_Consent_Decline")};
-        Engine::Get<Screen>().ShowDialog(form, [this, dismissed](bool allowed) {
+        Engine::Get<Screen>().ShowDialog(form, [this, dismissed = std::move(dismissed)](bool allowed) {
             adsAllowed = allowed;
             KeepConsentAnswer(host, allowed);
             host.RespondAtOnce(options, "dismissForm", [this, dismissed](bool failed) { Report(dismissed, failed); });

@@ -29,7 +29,8 @@ Task<> Host::RespondWithTask(const ServiceOptions& service, const std::string& c
         if (work) work();
         promise.Resolve();
     });
-    return promise.GetTask();
+    // The analyzer loses the reply's std::function once `Respond` has taken it, and calls it leaked.
+    return promise.GetTask();  // NOLINT(clang-analyzer-cplusplus.NewDeleteLeaks)
 }
 
 void Host::Require(const ServiceOptions& service, const std::string& call) const {

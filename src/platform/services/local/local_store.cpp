@@ -97,8 +97,9 @@ public:
 
 private:
     void AskPlayer(const ListedProduct& product) {
-        const std::string message = FormatText(Text("Key_Test_Purchase_Message"), product.metadata->localizedTitle,
-                                               product.metadata->localizedPriceText);
+        const ProductMetadata metadata = product.metadata.value_or(ProductMetadata{product.id});
+        const std::string message =
+            FormatText(Text("Key_Test_Purchase_Message"), metadata.localizedTitle, metadata.localizedPriceText);
         const Alert question{Text("Key_Test_Purchase_Title"), message, Text("Key_Test_Purchase_Buy"),
                              Text("Key_Cancel")};
         Engine::Get<Screen>().ShowDialog(question, [this, product](bool accepted) {

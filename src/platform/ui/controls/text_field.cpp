@@ -36,7 +36,7 @@ void TextField::OnDisable() {
     if (std::exchange(editing, false)) Engine::Get<Input>().SetWantsText(false);
 }
 
-void TextField::SetText(std::string value) {
+void TextField::SetText(const std::string& value) {
     if (value == text) return;
     SetTextWithoutNotify(value);
     OnValueChanged.Raise(value);

@@ -14,9 +14,8 @@ public:
     static void Describe(Schema<TextField>& schema);
 
     const std::string& Text() const { return text; }
-    void SetText(std::string value);
+    void SetText(const std::string& value);
     void SetTextWithoutNotify(std::string value);
-    bool IsEditing() const { return editing; }
 
     Event<const std::string&> OnValueChanged;
     Event<const std::string&> OnEndEdit;

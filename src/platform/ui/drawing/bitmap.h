@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
@@ -12,7 +13,7 @@ struct Pixel {
     uint8_t r = 0, g = 0, b = 0, a = 0;
 
     static Pixel From(Color color) {
-        const auto toByte = [](float value) { return static_cast<uint8_t>(Clamp01(value) * 255 + 0.5f); };
+        const auto toByte = [](float value) { return static_cast<uint8_t>(std::lround(Clamp01(value) * 255)); };
         return {toByte(color.r * color.a), toByte(color.g * color.a), toByte(color.b * color.a), toByte(color.a)};
     }
     static Pixel White(uint8_t opacity) { return {opacity, opacity, opacity, opacity}; }
