@@ -32,6 +32,8 @@ namespace {
 constexpr float FadeSeconds = 0.4f, FadeDelay = 0.25f;
 constexpr float DimAlpha = 150.0f / 255;
 constexpr float PressedScale = 0.85f;
+/// Between a note that had to step aside and what it made way for, in canvas units.
+constexpr float NoteGap = 12;
 
 class TutorialMessagesView : public ViewBase {
 public:
@@ -87,6 +89,51 @@ class TutorialMessagesViewController : public ViewControllerBase<TutorialMessage
         if (Data().type == PointerMessage) FadeIn(*View().pointer, Data().pointerPosition);
         if (Data().type == DragMessage) ShowDragPointer();
         HighlightUIElement();
+        KeepNoteClear();
+    }
+
+    /// The lifted control would hide the words, and the words the hand: a note in their way steps up or down, by the
+    /// shortest move that clears them all and stays on the screen.
+    void KeepNoteClear() const {
+        std::vector<Rect> kept;
+        if (const RectTransform* element = Data().highlightedElement) kept.push_back(element->ScreenRect());
+        using enum TutorialMessagesViewData::MessageType;
+        if (Data().type == PointerMessage) kept.push_back(HandArea(*View().pointer));
+        if (Data().type == DragMessage) {
+            const Rect start = HandArea(*View().dragPointer);
+            const Affine& toScreen = RectTransform::Of(View().Owner()).ToScreen();
+            const Vec2 travel = toScreen.linear * (Data().dragEndPosition - Data().dragStartPosition);
+            kept.insert(kept.end(), {start, {start.min + travel, start.max + travel}});
+        }
+
+        RectTransform& note = *View().messageFrame;
+        const Rect words = note.ScreenRect();
+        const Rect screen = RectTransform::Of(View().Owner()).ScreenRect();
+        const auto isClear = [&](float shift) {
+            const Rect moved{words.min + Vec2(0, shift), words.max + Vec2(0, shift)};
+            return moved.min.y >= screen.min.y && moved.max.y <= screen.max.y &&
+                   std::ranges::none_of(kept, [&](const Rect& area) { return moved.Overlaps(area); });
+        };
+        if (isClear(0)) return;
+        const float gap = NoteGap * Canvas::ScaleFactor();
+        std::optional<float> best;
+        for (const Rect& area : kept) {
+            for (const float shift : {area.min.y - gap - words.max.y, area.max.y + gap - words.min.y}) {
+                if (isClear(shift) && (!best || std::abs(shift) < std::abs(*best))) best = shift;
+            }
+        }
+        if (best) note.SetScreenPosition(note.ScreenPosition() + Vec2(0, *best));
+    }
+
+    /// The hand and the finger that reaches out of it.
+    static Rect HandArea(const RectTransform& hand) {
+        Rect area = hand.ScreenRect();
+        for (GameObject* part : hand.Owner().Children()) {
+            if (!part->ActiveSelf()) continue;
+            const Rect more = RectTransform::Of(*part).ScreenRect();
+            area = {glm::min(area.min, more.min), glm::max(area.max, more.max)};
+        }
+        return area;
     }
 
     void FadeIn(RectTransform& hand, Vec2 position) const {

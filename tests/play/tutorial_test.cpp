@@ -1,5 +1,6 @@
 #include "driver/tutorial_driver.h"
 #include "framework/tutorial_model.h"
+#include "platform/ui/rect_transform.h"
 #include "player/vitals/vitals.h"
 #include "quests/storyline/main_quests_model.h"
 #include "support/items_fixture.h"
@@ -40,6 +41,26 @@ TEST_F(TutorialTest, ASaveThatCountsEveryLessonWithoutTheFlagLetsTheStorylineBeg
     EXPECT_TRUE(RunUntil([] { return GameModels().mainQuestsModel->IsInitialized(); }, 3));
     EXPECT_TRUE(GameModels().TutorialModel->IsTutorialComplete());
     EXPECT_FALSE(ui.IsShown("Tutorial Hint"));
+}
+
+TEST_F(TutorialTest, TheWordsOfAHintNeverCoverItsHand) {
+    const auto areaOf = [](std::string_view path) {
+        return RectTransform::Of(UiDriver::Target(path).object).ScreenRect();
+    };
+    int pointed = 0;
+    newcomer.onHint = [&] {
+        if (!ui.IsShown("Tutorial Hint/Note")) return;
+        const Rect words = areaOf("Tutorial Hint/Note");
+        for (const std::string hand : {"Tutorial Hint/Tap Hand", "Tutorial Hint/Drag Hand"}) {
+            if (!ui.IsShown(hand)) continue;
+            ++pointed;
+            EXPECT_FALSE(words.Overlaps(areaOf(hand))) << UiDriver::TextOf("Tutorial Hint/Note");
+            EXPECT_FALSE(words.Overlaps(areaOf(hand + "/Finger"))) << UiDriver::TextOf("Tutorial Hint/Note");
+        }
+        EXPECT_GE(words.min.y, 0) << UiDriver::TextOf("Tutorial Hint/Note");
+    };
+    newcomer.PlayThrough(10);
+    EXPECT_GT(pointed, 10);
 }
 
 TEST_F(TutorialTest, TheBowIsExplainedUntilTheFirstShotAndNeverAgain) {
