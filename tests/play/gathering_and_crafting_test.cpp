@@ -1,4 +1,6 @@
 #include "items/inventory/items_weight_model.h"
+#include "platform/audio/audio.h"
+#include "platform/audio/audio_clip.h"
 #include "player/controls/controls_models.h"
 #include "player/damage/combat_models.h"
 #include "player/damage/player_damageable.h"
@@ -90,11 +92,16 @@ TEST_F(GatheringAndCraftingTest, ABarrelIsSmashedByHandAndABoxIsLooted) {
     ui.Tap("Interact Cursor");
     EXPECT_FALSE(Bag().IsEmpty());
 
+    std::vector<std::string> heard;
+    Engine::Get<Audio>().OnPlayed.Add(&Find<AudioListener>(), [&heard](const AudioClip& clip) {
+        if (clip.Name() == "ChestOpen" || clip.Name() == "Pickup") heard.push_back(clip.Name());
+    });
     Approach(Nearest("Loot Box"), 0.4f);
     EXPECT_EQ(ui.TextOf("Interaction Hint"), "Supply chest");
     ui.TapAt({700, 500});
     ui.Tap("Take All");
     EXPECT_GT(InBag("Water"), 0);
+    EXPECT_THAT(heard, testing::ElementsAre("ChestOpen", "Pickup"));
 }
 
 TEST_F(GatheringAndCraftingTest, AToolWearsOutAndLeavesTheFists) {

@@ -4,6 +4,8 @@
 #include "framework/views/views_system.h"
 #include "monetization/services_test.h"
 #include "monetization/store/buy_popup.h"
+#include "platform/audio/audio.h"
+#include "platform/audio/audio_clip.h"
 #include "quests/map/map_models.h"
 #include "quests/map/map_view.h"
 
@@ -41,9 +43,13 @@ TEST_F(MapTest, ItUncoversAroundThePlayerAndStaysUncovered) {
     EXPECT_THAT(ui.Audit(), testing::IsEmpty());
 }
 
-TEST_F(MapTest, EveryTeleportCostsWhatItSaysAndEndsOnFirmGround) {
+TEST_F(MapTest, EveryTeleportCostsWhatItSaysEndsOnFirmGroundAndIsHeard) {
     BootWorld();
     GameModels().coinsModel->SetCoins(1000);
+    int arrivals = 0;
+    Engine::Get<Audio>().OnPlayed.Add(&Find<AudioListener>(), [&arrivals](const AudioClip& clip) {
+        if (clip.Name() == "TeleportArrival") ++arrivals;
+    });
     for (size_t index = 0; index < Points().size(); ++index) {
         const Vec3 place = Points()[index].position;
         Map().CheckNewOpenCells(place.x, place.z);
@@ -57,6 +63,7 @@ TEST_F(MapTest, EveryTeleportCostsWhatItSaysAndEndsOnFirmGround) {
         EXPECT_LT(Distance(GameModels().playerGO->Position(), place), 0.4f) << Points()[index].pointName;
         EXPECT_FALSE(GameViews().IsShow(ViewConfigID::BuyPopup));
         EXPECT_EQ(Time::Scale(), 1);
+        EXPECT_EQ(arrivals, static_cast<int>(index) + 1) << "one sound for each journey";
     }
 }
 

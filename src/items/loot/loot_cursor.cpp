@@ -1,5 +1,6 @@
 #include "items/loot/loot_models.h"
 #include "items/loot/loot_object_settings.h"
+#include "platform/audio/audio.h"
 #include "platform/inventory/inventory.h"
 #include "player/interaction/cursor.h"
 #include "world/creatures/enemies_model.h"
@@ -16,7 +17,9 @@ class LootCursorViewController : public CursorViewController<> {
         auto* contents = object.GetComponent<Inventory>();
         if (!contents || (lastKill > 0 && Time::Unscaled() - lastKill < BlockInteractionTimeDelay)) return;
         if (auto* spawner = object.GetComponentInParent<LootBoxSpawner>()) spawner->PreOpen();
-        GameModels().lootViewModel->ShowLootView(*contents, object.GetComponent<LootObjectSettings>());
+        auto* settings = object.GetComponent<LootObjectSettings>();
+        GameModels().lootViewModel->ShowLootView(*contents, settings);
+        if (settings && settings->openSound) Engine::Get<Audio>().PlayAt(&object, settings->openSound);
     }
 };
 

@@ -1,4 +1,5 @@
 #include "framework/controllers/controller_base.h"
+#include "framework/general_sounds_model.h"
 #include "framework/hub/main_menu_view_model.h"
 #include "framework/views/view_controller_base.h"
 #include "items/inventory/player_inventory.h"
@@ -53,8 +54,20 @@ class LootInventoryViewController : public ViewControllerBase<LootInventoryView>
 
     void Hide() override { GameModels().moveToOtherInventoryActionModel->SetInventories(nullptr, nullptr); }
 
+    /// Heard only when something reached the bag: a full bag takes nothing, and says so by its silence.
     void TakeAll() {
-        if (container) container->MainItemCollection().GiveAllItems(PlayerInventory().MainItemCollection());
+        if (!container) return;
+        ItemCollection& loot = container->MainItemCollection();
+        const int before = TotalAmount(loot);
+        loot.GiveAllItems(PlayerInventory().MainItemCollection());
+        if (TotalAmount(loot) < before)
+            GameModels().generalSoundsModel->PlaySound(&Models::GeneralSoundsModel::Sounds::pickup);
+    }
+
+    static int TotalAmount(const ItemCollection& collection) {
+        int total = 0;
+        for (const ItemStack& stack : collection.Stacks()) total += stack.amount;
+        return total;
     }
 
     void ShowTakeAll() { View().takeAllButtonGO->SetActive(container && !container->MainItemCollection().IsEmpty()); }

@@ -6,6 +6,7 @@
 #include "framework/views/view_controller_base.h"
 #include "monetization/store/buy_popup.h"
 #include "monetization/store/store_window.h"
+#include "platform/audio/audio.h"
 #include "platform/localization/localization.h"
 #include "platform/terrain/noise.h"
 #include "platform/ui/row_cloning.h"
@@ -31,6 +32,7 @@ void MapView::Describe(Schema<MapView>& schema) {
     schema.Field("pointerMarkers", &MapView::pointerMarkers).Required();
     schema.Field("playerMark", &MapView::playerMark).Required();
     schema.Field("markersHolderTransform", &MapView::markersHolderTransform).Required();
+    schema.Field("teleportSound", &MapView::teleportSound);
 }
 
 void MapView::Awake() {
@@ -142,6 +144,7 @@ class MapViewController : public ViewControllerBase<MapView> {
         const auto finish = [this, position](bool isPaid, const PurchaseReward*) {
             if (!isPaid) return;
             Teleport(position);
+            if (View().teleportSound) Engine::Get<Audio>().Play(View().teleportSound);
             Close();
         };
         GameModels().purchasesModel->MakePurchase(id, {this, finish});

@@ -3,6 +3,10 @@
 #include "framework/views/view_base.h"
 #include "framework/widgets/button_views.h"
 
+namespace Veldra {
+class AudioClip;
+}
+
 namespace Veldra::Views {
 
 /// A place on the map that can be tapped to go there.
@@ -32,6 +36,8 @@ public:
     Ref<RectTransform> playerMark;
     /// Its width spans the whole grid.
     Ref<RectTransform> markersHolderTransform;
+    /// Heard on arrival, so that a paid journey is not a silent jump.
+    const AudioClip* teleportSound = nullptr;
 
 private:
     void Awake() override;
