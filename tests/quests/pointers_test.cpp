@@ -24,6 +24,23 @@ TEST(PointerPlaceTest, AGoalOutOfSightGoesToTheEdge) {
     }
 }
 
+TEST(PointerPlaceTest, AWiderScreenWidensTheMiddleAndKeepsTheSideMargins) {
+    const Vec4 onNarrowest{0.25f, 0.2f, 0.5f, 0.6f};
+    const struct {
+        Vec2 canvas;
+        Rect area;
+    } cases[] = {
+        {{1440, 1080}, {{0.25f, 0.2f}, {0.75f, 0.8f}}},
+        {{1080, 1080}, {{0.25f, 0.2f}, {0.75f, 0.8f}}},
+        {{1920, 1080}, {{0.1875f, 0.2f}, {0.8125f, 0.8f}}},
+        {{2880, 1080}, {{0.125f, 0.2f}, {0.875f, 0.8f}}},
+    };
+    for (const auto& [canvas, area] : cases) {
+        const Rect free = Views::PointerPlace::FreeArea(onNarrowest, canvas);
+        EXPECT_LT(glm::distance(free.min, area.min) + glm::distance(free.max, area.max), 0.0001f) << canvas.x;
+    }
+}
+
 class WorldTargetsTest : public EngineTest {
 protected:
     void SetUp() override { BootWorld(); }

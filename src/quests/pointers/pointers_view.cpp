@@ -20,6 +20,16 @@ PointerPlace PointerPlace::For(Vec3 goal, const Rect& area) {
     return {glm::clamp(point, area.min, area.max), true};
 }
 
+Rect PointerPlace::FreeArea(Vec4 onNarrowest, Vec2 canvasSize) {
+    constexpr float Narrowest = 4.0f / 3;
+    if (canvasSize.y <= 0 || canvasSize.x <= canvasSize.y * Narrowest) {
+        return {Vec2(onNarrowest), Vec2(onNarrowest) + Vec2(onNarrowest.z, onNarrowest.w)};
+    }
+    const float share = canvasSize.y * Narrowest / canvasSize.x;
+    const float left = onNarrowest.x * share, right = (1 - onNarrowest.x - onNarrowest.z) * share;
+    return {{left, onNarrowest.y}, {1 - right, onNarrowest.y + onNarrowest.w}};
+}
+
 void PointerView::Describe(Schema<PointerView>& schema) {
     schema.Field("icon", &PointerView::icon).Required();
     schema.Field("distanceText", &PointerView::distanceText).Required();
@@ -48,11 +58,17 @@ void PointerView::ShowDistance() {
 }
 
 void PointerView::ShowPlace() {
-    const Vec2 corner(pointerRecRestrictions), size(pointerRecRestrictions.z, pointerRecRestrictions.w);
+    const Vec2 canvas = Canvas::RootRect(Owner())->Size();
     const Vec3 goal = Camera::Main()->WorldToViewportPoint(pointerPosition->Position());
-    const PointerPlace place = PointerPlace::For(goal, {corner, corner + size});
+    // Within the middle of the narrowest screen the interface is laid out for, the pointer and its distance stay on
+    // the screen even in the frame in which the screen changes shape.
+    const float reach = (Canvas::ReferenceSize.x - RectTransform::Of(distanceText->Owner()).Size().x) / 2 / canvas.x;
+    Rect area = PointerPlace::FreeArea(pointerRecRestrictions, canvas);
+    area.min.x = std::max(area.min.x, 0.5f - reach);
+    area.max.x = std::min(area.max.x, 0.5f + reach);
+    const PointerPlace place = PointerPlace::For(goal, area);
 
-    const Vec2 fromCenter = (place.point - 0.5f) * Canvas::RootRect(Owner())->Size();
+    const Vec2 fromCenter = (place.point - 0.5f) * canvas;
     RectTransform::Of(Owner()).SetAnchoredPosition(fromCenter);
     arrowTransform->SetActive(place.isAtEdge);
     if (!place.isAtEdge) return;

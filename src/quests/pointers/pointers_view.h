@@ -10,6 +10,9 @@ namespace Veldra::Views {
 struct PointerPlace {
     /// `goal` is a viewport point, whose z is negative behind the camera. A goal outside `area` goes to its edge.
     static PointerPlace For(Vec3 goal, const Rect& area);
+    /// The free middle of a screen of `canvasSize`, given as its x, y, width and height on a 4:3 screen. The HUD hugs
+    /// the sides, so a wider screen widens the middle and the side margins keep their width.
+    static Rect FreeArea(Vec4 onNarrowest, Vec2 canvasSize);
 
     Vec2 point;
     bool isAtEdge = false;
@@ -33,7 +36,7 @@ private:
     Ref<Label> distanceText;
     Ref<GameObject> arrowTransform;
     Ref<Image> arrowImage;
-    /// x, y, width and height in viewport units.
+    /// x, y, width and height in viewport units, on a 4:3 screen.
     Vec4 pointerRecRestrictions{0, 0, 1, 1};
 
     Ref<GameObject> pointerPosition;
