@@ -3,6 +3,8 @@
 #include "items/building/building_model.h"
 #include "items/building/building_parts.h"
 #include "items/machines/craft_machine.h"
+#include "platform/audio/audio.h"
+#include "platform/audio/audio_clip.h"
 #include "platform/building/build_manager.h"
 #include "platform/building/piece.h"
 #include "platform/inventory/crafting.h"
@@ -118,7 +120,12 @@ TEST_F(BuildingTest, RemovalRefundsAndWhatStoodOnThePieceFallsAndSpills) {
     const PieceBehaviour& box = builder.Build("Box", base + Vec3(-0.8f, 0, 0.3f));
     Contents(box).AddItem(Def("Rope"), 3);
 
+    int heard = 0;
+    Engine::Get<Audio>().OnPlayed.Add(&Find<AudioListener>(), [&heard](const AudioClip& clip) {
+        if (clip.Name() == "Pickup") ++heard;
+    });
     TakeDown(box.Position() + Axis::Up * 0.4f);
+    EXPECT_EQ(heard, 1) << "taking a piece down is heard";
     EXPECT_EQ(InBag("Box"), 1);
     EXPECT_EQ(InBag("Rope"), 3);
     EXPECT_EQ(Pieces().size(), 4u);
@@ -157,18 +164,24 @@ TEST_F(BuildingTest, AChestIsFilledThroughItsCursorAndKeepsWhatWasPutIn) {
     EXPECT_EQ(InBag("Rope"), 1);
 }
 
-TEST_F(BuildingTest, ARepairTakesItsShareOfTheMaterial) {
+TEST_F(BuildingTest, ARepairTakesItsShareOfTheMaterialAndIsHeardOnlyWhenDone) {
     BuildingHealth& health = *builder.Build("Chest", Ahead()).GetComponent<BuildingHealth>();
     builder.CloseWindow();
     health.SetHealth(45);
+    int hammering = 0;
+    Engine::Get<Audio>().OnPlayed.Add(&Find<AudioListener>(), [&hammering](const AudioClip& clip) {
+        if (clip.Name() == "Craft") ++hammering;
+    });
     Give("Wood", 5);
     ui.Tap("Repair Panel/Repair");
     EXPECT_EQ(health.Health(), 45);
+    EXPECT_EQ(hammering, 0);
     EXPECT_THAT(ui.Audit(), IsEmpty());
     Give("Wood", 2);
     ui.Tap("Repair Panel/Repair");
     EXPECT_TRUE(health.IsFull());
     EXPECT_EQ(InBag("Wood"), 1);
+    EXPECT_EQ(hammering, 1);
     EXPECT_FALSE(ui.IsShown("Repair Panel"));
 }
 

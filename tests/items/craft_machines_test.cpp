@@ -9,6 +9,7 @@
 #include "items/machines/craft_machine_models.h"
 #include "items/machines/vegetables_view.h"
 #include "platform/audio/audio.h"
+#include "platform/audio/audio_clip.h"
 #include "platform/building/piece.h"
 #include "platform/storage/preferences.h"
 #include "support/stations_fixture.h"
@@ -79,9 +80,14 @@ TEST_F(CraftMachinesTest, MeatBakesWhileTheWindowPausesTheGame) {
     frameSeconds = 0.1;
     ASSERT_TRUE(RunUntil([&] { return ui.IsShown("Outcome/Take"); }, 31));
     EXPECT_EQ(ui.TextOf("Process/Timer"), "");
+    int pickups = 0;
+    Engine::Get<Audio>().OnPlayed.Add(&Find<AudioListener>(), [&pickups](const AudioClip& clip) {
+        if (clip.Name() == "Pickup") ++pickups;
+    });
     ui.Tap("Outcome/Take");
     EXPECT_EQ(InBag("Meat Baked"), 1);
     EXPECT_EQ(InBag("Meat"), 0);
+    EXPECT_EQ(pickups, 1) << "what the fire made is heard reaching the bag";
     EXPECT_FALSE(ui.IsShown("Outcome/Take"));
 }
 

@@ -1,6 +1,7 @@
 // The repair panel and the removal button, which belong to the piece under the crosshair.
 
 #include "framework/controllers/controller_base.h"
+#include "framework/general_sounds_model.h"
 #include "framework/popups/question_popup.h"
 #include "items/building/building_model.h"
 #include "items/building/building_parts.h"
@@ -76,6 +77,7 @@ class BuildingHealthViewController : public ViewControllerBase<BuildingHealthVie
         if (!Data().buildingDamageble || Health().IsFull() || Owned() < Needed()) return;
         PlayerInventory().RemoveItem(Piece().RepairItem(), Needed());
         Health().ResetHealth();
+        GameModels().generalSoundsModel->PlaySound(&Models::GeneralSoundsModel::Sounds::craft);
     }
 };
 
@@ -107,6 +109,7 @@ class RemoveBuildingViewController : public ViewControllerBase<RemoveBuildingVie
         }
         if (piece->BuildingItem()) bag.AddItem(*piece->BuildingItem());
         piece->RemoveBuilding();
+        GameModels().generalSoundsModel->PlaySound(&Models::GeneralSoundsModel::Sounds::pickup);
     }
 
     ShownView questionPopupView;

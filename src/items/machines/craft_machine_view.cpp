@@ -2,6 +2,7 @@
 
 #include "framework/ads_model.h"
 #include "framework/controllers/controller_base.h"
+#include "framework/general_sounds_model.h"
 #include "framework/hub/main_menu_view_model.h"
 #include "framework/purchases/purchases_model.h"
 #include "framework/views/view_controller_base.h"
@@ -129,6 +130,7 @@ class CraftMachineViewController : public ViewControllerBase<CraftMachineView> {
         ItemCollection& result = machine->ResultItemsCollection();
         if (result.IsEmpty() || !PlayerInventory().CanAddItem(result.Stacks().front())) return;
         result.GiveAllItems(PlayerInventory().MainItemCollection());
+        GameModels().generalSoundsModel->PlaySound(&Models::GeneralSoundsModel::Sounds::pickup);
     }
 
     Ref<CraftMachine> machine;
