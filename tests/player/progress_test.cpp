@@ -9,7 +9,6 @@
 namespace Veldra {
 namespace {
 
-using Models::AttributeType;
 using testing::IsEmpty;
 
 class ProgressTest : public EngineTest {

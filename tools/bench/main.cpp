@@ -95,7 +95,9 @@ std::map<std::string, Bench::Scene>& Bench::Scenes() {
 
 }  // namespace Veldra
 
-int main(int argc, char** argv) {
+namespace {
+
+int RunBench(int argc, char** argv) {
     Veldra::BenchOptions options;
     CLI::App app("Measures Veldra's frames at 1280x720, and prints the figures as JSON", "veldra-bench");
     app.add_option("--scene", options.scene, "Measure only this scene")->check(CLI::IsMember(Veldra::Bench::Scenes()));
@@ -117,6 +119,14 @@ int main(int argc, char** argv) {
         return 0;
     } catch (const CLI::ParseError& error) {
         return app.exit(error) == 0 ? 0 : 2;
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    try {
+        return RunBench(argc, argv);
     } catch (const std::exception& error) {
         fmt::print(stderr, "{}\n", error.what());
         return 1;

@@ -48,7 +48,8 @@ bool LayerPlayer::Advance(float seconds, std::span<const float> parameters, std:
 
 LayerPlayer::Mix LayerPlayer::MixFor(std::span<const float> parameters) const {
     const std::vector<AnimatorMotion>& motions = State().blend;
-    const float value = State().blendParameter ? parameters[*State().blendParameter] : 0;
+    const std::optional<int> parameter = State().blendParameter;
+    const float value = parameter ? parameters[*parameter] : 0;
     const auto above = std::ranges::upper_bound(motions, value, {}, &AnimatorMotion::at);
     const AnimatorMotion& lower = above == motions.begin() ? motions.front() : *std::prev(above);
     const AnimatorMotion& upper = above == motions.end() ? motions.back() : *above;

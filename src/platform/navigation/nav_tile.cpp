@@ -14,8 +14,11 @@ constexpr float CellHeight = 0.1f;
 constexpr int RadiusCells = 1;
 constexpr int BorderCells = RadiusCells + 3;
 constexpr int GridCells = CellsPerSide + 2 * BorderCells;
+// Rounded by hand, as std::lround is not constexpr; both heights are positive, where adding a half rounds right.
+// NOLINTBEGIN(bugprone-incorrect-roundings)
 constexpr int HeightCells = static_cast<int>(WalkerHeight / CellHeight + 0.5f);
 constexpr int ClimbCells = static_cast<int>(WalkerClimb / CellHeight + 0.5f);
+// NOLINTEND(bugprone-incorrect-roundings)
 /// Smaller islands, such as the top of a barrel, are dropped.
 constexpr int MinRegionCells = 24;
 constexpr float MaxOutlineError = 1.2f;

@@ -95,6 +95,7 @@ void SaveSystem::Record(Saver& saver) {
 
 std::vector<Ref<Saver>> SaveSystem::Savers() const {
     std::vector<Ref<Saver>> list;
+    list.reserve(savers.size());
     for (const auto& [key, saver] : savers) list.push_back(saver);
     return list;
 }

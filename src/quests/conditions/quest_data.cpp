@@ -1,5 +1,7 @@
 #include "quests/conditions/quest_data.h"
 
+#include <set>
+
 #include "framework/models/models_holder.h"
 #include "framework/purchases/coins_model.h"
 #include "platform/ui/sprite.h"

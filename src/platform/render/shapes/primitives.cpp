@@ -70,6 +70,7 @@ Loop AddCircle(Surface& surface, Vec3 center, Quat facing, float radius, int sid
 Surface Lathe(const std::vector<Vec3>& profile, int sides) {
     Surface surface;
     std::vector<Loop> loops;
+    loops.reserve(profile.size());
     for (Vec3 point : profile) loops.push_back(AddCircle(surface, {0, point.y, 0}, {}, point.x, sides));
     Loft(surface, loops);
     return surface;

@@ -1,6 +1,7 @@
 #include "platform/render/shapes/shape_builder.h"
 
 #include <algorithm>
+#include <ranges>
 
 #include "platform/render/gradient.h"
 #include "platform/render/model.h"
@@ -58,8 +59,8 @@ std::vector<Face> PaintPrimitive(const Shape& shape, const Surroundings& around)
     Surface surface = BuildPrimitive(shape, around.detail.level);
     // The range of heights is taken only when there are points: minmax of nothing is undefined.
     if (surface.progress.empty() && !surface.points.empty()) {
-        const auto [lowest, highest] = std::ranges::minmax(surface.points, {}, [](Vec3 point) { return point.y; });
-        for (Vec3 point : surface.points) surface.progress.push_back(InverseLerp(lowest.y, highest.y, point.y));
+        const auto [lowest, highest] = std::ranges::minmax(surface.points | std::views::transform(&Vec3::y));
+        for (Vec3 point : surface.points) surface.progress.push_back(InverseLerp(lowest, highest, point.y));
     }
     std::vector<Face> faces;
     for (const Surface::Triangle& triangle : surface.triangles) {
