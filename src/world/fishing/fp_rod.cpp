@@ -66,8 +66,11 @@ private:
         if (!hit || !place || Physics::Raycast(hit->point, -Axis::Up, minFishingDepth, depthCheckMask))
             return fishingFloat->ReturnFloatBack();
 
+        // A place whose catches all weigh nothing has nothing to bite.
+        const FishingItem* catchable = place->FishingPlaceSettings().GetRandomFishingItem();
+        if (!catchable) return fishingFloat->ReturnFloatBack();
         fishingPoint = hit->point;
-        Game().StarFishing(*place->FishingPlaceSettings().GetRandomFishingItem());
+        Game().StarFishing(*catchable);
         PlaySound(plopSound);
     }
 
