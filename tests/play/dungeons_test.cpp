@@ -67,7 +67,8 @@ protected:
 
     /// Taps the cursor of a thing within reach, and sits out any cinematic that follows.
     void Use(std::string_view path, std::string_view cursor = "Interact Cursor", float height = 1.2f) {
-        player.LookAt(FindObject(path).Position() + Axis::Up * height);
+        const GameObject& thing = FindObject(path);
+        player.LookAt([&] { return thing.Position() + Axis::Up * height; });
         RunFor(0.1);
         ui.Tap(cursor);
         Step(3);
