@@ -217,7 +217,7 @@ void PlayerDriver::Track(const std::function<Vec3()>& aim, float reach, double s
                          const std::function<bool()>& isDone) {
     const FirstPersonView& view = GameDriver::Find<FirstPersonView>();
     const CharacterLocomotion& character = Character();
-    for (const double end = Time::Now() + seconds; Time::Now() < end && !isDone();) {
+    for (const double end = Time::Unscaled() + seconds; Time::Unscaled() < end && !isDone();) {
         const Vec3 point = aim();
         Tilt(glm::length(Flat(point - character.Position())) > reach ? Vec2(0, 1) : Vec2());
         const auto [yaw, pitch] = TurnToFace(view, character, point);
