@@ -223,24 +223,6 @@ protected:
         RunFor(4);
     }
 
-    static bool IsInCinematic() { return !GameModels().cinematicsModel->HUDCanvas().Enabled(); }
-
-    /// Taps the cursor of a thing within reach, and sits out any cinematic that follows.
-    void Use(std::string_view path, std::string_view cursor = "Interact Cursor", float height = 1.2f) {
-        const GameObject& thing = FindObject(path);
-        player.LookAt([&] { return thing.Position() + Axis::Up * height; });
-        RunFor(0.1);
-        ui.Tap(cursor);
-        Step(3);
-        ASSERT_TRUE(RunUntil([] { return !IsInCinematic(); }, 4)) << path;
-    }
-
-    void WalkAndPull(std::string_view path) {
-        const GameObject& lever = FindObject(path);
-        player.WalkTo(lever.Position() - lever.Forward() * 1.5f, 0.5f);
-        ASSERT_NO_FATAL_FAILURE(Use(path));
-    }
-
     /// Walks straight at a place, through a gate that has just opened, until there.
     void Rush(std::string_view path) {
         const Vec3 place = FindObject(path).Position();
@@ -252,9 +234,8 @@ protected:
     /// The runes, the three levers in their order and the archers' target open the way to the sanctum; the latch keeps
     /// it open behind.
     void SolveTheTemple() {
-        for (const char* rune : {"Rune 1", "Rune 4"}) ASSERT_NO_FATAL_FAILURE(WalkAndPull(rune));
-        for (const char* lever : {"Moon Lever", "Flame Lever", "Sun Lever"})
-            ASSERT_NO_FATAL_FAILURE(WalkAndPull(lever));
+        for (const char* rune : {"Rune 1", "Rune 4"}) WalkAndPull(*this, rune);
+        for (const char* lever : {"Moon Lever", "Flame Lever", "Sun Lever"}) WalkAndPull(*this, lever);
         Wield("Bow Wood");
         player.WalkTo(FindObject("Archers' Hall").Position() + Axis::Forward * 2.0f, 0.5f);
         player.LookAt(FindObject("Target").Position() + Axis::Up * 0.3f);
@@ -264,7 +245,7 @@ protected:
         ASSERT_TRUE(RunUntil([] { return Find<PuzzlePart>("Timed Gate").IsOn(); }, 2));
         Rush("Sanctum");
         RunFor(5);
-        ASSERT_NO_FATAL_FAILURE(WalkAndPull("Latch Lever"));
+        WalkAndPull(*this, "Latch Lever");
         Wield("Sword Iron");
         for (const char* armour : {"Helmet Iron", "Chest Iron", "Boots Iron"}) {
             Give(armour);
@@ -297,10 +278,6 @@ protected:
         ASSERT_TRUE(IsDead(warden));
     }
 
-    void WaitForLift() {
-        ASSERT_TRUE(RunUntil([] { return !Find<TowerLift>().IsLiftMoving(); }, 10));
-    }
-
     void BoardLift() {
         const Vec3 lift = FindObject("Lift").Position();
         player.WalkTo(lift - Axis::Forward * 4.0f, 0.5f);
@@ -309,15 +286,15 @@ protected:
 
     /// The guard room's lever opens the lift to the library, whose two studies open it to the summit.
     void ClimbTheTower() {
-        ASSERT_NO_FATAL_FAILURE(WalkAndPull("Guard Room/Lever"));
+        WalkAndPull(*this, "Guard Room/Lever");
         BoardLift();
-        ASSERT_NO_FATAL_FAILURE(Use("Lift/Up"));
-        ASSERT_NO_FATAL_FAILURE(WaitForLift());
+        Use(*this, "Lift/Up");
+        WaitForLift(*this);
         Rush("Library");
-        for (const char* lever : {"Sun Study/Lever", "Moon Study/Lever"}) ASSERT_NO_FATAL_FAILURE(WalkAndPull(lever));
+        for (const char* lever : {"Sun Study/Lever", "Moon Study/Lever"}) WalkAndPull(*this, lever);
         BoardLift();
-        ASSERT_NO_FATAL_FAILURE(Use("Lift/Up"));
-        ASSERT_NO_FATAL_FAILURE(WaitForLift());
+        Use(*this, "Lift/Up");
+        WaitForLift(*this);
         Rush("Summit");
     }
 
@@ -325,8 +302,8 @@ protected:
     void RideDown() {
         BoardLift();
         for (int floor = Find<TowerLift>().CurrentFloor(); floor > 0; --floor) {
-            ASSERT_NO_FATAL_FAILURE(Use("Lift/Down"));
-            ASSERT_NO_FATAL_FAILURE(WaitForLift());
+            Use(*this, "Lift/Down");
+            WaitForLift(*this);
         }
         Rush("Ground Floor");
     }
