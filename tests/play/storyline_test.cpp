@@ -36,8 +36,8 @@ using Views::ViewConfigID;
 /// crystal, solves the temple's puzzles, rides the tower's lift, fights the creatures that a quest names and both
 /// bosses with a weapon and the attack button (hiding from the Warden's bubble, drinking potions when hurt), and works
 /// barrels, recipes, buildings, conversations and rewards through the interface. Gear, materials, food and experience
-/// are given; the creatures to fight are brought before the player, and mining, fishing and machines, which have their
-/// own tests, only have their outcome staged here.
+/// are given; the creatures to fight are brought before the player, and mining and machines, which have their own
+/// tests, only have their outcome staged here. Fish are caught with the rod and the pull button.
 class StorylineTest : public QuestsFixture {
 protected:
     static bool IsOpen(ViewConfigID view) { return GameViews().IsShow(view); }
@@ -72,6 +72,33 @@ protected:
             PlayStep(Storyline().ActiveStepOf(quest));
             RunFor(0.1);
         }
+    }
+
+    /// Casts the rod into the pond by the beach, and plays the fish with the pull button, holding it while the catch
+    /// zone is behind the fish, as the window shows.
+    void Fish() {
+        using Models::FishingState;
+        Models::FishingMiniGameModel& game = *GameModels().fishingMiniGameModel;
+        const Vec3 pond{512, 13.6f, 150};
+        Wield("Fishing Rod");
+        player.WalkTo(pond + Vec3(0, 1, -13), 0.5f);
+        player.LookAt(pond + Vec3(0, 0, -4));
+        ui.Hold("Attack", 0.2);
+        ASSERT_TRUE(RunUntil([&] { return game.State() == FishingState::Biting; }, 30));
+        const Vec2 button = ui.PointOn("Fishing Window/Pull");
+        ui.Press(button);
+        bool held = true;
+        float zoneBefore = game.CatchZonePosition();
+        for (int look = 0; look < 600 && game.IsFishing(); ++look) {
+            const float drift = game.CatchZonePosition() - std::exchange(zoneBefore, game.CatchZonePosition());
+            if ((game.CatchZonePosition() + 3 * drift < game.FishPosition()) != held) {
+                (held = !held) ? ui.Press(button) : ui.Release(button);
+            }
+            RunFor(0.1);
+        }
+        if (held) ui.Release(button);
+        RunFor(1);
+        Wield("Sword Iron");
     }
 
     /// Eats coconuts from the bag, as a player does when the food or water runs low, before a long walk.
@@ -122,7 +149,7 @@ protected:
         } else if (const auto* have = dynamic_cast<const GetOneItemConditionData*>(data)) {
             Give(have->itemDefinition->Name());
         } else {
-            LandAFish();
+            ASSERT_NO_FATAL_FAILURE(Fish());
         }
     }
 
