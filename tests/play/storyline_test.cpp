@@ -21,6 +21,7 @@
 #include "quests/world_events/world_event_source.h"
 #include "world/creatures/enemies_spawner.h"
 #include "world/gathering/gathering_models.h"
+#include "world/gathering/mineable_resources.h"
 #include "world/pet/pet_models.h"
 #include "world/puzzles/puzzle_switches.h"
 #include "world/puzzles/tower_lift.h"
@@ -36,8 +37,9 @@ using Views::ViewConfigID;
 /// crystal, solves the temple's puzzles, rides the tower's lift, fights the creatures that a quest names and both
 /// bosses with a weapon and the attack button (hiding from the Warden's bubble, drinking potions when hurt), and works
 /// barrels, recipes, buildings, conversations and rewards through the interface. Gear, materials, food and experience
-/// are given; the creatures to fight are brought before the player, and mining and machines, which have their own
-/// tests, only have their outcome staged here. Fish are caught with the rod and the pull button.
+/// are given; the creatures to fight are brought before the player. Wood and stone are cut with the axe and the
+/// pickaxe, and fish caught with the rod and the pull button; ores, coal and machines, which have their own tests, only
+/// have their outcome staged here.
 class StorylineTest : public QuestsFixture {
 protected:
     static bool IsOpen(ViewConfigID view) { return GameViews().IsShow(view); }
@@ -72,6 +74,26 @@ protected:
             PlayStep(Storyline().ActiveStepOf(quest));
             RunFor(0.1);
         }
+    }
+
+    /// Walks to the nearest palm or stone that has something left, and works it with the tool until it has none.
+    void Gather(const char* resource, const char* tool) {
+        if (!PlayerWeapon() || PlayerWeapon()->Name() != tool) Wield(tool);
+        GameObject* nearest = nullptr;
+        const auto distance = [](const GameObject* object) {
+            return Distance(object->Position(), GameModels().playerGO->Position());
+        };
+        for (MineableResources* source : Engine::Get<Scenes>().FindComponents<MineableResources>()) {
+            GameObject* object = &source->Owner();
+            if (object->Name() != resource || source->Amaunt() <= 0) continue;
+            if (!nearest || distance(object) < distance(nearest)) nearest = object;
+        }
+        ASSERT_TRUE(nearest) << resource;
+        const MineableResources& left = *nearest->GetComponent<MineableResources>();
+        Approach(*nearest, std::string_view(resource) == "Palm" ? 1.4f : 0.5f, 2);
+        for (int swing = 0; swing < 20 && left.Amaunt() > 0; ++swing) ui.Hold("Attack", 1);
+        RunFor(1);
+        Wield("Sword Iron");
     }
 
     /// Casts the rod into the pond by the beach, and plays the fish with the pull button, holding it while the catch
@@ -140,7 +162,12 @@ protected:
         if (const auto* kills = dynamic_cast<const KillEnemiesConditionData*>(data))
             return Fight(kills->enemyIDs.back());
         if (const auto* mine = dynamic_cast<const MineResourcesConditionData*>(data)) {
-            GameModels().miningResourcesModel->ResourcesMined(*mine->resourcesItemDefinition, 7);
+            const std::map<std::string, std::pair<const char*, const char*>> felled{
+                {"Wood", {"Palm", "Axe Iron"}}, {"Stone", {"Stone", "PickaxeIron"}}};
+            const auto source = felled.find(mine->resourcesItemDefinition->Name());
+            if (source == felled.end())
+                return GameModels().miningResourcesModel->ResourcesMined(*mine->resourcesItemDefinition, 7);
+            ASSERT_NO_FATAL_FAILURE(Gather(source->second.first, source->second.second));
         } else if (const auto* pick = dynamic_cast<const PickupSpawnerItemConditionData*>(data)) {
             GameModels().pickupSpawnersModel->SpawnerItemPickup(ItemInfo::Of({pick->itemDefinition, 2}));
         } else if (const auto* eat = dynamic_cast<const ConsumeItemConditionData*>(data)) {
