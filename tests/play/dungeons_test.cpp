@@ -30,18 +30,15 @@ protected:
     static Vec3 Here() { return GameModels().playerGO->Position(); }
     static Models::PlayerHealthModel& Vitality() { return *GameModels().playerHealthModel; }
     static bool IsOn(std::string_view path) { return Find<PuzzlePart>(path).IsOn(); }
-    static bool IsInCinematic() { return !GameModels().cinematicsModel->HUDCanvas().Enabled(); }
 
     static void Hit(const GameObject& creature, float damage) {
         creature.GetComponentInChildren<DamageMediator>()->DoDamage({.damage = damage, .ignorArmor = true});
     }
 
-    /// Holds the forward key towards a place until the condition holds, and answers whether it came to.
+    /// Holds the joystick forward towards a place until the condition holds, and answers whether it came to.
     bool PushTowards(Vec3 place, const std::function<bool()>& condition, double seconds = 6) {
-        player.LookAt(place + Axis::Up * 1.6f);
-        Engine::Get<Input>().FeedKey(Key::W, true);
-        const bool holds = RunUntil(condition, seconds);
-        Engine::Get<Input>().FeedKey(Key::W, false);
+        bool holds = false;
+        player.Track([&] { return place + Axis::Up * 1.6f; }, 0, seconds, [&] { return holds = condition(); });
         RunFor(0.3);
         return holds;
     }
@@ -70,24 +67,11 @@ protected:
         }
     }
 
-    /// Taps the cursor of a thing within reach, and sits out any cinematic that follows.
     void Use(std::string_view path, std::string_view cursor = "Interact Cursor", float height = 1.2f) {
-        player.LookAt(FindObject(path).Position() + Axis::Up * height);
-        RunFor(0.1);
-        ui.Tap(cursor);
-        Step(3);
-        ASSERT_TRUE(RunUntil([] { return !IsInCinematic(); }, 4));
+        Veldra::Use(*this, path, cursor, height);
     }
-
-    void WalkAndPull(std::string_view path) {
-        const GameObject& lever = FindObject(path);
-        player.WalkTo(lever.Position() - lever.Forward() * 1.5f, 0.5f);
-        Use(path);
-    }
-
-    void WaitForLift() {
-        ASSERT_TRUE(RunUntil([] { return !Find<TowerLift>().IsLiftMoving(); }, 10));
-    }
+    void WalkAndPull(std::string_view path) { Veldra::WalkAndPull(*this, path); }
+    void WaitForLift() { Veldra::WaitForLift(*this); }
 
     void BoardLift() {
         const Vec3 lift = FindObject("Lift").Position();
@@ -174,9 +158,9 @@ TEST_F(DungeonTest, TheTemplesPuzzlesAreSolvedByTouchAndItsTimedGateShutsNobodyI
 
     player.WalkTo(FindObject("Archers' Hall").Position() + Axis::Forward * 2.0f, 0.5f);
     player.LookAt(FindObject("Target").Position() + Axis::Up * 0.3f);
-    Engine::Get<Input>().FeedKey(Key::F, true);
+    player.HoldAttack(true);
     RunFor(1.5);
-    Engine::Get<Input>().FeedKey(Key::F, false);
+    player.HoldAttack(false);
     ASSERT_TRUE(RunUntil([] { return IsOn("Timed Gate"); }, 2));
     ASSERT_TRUE(CanWalkStraightTo("Sanctum"));
     RunFor(5);

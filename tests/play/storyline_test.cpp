@@ -1,11 +1,16 @@
 #include "driver/building_driver.h"
+#include "driver/dungeon_driver.h"
 #include "driver/tutorial_driver.h"
+#include "framework/cinematics/cinematics_model.h"
 #include "framework/scenes/scene_transition_model.h"
 #include "framework/views/views_system.h"
 #include "items/building/building_model.h"
 #include "platform/building/piece.h"
+#include "platform/character/character_locomotion.h"
 #include "platform/input/input.h"
 #include "platform/inventory/crafting.h"
+#include "platform/physics/collider.h"
+#include "player/interaction/raycast_model.h"
 #include "player/leveling/leveling.h"
 #include "player/vitals/vitals.h"
 #include "quests/conditions/condition_records.h"
@@ -14,8 +19,12 @@
 #include "quests/storyline/quest_texts.h"
 #include "quests/window/storyline_widgets.h"
 #include "quests/world_events/world_event_source.h"
+#include "world/creatures/enemies_spawner.h"
 #include "world/gathering/gathering_models.h"
+#include "world/gathering/mineable_resources.h"
 #include "world/pet/pet_models.h"
+#include "world/puzzles/puzzle_switches.h"
+#include "world/puzzles/tower_lift.h"
 
 namespace Veldra {
 namespace {
@@ -23,9 +32,14 @@ namespace {
 using testing::IsEmpty;
 using Views::ViewConfigID;
 
-/// Follows the banner through the storyline. Barrels, recipes, buildings, places, talks, the cage and the rewards are
-/// played by touch. Walks are skipped and materials given; mining, fights, fishing and machines have their own tests,
-/// and only their outcome is staged here.
+/// Follows the banner through the storyline by touch: it walks to each place, talk and building site on the joystick
+/// and the look pad, goes in and out of the dungeons through their doors, opens the way with the powder and the
+/// crystal, solves the temple's puzzles, rides the tower's lift, fights the creatures that a quest names and both
+/// bosses with a weapon and the attack button (hiding from the Warden's bubble, drinking potions when hurt), and works
+/// barrels, recipes, buildings, conversations and rewards through the interface. Gear, materials, food and experience
+/// are given; the creatures to fight are brought before the player. Wood and stone are cut with the axe and the
+/// pickaxe, and fish caught with the rod and the pull button; ores, coal and machines, which have their own tests, only
+/// have their outcome staged here.
 class StorylineTest : public QuestsFixture {
 protected:
     static bool IsOpen(ViewConfigID view) { return GameViews().IsShow(view); }
@@ -56,8 +70,67 @@ protected:
             ASSERT_LT(tries, MostTries) << "stuck at: " << StepLine(quest);
             EXPECT_EQ(ui.TextOf("Story Banner"), StepLine(quest));
             GameModels().playerHealthModel->SetHealth(100);
+            ASSERT_NO_FATAL_FAILURE(KeepFedAndWatered());
             PlayStep(Storyline().ActiveStepOf(quest));
             RunFor(0.1);
+        }
+    }
+
+    /// Walks to the nearest palm or stone that has something left, and works it with the tool until it has none.
+    void Gather(const char* resource, const char* tool) {
+        if (!PlayerWeapon() || PlayerWeapon()->Name() != tool) Wield(tool);
+        GameObject* nearest = nullptr;
+        const auto distance = [](const GameObject* object) {
+            return Distance(object->Position(), GameModels().playerGO->Position());
+        };
+        for (MineableResources* source : Engine::Get<Scenes>().FindComponents<MineableResources>()) {
+            GameObject* object = &source->Owner();
+            if (object->Name() != resource || source->Amaunt() <= 0) continue;
+            if (!nearest || distance(object) < distance(nearest)) nearest = object;
+        }
+        ASSERT_TRUE(nearest) << resource;
+        const MineableResources& left = *nearest->GetComponent<MineableResources>();
+        Approach(*nearest, std::string_view(resource) == "Palm" ? 1.4f : 0.5f, 2);
+        for (int swing = 0; swing < 20 && left.Amaunt() > 0; ++swing) ui.Hold("Attack", 1);
+        RunFor(1);
+        Wield("Sword Iron");
+    }
+
+    /// Casts the rod into the pond by the beach, and plays the fish with the pull button, holding it while the catch
+    /// zone is behind the fish, as the window shows.
+    void Fish() {
+        using Models::FishingState;
+        Models::FishingMiniGameModel& game = *GameModels().fishingMiniGameModel;
+        const Vec3 pond{512, 13.6f, 150};
+        Wield("Fishing Rod");
+        player.WalkTo(pond + Vec3(0, 1, -13), 0.5f);
+        player.LookAt(pond + Vec3(0, 0, -4));
+        ui.Hold("Attack", 0.2);
+        ASSERT_TRUE(RunUntil([&] { return game.State() == FishingState::Biting; }, 30));
+        const Vec2 button = ui.PointOn("Fishing Window/Pull");
+        ui.Press(button);
+        bool held = true;
+        float zoneBefore = game.CatchZonePosition();
+        for (int look = 0; look < 600 && game.IsFishing(); ++look) {
+            const float drift = game.CatchZonePosition() - std::exchange(zoneBefore, game.CatchZonePosition());
+            if ((game.CatchZonePosition() + 3 * drift < game.FishPosition()) != held) {
+                (held = !held) ? ui.Press(button) : ui.Release(button);
+            }
+            RunFor(0.1);
+        }
+        if (held) ui.Release(button);
+        RunFor(1);
+        Wield("Sword Iron");
+    }
+
+    /// Eats coconuts from the bag, as a player does when the food or water runs low, before a long walk.
+    void KeepFedAndWatered() {
+        const auto isLow = [](const auto& supply) { return supply.Value() < supply.Maximum() / 2; };
+        for (int coconut = 0; coconut < 8; ++coconut) {
+            if (!isLow(*GameModels().playerWaterModel) && !isLow(*GameModels().playerFoodModel)) return;
+            Give("Coconut");
+            ChooseInBag("Coconut", "Consume");
+            RunFor(1.1);
         }
     }
 
@@ -82,12 +155,19 @@ protected:
         Go();
         EXPECT_FALSE(ui.IsShown("Hub"));
         if (dynamic_cast<const DestroyBarrelOrVaseConditionData*>(data)) return BreakThePointedBarrel();
+        const auto* kill = dynamic_cast<const KillEnemyConditionData*>(data);
+        if (kill && kill->enemyID == TargetID::SkeletonTowerBoss && Scene() == TowerScene) return FightTheWarden();
         EnterScene(Island);
-        if (const auto* kill = dynamic_cast<const KillEnemyConditionData*>(data)) return Kill(kill->enemyID);
+        if (kill) return Fight(kill->enemyID);
         if (const auto* kills = dynamic_cast<const KillEnemiesConditionData*>(data))
-            return Kill(kills->enemyIDs.back());
+            return Fight(kills->enemyIDs.back());
         if (const auto* mine = dynamic_cast<const MineResourcesConditionData*>(data)) {
-            GameModels().miningResourcesModel->ResourcesMined(*mine->resourcesItemDefinition, 7);
+            const std::map<std::string, std::pair<const char*, const char*>> felled{
+                {"Wood", {"Palm", "Axe Iron"}}, {"Stone", {"Stone", "PickaxeIron"}}};
+            const auto source = felled.find(mine->resourcesItemDefinition->Name());
+            if (source == felled.end())
+                return GameModels().miningResourcesModel->ResourcesMined(*mine->resourcesItemDefinition, 7);
+            ASSERT_NO_FATAL_FAILURE(Gather(source->second.first, source->second.second));
         } else if (const auto* pick = dynamic_cast<const PickupSpawnerItemConditionData*>(data)) {
             GameModels().pickupSpawnersModel->SpawnerItemPickup(ItemInfo::Of({pick->itemDefinition, 2}));
         } else if (const auto* eat = dynamic_cast<const ConsumeItemConditionData*>(data)) {
@@ -96,8 +176,29 @@ protected:
         } else if (const auto* have = dynamic_cast<const GetOneItemConditionData*>(data)) {
             Give(have->itemDefinition->Name());
         } else {
-            LandAFish();
+            ASSERT_NO_FATAL_FAILURE(Fish());
         }
+    }
+
+    /// Brings a creature of that kind a few steps ahead of the player, and fights it with the weapon in hand.
+    void Fight(TargetID kind) {
+        GameObject& player = *GameModels().playerGO;
+        GameObject& creature =
+            PlaceCreature(kind, player.TransformPoint({0, 0, 4}), PlayerDriver::Character().Heading() + 180);
+        Step(2);
+        for (int swing = 0; swing < 120 && !IsDead(creature); ++swing) {
+            ASSERT_NO_FATAL_FAILURE(DrinkWhenHurt());
+            Hunt(*this, creature, 1);
+        }
+        ASSERT_TRUE(IsDead(creature)) << NameOf(kind);
+    }
+
+    /// Drinks a health potion from the bag when the fight goes badly, as a player does.
+    void DrinkWhenHurt() {
+        const Models::PlayerHealthModel& health = *GameModels().playerHealthModel;
+        if (health.Health() > health.FullHealth() * 0.4f) return;
+        Give("Potion Health");
+        ChooseInBag("Potion Health", "Consume");
     }
 
     void BreakThePointedBarrel() {
@@ -130,10 +231,10 @@ protected:
         Vec3 aim = floor + Vec3(0, 3.45f, 0.2f);
         EnterScene(Island);
         if (piece == "Wall" || piece == "Roof") {
-            player.PlaceAt(floor);
+            player.WalkTo(floor, 1);
             if (piece == "Wall") aim = floor + wallMiddles[walls++];
         } else {
-            player.PlaceAt(piece == "Foundation" ? site : Vec3(464.5f, 11.6f, 77.4f));
+            player.WalkTo(piece == "Foundation" ? site : Vec3(464.5f, 11.6f, 77.4f), 1);
             const Vec3 directions[] = {{0, 0, 4}, {0, 0, -3}, {3, 0, 0}, {-3, 0, 0}, {0, 0, 3}, {-3, 0, -3}};
             aim = GameModels().playerGO->Position() + directions[stations++];
         }
@@ -146,13 +247,134 @@ protected:
         builder.CloseWindow();
     }
 
-    void EnterScene(int scene) {
-        if (GameModels().sceneTransitionModel->CurrentSceneIndex() == scene) return;
-        const std::map<int, std::string> doors{{3, "Mine"}, {4, "Temple"}, {6, "Tower"}};
-        const int from = GameModels().sceneTransitionModel->CurrentSceneIndex();
-        GameModels().sceneTransitionModel->TransitScene(scene, scene == Island ? doors.at(from) : "Start");
+    static int Scene() { return GameModels().sceneTransitionModel->CurrentSceneIndex(); }
+
+    /// Walks to a door, and through it until the scene changes.
+    void GoThrough(std::string_view door, int to) {
+        const GameObject& way = FindObject(door);
+        const Vec3 through = way.Position() + Axis::Up * 1.6f;
+        player.WalkTo(way.Position() - way.Forward() * 3.0f, 0.5f);
+        player.Track([&] { return through; }, 0, 8, [&] { return Scene() == to; });
         WaitForWorld();
-        ClearWildlife();
+        ASSERT_EQ(Scene(), to) << door << " from " << GameModels().playerGO->Position().x << " "
+                               << GameModels().playerGO->Position().y << " " << GameModels().playerGO->Position().z;
+        RunFor(1.2);
+        // The guards are taken out, all but the boss on the tower's summit.
+        for (EnemiesSpawner* spawner : Engine::Get<Scenes>().FindComponents<EnemiesSpawner>()) {
+            if (spawner->EnemyTargetID() != TargetID::SkeletonTowerBoss) spawner->SetEnabled(false);
+        }
+    }
+
+    /// Opens the way with what it needs, if it is still shut.
+    void UseDevice(std::string_view path) {
+        const GameObject& device = FindObject(path);
+        if (!device.ActiveInHierarchy()) return;
+        player.WalkTo(device.Position() - device.Forward() * 3.0f, 0.5f);
+        player.LookAt(device.Position() + Axis::Up * 1.2f);
+        RunFor(0.1);
+        if (!ui.IsShown("Device Cursor")) return;
+        ui.Tap("Device Cursor");
+        RunFor(4);
+    }
+
+    /// Walks straight at a place, through a gate that has just opened, until there.
+    void Rush(std::string_view path) {
+        const Vec3 place = FindObject(path).Position();
+        player.Track([&] { return place + Axis::Up * 1.6f; }, 0, 6,
+                     [&] { return Distance(GameModels().playerGO->Position(), place) < 0.6f; });
+        RunFor(0.3);
+    }
+
+    /// The runes, the three levers in their order and the archers' target open the way to the sanctum; the latch keeps
+    /// it open behind.
+    void SolveTheTemple() {
+        for (const char* rune : {"Rune 1", "Rune 4"}) WalkAndPull(*this, rune);
+        for (const char* lever : {"Moon Lever", "Flame Lever", "Sun Lever"}) WalkAndPull(*this, lever);
+        Wield("Bow Wood");
+        player.WalkTo(FindObject("Archers' Hall").Position() + Axis::Forward * 2.0f, 0.5f);
+        player.LookAt(FindObject("Target").Position() + Axis::Up * 0.3f);
+        player.HoldAttack(true);
+        RunFor(1.5);
+        player.HoldAttack(false);
+        ASSERT_TRUE(RunUntil([] { return Find<PuzzlePart>("Timed Gate").IsOn(); }, 2));
+        Rush("Sanctum");
+        RunFor(5);
+        WalkAndPull(*this, "Latch Lever");
+        Wield("Sword Iron");
+        for (const char* armour : {"Helmet Iron", "Chest Iron", "Boots Iron"}) {
+            Give(armour);
+            ChooseInBag(armour, "Equip");
+        }
+    }
+
+    /// The boss waits on the tower's summit.
+    void FightTheWarden() {
+        GameObject& warden = *Ref(Find<EnemiesSpawner>("Warden").SpawnedEnemy());
+        const GameObject& bubble = *warden.Find("Bubble");
+        const Vec3 column = FindObject("Cover").Position();
+        const Vec3 shelter = column + glm::normalize(Flat(column - warden.Position())) * 1.6f;
+        const auto aim = [&] { return warden.Position() + Axis::Up * 1.2f; };
+        const auto isDone = [&] { return IsDead(warden) || bubble.ActiveSelf(); };
+        for (int swing = 0; swing < 200 && !IsDead(warden); ++swing) {
+            // Its bubble strikes everything in sight of it, so the player hides behind a column until it bursts.
+            if (bubble.ActiveSelf()) {
+                player.HoldAttack(false);
+                player.WalkTo(shelter, 0.4f);
+                ASSERT_TRUE(RunUntil([&] { return !bubble.ActiveSelf(); }, 10));
+                continue;
+            }
+            ASSERT_NO_FATAL_FAILURE(DrinkWhenHurt());
+            player.HoldAttack(true);
+            player.Track(aim, 1.5f, 1, isDone);
+            player.HoldAttack(false);
+            player.Track(aim, 1.5f, 0.5, isDone);
+        }
+        ASSERT_TRUE(IsDead(warden));
+    }
+
+    void BoardLift() {
+        const Vec3 lift = FindObject("Lift").Position();
+        player.WalkTo(lift - Axis::Forward * 4.0f, 0.5f);
+        Rush("Lift");
+    }
+
+    /// The guard room's lever opens the lift to the library, whose two studies open it to the summit.
+    void ClimbTheTower() {
+        WalkAndPull(*this, "Guard Room/Lever");
+        BoardLift();
+        Use(*this, "Lift/Up");
+        WaitForLift(*this);
+        Rush("Library");
+        for (const char* lever : {"Sun Study/Lever", "Moon Study/Lever"}) WalkAndPull(*this, lever);
+        BoardLift();
+        Use(*this, "Lift/Up");
+        WaitForLift(*this);
+        Rush("Summit");
+    }
+
+    /// Rides the tower's lift down from the summit to the ground floor.
+    void RideDown() {
+        BoardLift();
+        for (int floor = Find<TowerLift>().CurrentFloor(); floor > 0; --floor) {
+            Use(*this, "Lift/Down");
+            WaitForLift(*this);
+        }
+        Rush("Ground Floor");
+    }
+
+    void EnterScene(int scene) {
+        if (Scene() == scene) return;
+        if (Scene() == TowerScene && Find<TowerLift>().CurrentFloor() > 0) ASSERT_NO_FATAL_FAILURE(RideDown());
+        if (Scene() != Island) {
+            player.WalkTo(FindObject("Arrival").Position(), 0.6f);
+            ASSERT_NO_FATAL_FAILURE(GoThrough("Way Out/Scene Door", Island));
+        }
+        const std::map<int, std::string> doors{{3, "Mine Door"}, {4, "Temple Door"}, {6, "Tower Door"}};
+        if (scene == TowerScene) {
+            UseDevice("Rockfall");
+            UseDevice("Magic Wall");
+        }
+        if (scene != Island) ASSERT_NO_FATAL_FAILURE(GoThrough(doors.at(scene), scene));
     }
 
     void Reach(const std::string& event) {
@@ -172,9 +394,14 @@ protected:
 
         for (const WorldEventSource* source : Engine::Get<Scenes>().FindComponents<WorldEventSource>()) {
             if (source->EventID() != event) continue;
-            if (!dynamic_cast<const QuestInteractable*>(source))
-                return player.PlaceAt(source->Position() + Vec3(0, 0, 3));
-            player.PlaceAt(source->Position() + Vec3(0, 0, 2.6f));
+            if (!dynamic_cast<const QuestInteractable*>(source)) {
+                if (event == "SanctumReached") return SolveTheTemple();
+                if (event == "SummitReached") return ClimbTheTower();
+                if (event == "BridgeCrossed") UseDevice("Rockfall");
+                player.WalkTo(source->Position(), 4);
+                return RunFor(0.5);
+            }
+            player.WalkTo(source->Position() + Vec3(0, 0, 2.6f), 0.5f);
             player.LookAt(source->Position());
             ui.Tap("Interact Cursor");
             return RunFor(4.5);
@@ -194,11 +421,19 @@ protected:
 
     void TalkTo(const char* name) {
         const GameObject& npc = FindObject(name);
-        player.PlaceAt(npc.TransformPoint({0, 0.3f, 1.8f}));
-        player.LookAt(npc.Position() + Axis::Up);
+        player.WalkTo(npc.TransformPoint({0, 0, 1.8f}), 1.2f);
+        // Some walk their rounds, and are followed until they are within a word's reach.
+        const auto face = [&] { return npc.Position() + Axis::Up; };
+        const auto isNear = [&] { return Distance(npc.Position(), GameModels().playerGO->Position()) < 2.2f; };
+        player.Track(face, 1.4f, 20, isNear);
+        player.LookAt(face);
         Step(2);
         ui.TapAt(Engine::Get<Input>().ScreenSize() / 2.0f);
-        ASSERT_TRUE(RunUntil([] { return IsOpen(ViewConfigID::Dialog); }, 2)) << name;
+        ASSERT_TRUE(RunUntil([] { return IsOpen(ViewConfigID::Dialog); }, 2))
+            << name << " " << Distance(npc.Position(), GameModels().playerGO->Position()) << " "
+            << (GameModels().raycastModel->HitCollider() ? GameModels().raycastModel->HitCollider()->Owner().Path()
+                                                         : "")
+            << " " << fmt::format("{}", fmt::join(ui.ShownTexts(), "|"));
         const MainQuestData* quest = Storyline().FirstIncompleteQuest();
         const MainQuestStepData* step = &Storyline().ActiveStepOf(*quest);
         const auto isTold = [&] {
@@ -228,6 +463,7 @@ TEST_F(StorylineTest, TheBannerLeadsFromTheBeachToTheFarewells) {
     ClearWildlife();
     RunFor(0.5);
     GameModels().levelingModel->AddExperience(40'000);
+    Wield("Sword Iron");
     for (int chapter = 1; chapter <= 5; ++chapter) {
         ASSERT_EQ(Storyline().ActiveChapterID(), chapter);
         ASSERT_NO_FATAL_FAILURE(PlayChapter());

@@ -6,7 +6,6 @@
 #include "player/damage/target.h"
 #include "quests/storyline/main_quests_model.h"
 #include "support/items_fixture.h"
-#include "world/creatures/enemy_damageable.h"
 #include "world/fishing/fishing_mini_game_model.h"
 #include "world/fishing/fishing_settings.h"
 
@@ -28,12 +27,6 @@ protected:
     static Models::MainQuestsModel& Storyline() { return *GameModels().mainQuestsModel; }
     static int Coins() { return GameModels().coinsModel->Coins(); }
     static Target* ThePlayer() { return GameModels().playerGO->GetComponentInChildren<Target>(); }
-
-    void Kill(TargetID kind) {
-        GameObject& creature = PlaceCreature(kind, CreatureStage);
-        Step(2);
-        creature.GetComponent<EnemyDamageable>()->DoDamage({.damage = 1e6f, .fromTarget = ThePlayer()});
-    }
 
     void LandAFish() {
         willingFish.bitingIntervalMin = willingFish.bitingIntervalMax = 0;

@@ -7,6 +7,7 @@
 
 namespace Veldra {
 
+class GameDriver;
 class GameObject;
 
 /// Flat, open ground on the island, for staging creatures.
@@ -18,5 +19,13 @@ std::vector<TargetID> WildKinds();
 void ClearWildlife();
 /// A living creature on the terrain below or above `place`.
 GameObject& PlaceCreature(TargetID kind, Vec3 place, float heading = 0);
+
+/// Whether the creature is down, or gone.
+bool IsDead(const GameObject& creature);
+/// Fights the creature with whatever is in hand, by the attack button, keeping it in the crosshair and following it
+/// when it makes off, until it is dead or that many swings have gone by. Answers whether it is dead.
+bool Hunt(GameDriver& game, GameObject& creature, int mostSwings = 40);
+/// Walks up to a dead creature, and takes everything that it leaves through the loot window.
+void LootRemains(GameDriver& game, GameObject& remains);
 
 }  // namespace Veldra

@@ -1,15 +1,19 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include "platform/core/math.h"
+#include "platform/core/object.h"
 
 namespace Veldra {
 
 class CharacterLocomotion;
 class GameDriver;
 
-/// Moves the player's character through the world as a player does: on foot, by its input axes.
+/// Moves the player's character through the world as a player does on a phone: a finger on the joystick walks, a
+/// second finger dragged over the look pad turns and tilts the view, and the buttons jump. Everything goes through the
+/// same touches that a real screen feeds in.
 class PlayerDriver {
 public:
     explicit PlayerDriver(GameDriver& game) : game(game) {}
@@ -21,8 +25,19 @@ public:
     void WalkTo(Vec3 place, float within = 1);
     /// Walks in straight lines, for places too tight for path finding. Throws if something is in the way.
     void WalkThrough(std::initializer_list<Vec3> corners);
-    /// Turns the view to a point, and waits until the crosshair has seen it.
+    /// Turns the view to a point by dragging over the look pad, and waits until the crosshair has seen it.
     void LookAt(Vec3 point);
+    /// The same for a point that may move, as on a lift.
+    void LookAt(const std::function<Vec3()>& point);
+    /// Keeps the crosshair on a point that may move, and walks up to within `reach` of it, for that long or until the
+    /// condition holds.
+    void Track(
+        const std::function<Vec3()>& aim, float reach, double seconds,
+        const std::function<bool()>& isDone = [] { return false; });
+    /// Puts a finger on the attack button, or lifts it.
+    void HoldAttack(bool held);
+    /// Taps the jump button.
+    void Jump();
     /// Skips the walk: puts the character down and waits until it stands.
     void PlaceAt(Vec3 place, float heading = 0);
 
@@ -31,7 +46,23 @@ private:
     bool WalkStraight(Vec3 corner, const std::function<bool()>& hasArrived);
     void SideStep(bool toTheRight);
 
+    /// Holds the joystick finger that far towards the rim, in shares of full tilt; zero lifts it.
+    void Tilt(Vec2 direction);
+    /// Turns by that many degrees to the right and down, by one frame's stroke of the look finger at most. Answers
+    /// whether the stroke went the whole way.
+    bool Steer(float yaw, float pitch);
+    /// Lifts the look finger, late enough that the look pad takes it for no tap.
+    void LiftLookFinger();
+
     GameDriver& game;
+    Ref<CharacterLocomotion> steered;
+    std::optional<Vec2> stickAt, lookAt, attackAt;
+    /// Where the joystick finger came down.
+    Vec2 stickCenter;
+    double lookPressedAt = 0;
+    bool lookMayTap = false;
+    /// How far the view turns for a pixel of stroke; learnt from each stroke, as the look sensitivity is a setting.
+    float degreesPerPixel = 0.16f;
 };
 
 }  // namespace Veldra

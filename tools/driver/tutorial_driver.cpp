@@ -2,10 +2,12 @@
 
 #include <stdexcept>
 
+#include "driver/creature_driver.h"
 #include "driver/game_driver.h"
 #include "framework/models/models_holder.h"
 #include "framework/tutorial_model.h"
 #include "platform/ui/rect_transform.h"
+#include "player/damage/target.h"
 #include "quests/pointers/pointers_view.h"
 #include "quests/pointers/world_targets.h"
 
@@ -75,6 +77,12 @@ void TutorialDriver::VisitMarkedTarget() {
     if (UiDriver::IsShown("Interact Cursor") && std::exchange(hasStruck, false)) return game.ui.Tap("Interact Cursor");
     const Ref<GameObject> target = MarkedTarget();
     if (!target) return;
+    if (const Target* animal = target->GetComponentInParent<Target>()) {
+        GameObject& creature = animal->Owner();
+        game.player.WalkTo(creature.Position(), 4);
+        if (Hunt(game, creature)) LootRemains(game, creature);
+        return;
+    }
     game.player.WalkTo(target->Position(), 1.6f);
     game.player.LookAt(target->Position());
     game.RunFor(0.1);
