@@ -266,11 +266,11 @@ protected:
     }
 
     /// Opens the way with what it needs, if it is still shut.
-    void UseDevice(std::string_view path) {
+    void UseDevice(std::string_view path, float height) {
         const GameObject& device = FindObject(path);
         if (!device.ActiveInHierarchy()) return;
         player.WalkTo(device.Position() - device.Forward() * 3.0f, 0.5f);
-        player.LookAt(device.Position() + Axis::Up * 1.2f);
+        player.LookAt(device.Position() + Axis::Up * height);
         RunFor(0.1);
         if (!ui.IsShown("Device Cursor")) return;
         ui.Tap("Device Cursor");
@@ -371,8 +371,8 @@ protected:
         }
         const std::map<int, std::string> doors{{3, "Mine Door"}, {4, "Temple Door"}, {6, "Tower Door"}};
         if (scene == TowerScene) {
-            UseDevice("Rockfall");
-            UseDevice("Magic Wall");
+            UseDevice(Keg, 0.5f);
+            UseDevice(Crystal, 0.2f);
         }
         if (scene != Island) ASSERT_NO_FATAL_FAILURE(GoThrough(doors.at(scene), scene));
     }
@@ -397,10 +397,16 @@ protected:
             if (!dynamic_cast<const QuestInteractable*>(source)) {
                 if (event == "SanctumReached") return SolveTheTemple();
                 if (event == "SummitReached") return ClimbTheTower();
-                if (event == "BridgeCrossed") UseDevice("Rockfall");
+                // The blast itself tells the story that the way is open.
+                if (event == "BridgeCrossed") {
+                    UseDevice(Keg, 0.5f);
+                    return RunFor(6);
+                }
                 player.WalkTo(source->Position(), 4);
                 return RunFor(0.5);
             }
+            // The sanctum's obelisk stands behind the temple's riddles.
+            if (event == "SanctumReached") ASSERT_NO_FATAL_FAILURE(SolveTheTemple());
             player.WalkTo(source->Position() + Vec3(0, 0, 2.6f), 0.5f);
             player.LookAt(source->Position());
             ui.Tap("Interact Cursor");
@@ -411,12 +417,20 @@ protected:
 
     /// The chief comes out of his tomb when the player steps into his hall.
     void DefeatTheOrcChief() {
-        EnterScene(5);
-        player.PlaceAt(FindObject("Tomb Hall/Arena").Position());
+        EnterScene(TempleScene);
+        player.WalkTo(FindObject("Sanctum").Position());
+        ASSERT_NO_FATAL_FAILURE(GoThrough("Stairs Down/Scene Door", HallScene));
+        player.WalkTo(FindObject("Tomb Hall/Arena").Position(), 1.5f);
         ASSERT_TRUE(RunUntil([] { return FindObject("Orc Chief").ActiveSelf(); }, 2));
-        FindObject("Orc Chief").GetComponent<EnemyDamageable>()->DoDamage({.damage = 1e6f, .fromTarget = ThePlayer()});
+        GameObject& chief = FindObject("Orc Chief");
+        for (int swing = 0; swing < 120 && !IsDead(chief); ++swing) {
+            ASSERT_NO_FATAL_FAILURE(DrinkWhenHurt());
+            Hunt(*this, chief, 1);
+        }
+        ASSERT_TRUE(IsDead(chief));
         RunFor(0.5);
-        EnterScene(4);
+        player.WalkTo(FindObject("Arrival").Position(), 0.6f);
+        ASSERT_NO_FATAL_FAILURE(GoThrough("Way Out/Scene Door", TempleScene));
     }
 
     void TalkTo(const char* name) {
@@ -449,6 +463,8 @@ protected:
     }
 
     static constexpr int Island = 2;
+    /// Where the blasting powder and the ward crystal are set down.
+    static constexpr std::string_view Keg = "Rockfall/Charge/Keg Place", Crystal = "Magic Wall/Charge/Crystal Place";
     BuildingDriver builder{*this};
     Vec3 floor{};
     int walls = 0, stations = 0;
