@@ -91,6 +91,55 @@ bool NavMesh::CalculatePath(Vec3 from, Vec3 to, NavMeshPath& path) {
     return path.status != NavMeshPathStatus::Invalid;
 }
 
+bool NavMesh::TryCalculatePath(Vec3 from, Vec3 to, NavMeshPath& path, bool& complete) {
+    complete = true;
+    if (!Ready(from, to, NarrowMargin)) return false;
+    FindPath(from, to, path);
+    if (path.status == NavMeshPathStatus::Partial) {
+        // The same widening as CalculatePath, once the wider ground is in; until then the narrow answer serves.
+        const std::size_t known = state->tiles.size();
+        complete = Ready(from, to, std::max(WideMargin, Distance(from, to) / 4));
+        if (complete && state->tiles.size() > known) FindPath(from, to, path);
+    }
+    return true;
+}
+
+bool NavMesh::Ready(Vec3 a, Vec3 b, float margin) {
+    const Int2 first = TileNear(glm::min(a, b) - margin), last = TileNear(glm::max(a, b) + margin);
+    bool ready = true;
+    for (int z = first.y; z <= last.y; ++z) {
+        for (int x = first.x; x <= last.x; ++x) {
+            const TileKey key{x, z};
+            if (state->tiles.contains(key)) continue;
+            ready = false;
+            if (!state->prepared.contains(key)) {
+                state->prepared[key] = std::async(std::launch::async, NavTile::Build, Int2(x, z), Gather({x, z}));
+            }
+        }
+    }
+    return ready;
+}
+
+void NavMesh::Collect(bool wait) {
+    for (auto entry = state->prepared.begin(); entry != state->prepared.end();) {
+        if (!wait && entry->second.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+            ++entry;
+            continue;
+        }
+        Join({entry->first.first, entry->first.second}, entry->second.get());
+        entry = state->prepared.erase(entry);
+    }
+}
+
+void NavMesh::Join(Int2 key, TileData data) {
+    const auto [entry, isNew] = state->tiles.try_emplace({key.x, key.y});
+    if (!isNew) return;
+    Tile& tile = entry->second;
+    tile.data = std::move(data);
+    if (tile.data.empty()) return;
+    state->mesh.addTile(tile.data.data(), static_cast<int>(tile.data.size()), 0, 0, &tile.reference);
+}
+
 void NavMesh::FindPath(Vec3 from, Vec3 to, NavMeshPath& path) {
     path.status = NavMeshPathStatus::Invalid;
     path.corners.clear();
@@ -163,13 +212,9 @@ void NavMesh::RequireAround(Vec3 a, Vec3 b, float margin) {
 void NavMesh::Require(Int2 first, Int2 last) {
     for (int z = first.y; z <= last.y; ++z) {
         for (int x = first.x; x <= last.x; ++x) {
-            const auto [entry, isNew] = state->tiles.try_emplace({x, z});
-            if (!isNew) continue;
-            Tile& tile = entry->second;
-            auto prepared = state->prepared.extract(entry->first);
-            tile.data = prepared ? prepared.mapped().get() : NavTile::Build({x, z}, Gather({x, z}));
-            if (tile.data.empty()) continue;
-            state->mesh.addTile(tile.data.data(), static_cast<int>(tile.data.size()), 0, 0, &tile.reference);
+            if (state->tiles.contains({x, z})) continue;
+            auto prepared = state->prepared.extract(TileKey{x, z});
+            Join({x, z}, prepared ? prepared.mapped().get() : NavTile::Build({x, z}, Gather({x, z})));
         }
     }
 }
