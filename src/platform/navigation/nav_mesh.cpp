@@ -35,6 +35,13 @@ struct Tile {
     dtTileRef reference = 0;
 };
 
+/// A tile under way on another thread.
+struct Pending {
+    std::future<TileData> data;
+    /// The collection that it was asked for before.
+    int askedAt = 0;
+};
+
 struct MeshPoint {
     dtPolyRef polygon = 0;
     Vec3 position;
@@ -52,7 +59,8 @@ struct NavMesh::State {
     }
 
     std::map<TileKey, Tile> tiles;
-    std::map<TileKey, std::future<TileData>> prepared;
+    std::map<TileKey, Pending> prepared;
+    int collections = 0;
     TileKey lastPrepared;
     dtNavMesh mesh;
     dtNavMeshQuery nearQuery, farQuery;
@@ -113,20 +121,25 @@ bool NavMesh::Ready(Vec3 a, Vec3 b, float margin) {
             if (state->tiles.contains(key)) continue;
             ready = false;
             if (!state->prepared.contains(key)) {
-                state->prepared[key] = std::async(std::launch::async, NavTile::Build, Int2(x, z), Gather({x, z}));
+                state->prepared[key] = {std::async(std::launch::async, NavTile::Build, Int2(x, z), Gather({x, z})),
+                                        state->collections};
             }
         }
     }
     return ready;
 }
 
-void NavMesh::Collect(bool wait) {
+void NavMesh::Collect(bool steady) {
+    ++state->collections;
     for (auto entry = state->prepared.begin(); entry != state->prepared.end();) {
-        if (!wait && entry->second.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+        std::future<TileData>& data = entry->second.data;
+        const bool due = steady ? state->collections - entry->second.askedAt >= SteadyDelay
+                                : data.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+        if (!due) {
             ++entry;
             continue;
         }
-        Join({entry->first.first, entry->first.second}, entry->second.get());
+        Join({entry->first.first, entry->first.second}, data.get());
         entry = state->prepared.erase(entry);
     }
 }
@@ -190,7 +203,8 @@ void NavMesh::Invalidate(const Bounds& bounds) {
 
 void NavMesh::PrepareAround(Vec3 point) {
     const auto last = state->prepared.find(state->lastPrepared);
-    if (last != state->prepared.end() && last->second.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+    if (last != state->prepared.end() &&
+        last->second.data.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
         return;
     }
     const Int2 center = TileNear(point);
@@ -198,7 +212,8 @@ void NavMesh::PrepareAround(Vec3 point) {
         for (int x = center.x - PreparedRing; x <= center.x + PreparedRing; ++x) {
             const TileKey key{x, z};
             if (state->tiles.contains(key) || state->prepared.contains(key)) continue;
-            state->prepared[key] = std::async(std::launch::async, NavTile::Build, Int2(x, z), Gather({x, z}));
+            state->prepared[key] = {std::async(std::launch::async, NavTile::Build, Int2(x, z), Gather({x, z})),
+                                    state->collections};
             state->lastPrepared = key;
             return;
         }
@@ -214,7 +229,7 @@ void NavMesh::Require(Int2 first, Int2 last) {
         for (int x = first.x; x <= last.x; ++x) {
             if (state->tiles.contains({x, z})) continue;
             auto prepared = state->prepared.extract(TileKey{x, z});
-            Join({x, z}, prepared ? prepared.mapped().get() : NavTile::Build({x, z}, Gather({x, z})));
+            Join({x, z}, prepared ? prepared.mapped().data.get() : NavTile::Build({x, z}, Gather({x, z})));
         }
     }
 }

@@ -73,7 +73,7 @@ void Navigation::NoteChange(Collider& collider, const Bounds& bounds) {
 void Navigation::Step() {
     // Also without agents, or the changes would pile up.
     Mesh();
-    // A run that must repeat itself takes the tiles asked for last frame now, however long they take.
+    // A run that must repeat itself takes each tile a fixed number of frames after asking, however long it takes.
     mesh.Collect(Engine::Current().Options().headless);
     if (Time::Delta() <= 0 || agents.empty()) return;
     for (NavMeshAgent* agent : agents) agent->Step(Time::Delta(), agents);

@@ -26,6 +26,13 @@ struct NavMeshTest : testing::Test {
         mesh.Invalidate(block);
     }
 
+    /// Lets the tiles asked for around the floor's length join the mesh, and no sooner than they are due.
+    void CollectDue(float margin) {
+        for (int i = 1; i < NavMesh::SteadyDelay; ++i) mesh.Collect(true);
+        EXPECT_FALSE(mesh.Ready({-40, 0, 0}, {40, 0, 0}, margin));
+        mesh.Collect(true);
+    }
+
     std::vector<Bounds> blocks;
     int gathered = 0;
     NavMesh mesh{[this](const Bounds&, NavGeometry& geometry) {
@@ -87,7 +94,7 @@ TEST_F(NavMeshTest, GroundAskedForAheadComesFromTheBuilderAndPathsWaitForIt) {
     EXPECT_FALSE(mesh.Ready(from, to, 8));
     EXPECT_EQ(gathered, started);
 
-    mesh.Collect(true);
+    CollectDue(8);
     EXPECT_TRUE(mesh.Ready(from, to, 8));
     ASSERT_TRUE(mesh.TryCalculatePath(from, to, path, complete));
     EXPECT_EQ(path.status, NavMeshPathStatus::Complete);
@@ -98,11 +105,11 @@ TEST_F(NavMeshTest, GroundAskedForAheadComesFromTheBuilderAndPathsWaitForIt) {
     // A walled-off target wants wider ground before the answer is final.
     Build({{0, -1, -20}, {1, 20, 20}});
     EXPECT_FALSE(mesh.TryCalculatePath(from, to, path, complete));
-    mesh.Collect(true);
+    CollectDue(8);
     ASSERT_TRUE(mesh.TryCalculatePath(from, to, path, complete));
     EXPECT_EQ(path.status, NavMeshPathStatus::Partial);
     EXPECT_FALSE(complete);
-    mesh.Collect(true);
+    CollectDue(40);
     ASSERT_TRUE(mesh.TryCalculatePath(from, to, path, complete));
     EXPECT_TRUE(complete);
     EXPECT_EQ(path.status, NavMeshPathStatus::Partial);
