@@ -35,6 +35,13 @@ struct Tile {
     dtTileRef reference = 0;
 };
 
+/// A tile under way on another thread.
+struct Pending {
+    std::future<TileData> data;
+    /// The collection that it was asked for before.
+    int askedAt = 0;
+};
+
 struct MeshPoint {
     dtPolyRef polygon = 0;
     Vec3 position;
@@ -52,7 +59,8 @@ struct NavMesh::State {
     }
 
     std::map<TileKey, Tile> tiles;
-    std::map<TileKey, std::future<TileData>> prepared;
+    std::map<TileKey, Pending> prepared;
+    int collections = 0;
     TileKey lastPrepared;
     dtNavMesh mesh;
     dtNavMeshQuery nearQuery, farQuery;
@@ -89,6 +97,60 @@ bool NavMesh::CalculatePath(Vec3 from, Vec3 to, NavMeshPath& path) {
         if (state->tiles.size() > known) FindPath(from, to, path);
     }
     return path.status != NavMeshPathStatus::Invalid;
+}
+
+bool NavMesh::TryCalculatePath(Vec3 from, Vec3 to, NavMeshPath& path, bool& complete) {
+    complete = true;
+    if (!Ready(from, to, NarrowMargin)) return false;
+    FindPath(from, to, path);
+    if (path.status == NavMeshPathStatus::Partial) {
+        // The same widening as CalculatePath, once the wider ground is in; until then the narrow answer serves.
+        const std::size_t known = state->tiles.size();
+        complete = Ready(from, to, std::max(WideMargin, Distance(from, to) / 4));
+        if (complete && state->tiles.size() > known) FindPath(from, to, path);
+    }
+    return true;
+}
+
+bool NavMesh::Ready(Vec3 a, Vec3 b, float margin) {
+    const Int2 first = TileNear(glm::min(a, b) - margin), last = TileNear(glm::max(a, b) + margin);
+    bool ready = true;
+    for (int z = first.y; z <= last.y; ++z) {
+        for (int x = first.x; x <= last.x; ++x) {
+            const TileKey key{x, z};
+            if (state->tiles.contains(key)) continue;
+            ready = false;
+            if (!state->prepared.contains(key)) {
+                state->prepared[key] = {std::async(std::launch::async, NavTile::Build, Int2(x, z), Gather({x, z})),
+                                        state->collections};
+            }
+        }
+    }
+    return ready;
+}
+
+void NavMesh::Collect(bool steady) {
+    ++state->collections;
+    for (auto entry = state->prepared.begin(); entry != state->prepared.end();) {
+        std::future<TileData>& data = entry->second.data;
+        const bool due = steady ? state->collections - entry->second.askedAt >= SteadyDelay
+                                : data.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+        if (!due) {
+            ++entry;
+            continue;
+        }
+        Join({entry->first.first, entry->first.second}, data.get());
+        entry = state->prepared.erase(entry);
+    }
+}
+
+void NavMesh::Join(Int2 key, TileData data) {
+    const auto [entry, isNew] = state->tiles.try_emplace({key.x, key.y});
+    if (!isNew) return;
+    Tile& tile = entry->second;
+    tile.data = std::move(data);
+    if (tile.data.empty()) return;
+    state->mesh.addTile(tile.data.data(), static_cast<int>(tile.data.size()), 0, 0, &tile.reference);
 }
 
 void NavMesh::FindPath(Vec3 from, Vec3 to, NavMeshPath& path) {
@@ -141,7 +203,8 @@ void NavMesh::Invalidate(const Bounds& bounds) {
 
 void NavMesh::PrepareAround(Vec3 point) {
     const auto last = state->prepared.find(state->lastPrepared);
-    if (last != state->prepared.end() && last->second.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+    if (last != state->prepared.end() &&
+        last->second.data.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
         return;
     }
     const Int2 center = TileNear(point);
@@ -149,7 +212,8 @@ void NavMesh::PrepareAround(Vec3 point) {
         for (int x = center.x - PreparedRing; x <= center.x + PreparedRing; ++x) {
             const TileKey key{x, z};
             if (state->tiles.contains(key) || state->prepared.contains(key)) continue;
-            state->prepared[key] = std::async(std::launch::async, NavTile::Build, Int2(x, z), Gather({x, z}));
+            state->prepared[key] = {std::async(std::launch::async, NavTile::Build, Int2(x, z), Gather({x, z})),
+                                    state->collections};
             state->lastPrepared = key;
             return;
         }
@@ -163,13 +227,9 @@ void NavMesh::RequireAround(Vec3 a, Vec3 b, float margin) {
 void NavMesh::Require(Int2 first, Int2 last) {
     for (int z = first.y; z <= last.y; ++z) {
         for (int x = first.x; x <= last.x; ++x) {
-            const auto [entry, isNew] = state->tiles.try_emplace({x, z});
-            if (!isNew) continue;
-            Tile& tile = entry->second;
-            auto prepared = state->prepared.extract(entry->first);
-            tile.data = prepared ? prepared.mapped().get() : NavTile::Build({x, z}, Gather({x, z}));
-            if (tile.data.empty()) continue;
-            state->mesh.addTile(tile.data.data(), static_cast<int>(tile.data.size()), 0, 0, &tile.reference);
+            if (state->tiles.contains({x, z})) continue;
+            auto prepared = state->prepared.extract(TileKey{x, z});
+            Join({x, z}, prepared ? prepared.mapped().data.get() : NavTile::Build({x, z}, Gather({x, z})));
         }
     }
 }

@@ -95,8 +95,16 @@ float NavMeshAgent::RemainingDistance() const {
 
 void NavMeshAgent::Step(float deltaTime, std::span<NavMeshAgent* const> crowd) {
     const bool displaced = objectPosition != Owner().Position();
-    if (displaced) PlaceAt(Owner().Position() - Axis::Up * baseOffset);
-    if (pathPending || (HasPath() && (displaced || pathRevision != Navigation::Mesh().Revision()))) FindPath();
+    if (displaced) {
+        // On ground whose tiles are still being built, the agent stands until they are in.
+        const Vec3 feet = Owner().Position() - Axis::Up * baseOffset;
+        if (!Navigation::Mesh().Ready(feet, feet, PlacementReach)) return;
+        PlaceAt(feet);
+    }
+    if (pathPending || (HasPath() && (displaced || pathRevision != Navigation::Mesh().Revision()))) {
+        pathPending = true;
+        FindPath();
+    }
     if (!isOnMesh) return;
 
     velocity = MoveTowards(velocity, DesiredVelocity(deltaTime), acceleration * deltaTime);
@@ -129,10 +137,13 @@ bool NavMeshAgent::PlaceAt(Vec3 point) {
 }
 
 void NavMeshAgent::FindPath() {
-    pathPending = false;
+    NavMesh& mesh = Navigation::Mesh();
+    bool complete = true;
+    // The path stays pending while its ground is being built, and the agent keeps what it had meanwhile.
+    if (!mesh.TryCalculatePath(meshPosition, destination, path, complete)) return;
+    pathPending = !complete;
     pathTarget = destination;
-    pathRevision = Navigation::Mesh().Revision();
-    Navigation::CalculatePath(meshPosition, destination, path);
+    pathRevision = mesh.Revision();
     nextCorner = 1;
 }
 

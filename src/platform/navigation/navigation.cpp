@@ -73,6 +73,8 @@ void Navigation::NoteChange(Collider& collider, const Bounds& bounds) {
 void Navigation::Step() {
     // Also without agents, or the changes would pile up.
     Mesh();
+    // A run that must repeat itself takes each tile a fixed number of frames after asking, however long it takes.
+    mesh.Collect(Engine::Current().Options().headless);
     if (Time::Delta() <= 0 || agents.empty()) return;
     for (NavMeshAgent* agent : agents) agent->Step(Time::Delta(), agents);
     if (Engine::Current().Options().headless) return;

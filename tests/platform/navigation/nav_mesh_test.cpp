@@ -26,8 +26,19 @@ struct NavMeshTest : testing::Test {
         mesh.Invalidate(block);
     }
 
+    /// Lets the tiles asked for around the floor's length join the mesh, and no sooner than they are due.
+    void CollectDue(float margin) {
+        for (int i = 1; i < NavMesh::SteadyDelay; ++i) mesh.Collect(true);
+        EXPECT_FALSE(mesh.Ready({-40, 0, 0}, {40, 0, 0}, margin));
+        mesh.Collect(true);
+    }
+
     std::vector<Bounds> blocks;
-    NavMesh mesh{[this](const Bounds&, NavGeometry& geometry) { Describe(geometry); }};
+    int gathered = 0;
+    NavMesh mesh{[this](const Bounds&, NavGeometry& geometry) {
+        ++gathered;
+        Describe(geometry);
+    }};
     NavMeshPath path;
 };
 
@@ -68,6 +79,40 @@ TEST_F(NavMeshTest, TilesPreparedBeforeAChangeAreNotUsed) {
     mesh.PrepareAround({0, 0, 2 * NavTile::Size});
     Build({{-45, -1, 2}, {-35, 20, 12}});
     EXPECT_FALSE(mesh.SamplePosition({-40, 0, 7}, 3));
+}
+
+TEST_F(NavMeshTest, GroundAskedForAheadComesFromTheBuilderAndPathsWaitForIt) {
+    const Vec3 from{-40, 0, 0}, to{40, 0, 0};
+    bool complete = true;
+    EXPECT_FALSE(mesh.Ready(from, from, 6));
+    EXPECT_FALSE(mesh.TryCalculatePath(from, to, path, complete));
+    EXPECT_TRUE(path.corners.empty());
+    const int started = gathered;
+    EXPECT_GT(started, 0);
+
+    // Asking again before the tiles are in starts nothing twice.
+    EXPECT_FALSE(mesh.Ready(from, to, 8));
+    EXPECT_EQ(gathered, started);
+
+    CollectDue(8);
+    EXPECT_TRUE(mesh.Ready(from, to, 8));
+    ASSERT_TRUE(mesh.TryCalculatePath(from, to, path, complete));
+    EXPECT_EQ(path.status, NavMeshPathStatus::Complete);
+    EXPECT_TRUE(complete);
+    EXPECT_TRUE(mesh.SamplePosition(from, 6));
+    EXPECT_EQ(gathered, started);
+
+    // A walled-off target wants wider ground before the answer is final.
+    Build({{0, -1, -20}, {1, 20, 20}});
+    EXPECT_FALSE(mesh.TryCalculatePath(from, to, path, complete));
+    CollectDue(8);
+    ASSERT_TRUE(mesh.TryCalculatePath(from, to, path, complete));
+    EXPECT_EQ(path.status, NavMeshPathStatus::Partial);
+    EXPECT_FALSE(complete);
+    CollectDue(40);
+    ASSERT_TRUE(mesh.TryCalculatePath(from, to, path, complete));
+    EXPECT_TRUE(complete);
+    EXPECT_EQ(path.status, NavMeshPathStatus::Partial);
 }
 
 }  // namespace
