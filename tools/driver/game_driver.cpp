@@ -102,7 +102,7 @@ void GameDriver::ShiftWallClock(double seconds) {
     if (engine) {
         engine->ShiftWallClock(seconds);
     } else {
-        options.wallTicks = options.wallTicks.value() + std::llround(seconds * TicksPerSecond);
+        options.wallTicks = options.wallTicks.value_or(DefaultWallTicks) + std::llround(seconds * TicksPerSecond);
     }
 }
 
