@@ -71,6 +71,9 @@ std::pair<float, float> TurnToFace(const FirstPersonView& view, const CharacterL
     return {DeltaAngle(character.Heading(), Yaw(direction)), Clamp(pitch, -SteepestLook, SteepestLook) - view.Pitch()};
 }
 
+/// Where a finger that is being lifted was, and forgets it; callers lift only fingers that are down.
+Vec2 TakePoint(std::optional<Vec2>& point) { return std::exchange(point, std::nullopt).value_or(Vec2()); }
+
 }  // namespace
 
 CharacterLocomotion& PlayerDriver::Character() { return GameDriver::Find<CharacterLocomotion>(); }
@@ -141,7 +144,7 @@ void PlayerDriver::SideStep(bool toTheRight) {
 void PlayerDriver::Tilt(Vec2 direction) {
     Input& input = Engine::Get<Input>();
     if (direction == Vec2()) {
-        if (stickAt) input.FeedTouch(StickFinger, TouchPhase::Ended, *std::exchange(stickAt, std::nullopt));
+        if (stickAt) input.FeedTouch(StickFinger, TouchPhase::Ended, TakePoint(stickAt));
         return;
     }
     if (!stickAt) {
@@ -188,7 +191,7 @@ void PlayerDriver::LiftLookFinger() {
     if (!lookAt) return;
     const double heldFor = Time::Unscaled() - lookPressedAt;
     if (lookMayTap && heldFor < LongerThanATap) game.RunFor(LongerThanATap - heldFor);
-    Engine::Get<Input>().FeedTouch(LookFinger, TouchPhase::Ended, *std::exchange(lookAt, std::nullopt));
+    Engine::Get<Input>().FeedTouch(LookFinger, TouchPhase::Ended, TakePoint(lookAt));
     game.Step();
 }
 
@@ -231,7 +234,7 @@ void PlayerDriver::HoldAttack(bool held) {
     if (held && !attackAt) {
         input.FeedTouch(AttackFinger, TouchPhase::Began, *(attackAt = UiDriver::PointOn("Controls View/Attack")));
     } else if (!held && attackAt) {
-        input.FeedTouch(AttackFinger, TouchPhase::Ended, *std::exchange(attackAt, std::nullopt));
+        input.FeedTouch(AttackFinger, TouchPhase::Ended, TakePoint(attackAt));
     }
     game.Step();
 }
