@@ -42,6 +42,7 @@ public:
         std::vector<char*> arguments{const_cast<char*>(game.c_str()), const_cast<char*>("--data-dir"),
                                      const_cast<char*>(folder.c_str()), nullptr};
         std::vector<char*> variables;
+        variables.reserve(environment.size() + 1);
         for (std::string& variable : environment) variables.push_back(variable.data());
         variables.push_back(nullptr);
 
