@@ -1,3 +1,5 @@
+#include <set>
+
 #include "framework/controllers/controller_base.h"
 #include "framework/models/models_holder.h"
 #include "world/objects/world_objects_model.h"
