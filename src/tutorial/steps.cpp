@@ -106,14 +106,6 @@ protected:
         return Tap(Style::Window, key, button != craft->recipeButtons.end() ? button->Get() : nullptr, noButton);
     }
 
-    /// Now, and again whenever the player comes to craft it without the means.
-    void ProvideFor(std::string_view item) {
-        AddNeededResources(item);
-        subscriptions.Add(GameViews().OnEndShow()[ViewConfigID::Craft], this, [item] {
-            if (InBag(item) == 0) AddNeededResources(item);
-        });
-    }
-
     static bool IsWielded(std::string_view item) {
         return PlayerInventory()
             .GetItemCollection(PlayerCollections::EquippedWeapon)
@@ -147,7 +139,7 @@ class AxeTutorialStep : public HubStep {
     static constexpr std::string_view Axe = "Axe Stone";
 
     void Start() override {
-        ProvideFor(Axe);
+        ProvideFor(Axe, ViewConfigID::Craft);
         HubStep::Start();
     }
 
@@ -165,7 +157,7 @@ class PickaxeTutorialStep : public HubStep {
     static constexpr std::string_view NoSlot = "Can't find slot with stone pickaxe!";
 
     void Start() override {
-        ProvideFor(Pickaxe);
+        ProvideFor(Pickaxe, ViewConfigID::Craft);
         HubStep::Start();
     }
 
@@ -243,7 +235,7 @@ class MakeCampFireStep : public GuidedStep {
     static constexpr std::string_view Fire = "Fire", Key = "Key_Tutorial_Place_Fire";
 
     void Start() override {
-        AddNeededResources(Fire);
+        ProvideFor(Fire, ViewConfigID::PlaceBuilding);
         GuidedStep::Start();
     }
 

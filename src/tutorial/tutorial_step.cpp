@@ -136,6 +136,13 @@ void GuidedStep::AddNeededResources(std::string_view recipe) {
     }
 }
 
+void GuidedStep::ProvideFor(std::string_view item, Views::ViewConfigID whereMade) {
+    AddNeededResources(item);
+    subscriptions.Add(GameViews().OnEndShow()[whereMade], this, [item] {
+        if (InBag(item) == 0) AddNeededResources(item);
+    });
+}
+
 void GuidedStep::KeepMarking(WorldTargetType target) { Run(RefreshTarget(target)); }
 
 }  // namespace Veldra::Tutorial

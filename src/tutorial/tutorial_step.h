@@ -73,6 +73,9 @@ protected:
     static int InBag(std::string_view item);
     /// Tops the bag up to what the recipe takes.
     static void AddNeededResources(std::string_view recipe);
+    /// Tops the bag up now, and again whenever the player comes to the window where the item is made without it or
+    /// the means: what was dropped or used up on the way would otherwise leave the lesson without an end.
+    void ProvideFor(std::string_view item, Views::ViewConfigID whereMade);
     /// Asks again each second for the nearest of targets that come and go.
     void KeepMarking(WorldTargetType target);
 
