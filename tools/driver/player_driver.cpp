@@ -82,11 +82,19 @@ Vec2 TakePoint(std::optional<Vec2>& point) { return std::exchange(point, std::nu
 
 CharacterLocomotion& PlayerDriver::Character() { return GameDriver::Find<CharacterLocomotion>(); }
 
-void PlayerDriver::WalkTo(Vec3 place, float within) {
+void PlayerDriver::WalkTo(Vec3 place, float within, const std::function<bool()>& isDone) {
     const CharacterLocomotion& character = Character();
     const auto remaining = [&] { return glm::length(Flat(place - character.Position())); };
+    // The condition may be costly, and is asked as often as a walk looks out for attackers.
+    double nextLook = Time::Unscaled();
+    const auto hasArrived = [&] {
+        if (remaining() <= within) return true;
+        if (!isDone || Time::Unscaled() < nextLook) return false;
+        nextLook = Time::Unscaled() + LookoutPeriod;
+        return isDone();
+    };
     NavMeshPath path;
-    for (int detour = 0, fights = 0; remaining() > within;) {
+    for (int detour = 0, fights = 0; !hasArrived();) {
         if (detour > MaxDetours || fights > MostFights) {
             Tilt({});
             LiftLookFinger();
@@ -98,7 +106,7 @@ void PlayerDriver::WalkTo(Vec3 place, float within) {
         path.corners.push_back(place);
         Leg leg = Leg::Walked;
         for (const Vec3 corner : path.corners) {
-            leg = WalkStraight(corner, [&] { return remaining() <= within; });
+            leg = WalkStraight(corner, hasArrived);
             if (leg != Leg::Walked) break;
         }
         // A fight is no detour: the way is found afresh from where it ended.

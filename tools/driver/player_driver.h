@@ -21,8 +21,9 @@ public:
     static CharacterLocomotion& Character();
 
     /// Walks, wades and swims along a navigation path until no farther than `within` metres from the place, seen from
-    /// above. Throws, saying where, if the character gets stuck.
-    void WalkTo(Vec3 place, float within = 1);
+    /// above, or until the condition, asked every half second, holds. Throws, saying where, if the character gets
+    /// stuck.
+    void WalkTo(Vec3 place, float within = 1, const std::function<bool()>& isDone = {});
     /// Walks in straight lines, for places too tight for path finding. Throws if something is in the way.
     void WalkThrough(std::initializer_list<Vec3> corners);
     /// Turns the view to a point by dragging over the look pad, and waits until the crosshair has seen it.
