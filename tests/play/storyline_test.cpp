@@ -20,8 +20,8 @@
 #include "quests/window/storyline_widgets.h"
 #include "quests/world_events/world_event_source.h"
 #include "world/creatures/enemies_spawner.h"
-#include "world/gathering/gathering_models.h"
 #include "world/gathering/mineable_resources.h"
+#include "world/gathering/pickups.h"
 #include "world/pet/pet_models.h"
 #include "world/puzzles/puzzle_switches.h"
 #include "world/puzzles/tower_lift.h"
@@ -36,10 +36,11 @@ using Views::ViewConfigID;
 /// and the look pad, goes in and out of the dungeons through their doors, opens the way with the powder and the
 /// crystal, solves the temple's puzzles, rides the tower's lift, fights the creatures that a quest names and both
 /// bosses with a weapon and the attack button (hiding from the Warden's bubble, drinking potions when hurt), and works
-/// barrels, recipes, buildings, conversations and rewards through the interface. Gear, materials, food and experience
-/// are given; the creatures to fight are brought before the player. Wood and stone are cut with the axe and the
-/// pickaxe, and fish caught with the rod and the pull button; ores, coal and machines, which have their own tests, only
-/// have their outcome staged here.
+/// barrels, recipes, buildings, conversations and rewards through the interface. Gear, materials, food, potions and
+/// experience are given. The creatures that a quest names are sought out where the world keeps them, and whatever
+/// sets on the player on the way, wildlife or a dungeon's guards, is fought off. Wood, bamboo, stone, ores and coal are
+/// cut and mined with the axe and the pickaxe, flax and herbs picked by tapping them, and fish caught with the rod and
+/// the pull button; machines, which have their own tests, only have their outcome staged here.
 class StorylineTest : public QuestsFixture {
 protected:
     static bool IsOpen(ViewConfigID view) { return GameViews().IsShow(view); }
@@ -69,15 +70,19 @@ protected:
         for (int tries = 0; !Storyline().GetQuestIsComplete(quest.id); ++tries) {
             ASSERT_LT(tries, MostTries) << "stuck at: " << StepLine(quest);
             EXPECT_EQ(ui.TextOf("Story Banner"), StepLine(quest));
-            GameModels().playerHealthModel->SetHealth(100);
+            ASSERT_NO_FATAL_FAILURE(FightOff());
+            ASSERT_NO_FATAL_FAILURE(DrinkWhenHurt(HealthyShare));
             ASSERT_NO_FATAL_FAILURE(KeepFedAndWatered());
+            // A fight on the way may have done what the step asks.
+            if (Storyline().GetQuestIsComplete(quest.id)) break;
             PlayStep(Storyline().ActiveStepOf(quest));
             RunFor(0.1);
         }
     }
 
-    /// Walks to the nearest palm or stone that has something left, and works it with the tool until it has none.
-    void Gather(const char* resource, const char* tool) {
+    /// Walks to the nearest tree, rock or vein of that name that has something left, and works it with the tool until
+    /// it has none.
+    void Gather(std::string_view resource, const char* tool) {
         if (!PlayerWeapon() || PlayerWeapon()->Name() != tool) Wield(tool);
         GameObject* nearest = nullptr;
         const auto distance = [](const GameObject* object) {
@@ -90,7 +95,7 @@ protected:
         }
         ASSERT_TRUE(nearest) << resource;
         const MineableResources& left = *nearest->GetComponent<MineableResources>();
-        Approach(*nearest, std::string_view(resource) == "Palm" ? 1.4f : 0.5f, 2);
+        Approach(*nearest, nearest->GetComponent<CapsuleCollider>() ? 1.4f : 0.5f, 2);
         for (int swing = 0; swing < 20 && left.Amaunt() > 0; ++swing) ui.Hold("Attack", 1);
         RunFor(1);
         Wield("Sword Iron");
@@ -157,20 +162,27 @@ protected:
         if (dynamic_cast<const DestroyBarrelOrVaseConditionData*>(data)) return BreakThePointedBarrel();
         const auto* kill = dynamic_cast<const KillEnemyConditionData*>(data);
         if (kill && kill->enemyID == TargetID::SkeletonTowerBoss && Scene() == TowerScene) return FightTheWarden();
-        EnterScene(Island);
-        if (kill) return Fight(kill->enemyID);
-        if (const auto* kills = dynamic_cast<const KillEnemiesConditionData*>(data))
-            return Fight(kills->enemyIDs.back());
         if (const auto* mine = dynamic_cast<const MineResourcesConditionData*>(data)) {
-            const std::map<std::string, std::pair<const char*, const char*>> felled{
-                {"Wood", {"Palm", "Axe Iron"}}, {"Stone", {"Stone", "PickaxeIron"}}};
-            const auto source = felled.find(mine->resourcesItemDefinition->Name());
-            if (source == felled.end())
-                return GameModels().miningResourcesModel->ResourcesMined(*mine->resourcesItemDefinition, 7);
-            ASSERT_NO_FATAL_FAILURE(Gather(source->second.first, source->second.second));
-        } else if (const auto* pick = dynamic_cast<const PickupSpawnerItemConditionData*>(data)) {
-            GameModels().pickupSpawnersModel->SpawnerItemPickup(ItemInfo::Of({pick->itemDefinition, 2}));
-        } else if (const auto* eat = dynamic_cast<const ConsumeItemConditionData*>(data)) {
+            // Each is cut or mined with its tool, in the dungeon the player stands in if it has some.
+            const std::map<std::string, std::pair<const char*, const char*>> sources{
+                {"Wood", {"Palm", "Axe Iron"}},
+                {"Bamboo", {"Bamboo", "Axe Iron"}},
+                {"Stone", {"Stone", "PickaxeIron"}},
+                {"Copper Ore", {"Copper Vein", "PickaxeIron"}},
+                {"Iron Ore", {"Iron Vein", "PickaxeIron"}},
+                {"Coal", {"Coal Vein", "PickaxeIron"}}};
+            const auto& [resource, tool] = sources.at(mine->resourcesItemDefinition->Name());
+            if (!HasSource(resource)) EnterScene(Island);
+            return Gather(resource, tool);
+        }
+        EnterScene(Island);
+        if (kill) return Fight({kill->enemyID});
+        if (const auto* kills = dynamic_cast<const KillEnemiesConditionData*>(data)) return Fight(kills->enemyIDs);
+        if (const auto* pick = dynamic_cast<const PickupSpawnerItemConditionData*>(data)) {
+            const std::map<std::string, std::string> crops{{"Fiber", "Flax"}, {"Herb", "Herb"}};
+            return Pick(crops.at(pick->itemDefinition->Name()));
+        }
+        if (const auto* eat = dynamic_cast<const ConsumeItemConditionData*>(data)) {
             Give(eat->itemDefinition->Name());
             ChooseInBag(eat->itemDefinition->Name(), "Consume");
         } else if (const auto* have = dynamic_cast<const GetOneItemConditionData*>(data)) {
@@ -180,25 +192,74 @@ protected:
         }
     }
 
-    /// Brings a creature of that kind a few steps ahead of the player, and fights it with the weapon in hand.
-    void Fight(TargetID kind) {
-        GameObject& player = *GameModels().playerGO;
-        GameObject& creature =
-            PlaceCreature(kind, player.TransformPoint({0, 0, 4}), PlayerDriver::Character().Heading() + 180);
-        Step(2);
-        for (int swing = 0; swing < 120 && !IsDead(creature); ++swing) {
-            ASSERT_NO_FATAL_FAILURE(DrinkWhenHurt());
-            Hunt(*this, creature, 1);
+    /// Whether the loaded world has a tree, rock or vein of that name with something left.
+    static bool HasSource(std::string_view resource) {
+        return std::ranges::any_of(Engine::Get<Scenes>().FindComponents<MineableResources>(), [&](const auto* source) {
+            return source->Owner().Name() == resource && source->Amaunt() > 0;
+        });
+    }
+
+    /// Walks to the nearest plant of that name that has grown back, and picks it by tapping it.
+    void Pick(std::string_view plant) {
+        GameObject* nearest = nullptr;
+        for (PickupSpawner* spawner : Engine::Get<Scenes>().FindComponents<PickupSpawner>()) {
+            GameObject& object = spawner->Owner();
+            const GameObject* crop = object.Find("Crop");
+            if (object.Name() != plant || !crop || !crop->ActiveSelf()) continue;
+            if (!nearest || DistanceToPlayer(object) < DistanceToPlayer(*nearest)) nearest = &object;
         }
-        ASSERT_TRUE(IsDead(creature)) << NameOf(kind);
+        ASSERT_TRUE(nearest) << plant;
+        const Ref<GameObject> crop = nearest->Find("Crop");
+        player.WalkTo(nearest->Position(), 1.4f);
+        player.LookAt(crop->GetComponent<Collider>()->WorldBounds().Center());
+        RunFor(0.1);
+        ui.Tap("Interact Cursor");
+        EXPECT_TRUE(RunUntil([&] { return !crop->ActiveSelf(); }, 2)) << plant;
+    }
+
+    static float DistanceToPlayer(const GameObject& thing) {
+        return Distance(thing.Position(), GameModels().playerGO->Position());
+    }
+
+    /// Walks to where the game keeps a creature of one of those kinds, and fights it there with the weapon in hand.
+    void Fight(const std::vector<TargetID>& kinds) {
+        const Ref<EnemiesSpawner> haunt = NearestHaunt(kinds);
+        ASSERT_TRUE(haunt) << "nowhere is a " << NameOf(kinds.front());
+        player.WalkTo(haunt->Position(), 6);
+        ASSERT_TRUE(RunUntil([&] { return haunt->SpawnedEnemy(); }, 3)) << NameOf(haunt->EnemyTargetID());
+        // It may have fallen in a fight on the way.
+        const Ref<GameObject> creature = haunt->SpawnedEnemy();
+        for (int swing = 0; swing < 120 && creature && !IsDead(*creature); ++swing) {
+            ASSERT_NO_FATAL_FAILURE(DrinkWhenHurt());
+            Hunt(*this, *creature, 1);
+        }
+        ASSERT_TRUE(!creature || IsDead(*creature)) << NameOf(haunt->EnemyTargetID());
+    }
+
+    /// Fights whatever is set on the player, nearest first, drinking potions when hurt.
+    void FightOff() {
+        constexpr int MostRounds = 60;
+        for (int round = 0; round < MostRounds; ++round) {
+            const std::vector<GameObject*> attackers = Attackers(AttackersReach);
+            if (attackers.empty()) return;
+            // The boss has a fight of its own.
+            if (attackers.front()->GetComponent<Target>()->GetTargetID() == TargetID::SkeletonTowerBoss)
+                return FightTheWarden();
+            ASSERT_NO_FATAL_FAILURE(DrinkWhenHurt());
+            Hunt(*this, *attackers.front(), 1);
+        }
+        FAIL() << "the fight goes on at " << GameModels().playerGO->Position().x << " "
+               << GameModels().playerGO->Position().z;
     }
 
     /// Drinks a health potion from the bag when the fight goes badly, as a player does.
-    void DrinkWhenHurt() {
+    void DrinkWhenHurt(float share = 0.4f) {
         const Models::PlayerHealthModel& health = *GameModels().playerHealthModel;
-        if (health.Health() > health.FullHealth() * 0.4f) return;
-        Give("Potion Health");
-        ChooseInBag("Potion Health", "Consume");
+        for (int potion = 0; potion < 3 && health.Health() <= health.FullHealth() * share; ++potion) {
+            Give("Potion Health");
+            ChooseInBag("Potion Health", "Consume");
+            RunFor(1.1);
+        }
     }
 
     void BreakThePointedBarrel() {
@@ -259,10 +320,6 @@ protected:
         ASSERT_EQ(Scene(), to) << door << " from " << GameModels().playerGO->Position().x << " "
                                << GameModels().playerGO->Position().y << " " << GameModels().playerGO->Position().z;
         RunFor(1.2);
-        // The guards are taken out, all but the boss on the tower's summit.
-        for (EnemiesSpawner* spawner : Engine::Get<Scenes>().FindComponents<EnemiesSpawner>()) {
-            if (spawner->EnemyTargetID() != TargetID::SkeletonTowerBoss) spawner->SetEnabled(false);
-        }
     }
 
     /// Opens the way with what it needs, if it is still shut.
@@ -301,10 +358,6 @@ protected:
         RunFor(5);
         WalkAndPull(*this, "Latch Lever");
         Wield("Sword Iron");
-        for (const char* armour : {"Helmet Iron", "Chest Iron", "Boots Iron"}) {
-            Give(armour);
-            ChooseInBag(armour, "Equip");
-        }
     }
 
     /// The boss waits on the tower's summit.
@@ -463,6 +516,10 @@ protected:
     }
 
     static constexpr int Island = 2;
+    /// A player starts each step above this share of full health.
+    static constexpr float HealthyShare = 0.6f;
+    /// How near a creature that is after the player has to be for the player to turn and fight it.
+    static constexpr float AttackersReach = 20;
     /// Where the blasting powder and the ward crystal are set down.
     static constexpr std::string_view Keg = "Rockfall/Charge/Keg Place", Crystal = "Magic Wall/Charge/Crystal Place";
     BuildingDriver builder{*this};
@@ -476,15 +533,18 @@ TEST_F(StorylineTest, TheBannerLeadsFromTheBeachToTheFarewells) {
     TutorialDriver(*this).PlayThrough(10);
     tutorial = false;
     RestartWorld();
-    ClearWildlife();
     RunFor(0.5);
+    player.guard = {[] { return !Attackers(AttackersReach).empty(); }, [this] { FightOff(); }};
     GameModels().levelingModel->AddExperience(40'000);
     Wield("Sword Iron");
+    for (const char* armour : {"Helmet Iron", "Chest Iron", "Legs Iron", "Boots Iron"}) {
+        Give(armour);
+        ChooseInBag(armour, "Equip");
+    }
     for (int chapter = 1; chapter <= 5; ++chapter) {
         ASSERT_EQ(Storyline().ActiveChapterID(), chapter);
         ASSERT_NO_FATAL_FAILURE(PlayChapter());
         RestartWorld();
-        ClearWildlife();
         RunFor(0.5);
         EXPECT_EQ(GameModels().petStateModel->IsSummoned(), chapter >= 2);
     }

@@ -1,9 +1,11 @@
+#include "driver/creature_driver.h"
 #include "driver/tutorial_driver.h"
 #include "framework/tutorial_model.h"
 #include "platform/ui/rect_transform.h"
 #include "player/vitals/vitals.h"
 #include "quests/storyline/main_quests_model.h"
 #include "support/items_fixture.h"
+#include "world/creatures/enemies_spawner.h"
 
 namespace Veldra {
 namespace {
@@ -15,12 +17,23 @@ protected:
         ItemsFixture::SetUp();
     }
 
+    /// Walks out to the nearest wolves, and stands there without fighting back until they have killed the player.
+    void FallToTheWolves() {
+        const Ref<EnemiesSpawner> den = NearestHaunt({TargetID::Wolf});
+        ASSERT_TRUE(den);
+        if (ui.IsShown("Hub")) ui.Tap("Hub/Close");
+        const auto isDead = [] { return GameModels().playerHealthModel->Health() <= 0; };
+        player.WalkTo(den->Position(), 6, [&] { return isDead() || !Attackers(SightOfAWolf).empty(); });
+        ASSERT_TRUE(RunUntil(isDead, 120));
+    }
+
+    static constexpr float SightOfAWolf = 14;
     TutorialDriver newcomer{*this};
 };
 
 TEST_F(TutorialTest, ANewcomerWhoFollowsTheHintsGetsThroughDespiteADeathAndARestart) {
     newcomer.PlayThrough(3);
-    GameModels().playerHealthModel->SetHealth(0);
+    ASSERT_NO_FATAL_FAILURE(FallToTheWolves());
     RunFor(3);
     EXPECT_FALSE(ui.IsShown("Tutorial Hint"));
     ui.Tap("Death Window/Restart");

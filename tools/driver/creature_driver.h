@@ -7,6 +7,7 @@
 
 namespace Veldra {
 
+class EnemiesSpawner;
 class GameDriver;
 class GameObject;
 
@@ -19,6 +20,12 @@ std::vector<TargetID> WildKinds();
 void ClearWildlife();
 /// A living creature on the terrain below or above `place`.
 GameObject& PlaceCreature(TargetID kind, Vec3 place, float heading = 0);
+
+/// The living creatures that are after the player within that many metres and on the player's floor, nearest first.
+std::vector<GameObject*> Attackers(float within);
+/// Of the loaded world's spawners of those kinds, the one nearest to the player whose creature is alive or is due to
+/// come when the player is near; none if every one is waiting out its delay.
+EnemiesSpawner* NearestHaunt(const std::vector<TargetID>& kinds);
 
 /// Whether the creature is down, or gone.
 bool IsDead(const GameObject& creature);

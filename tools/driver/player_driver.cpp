@@ -17,6 +17,10 @@ constexpr float LeastGain = 0.3f;
 constexpr double Patience = 1;
 constexpr double StoppingTime = 0.25;
 constexpr int MaxDetours = 8;
+/// How often a walk looks out for attackers, in seconds.
+constexpr double LookoutPeriod = 0.5;
+/// A walk that is set on more often than this gives up.
+constexpr int MostFights = 40;
 /// Within this many degrees of the heading, a corner is walked to straight ahead.
 constexpr float AheadAngle = 45;
 
@@ -78,12 +82,20 @@ Vec2 TakePoint(std::optional<Vec2>& point) { return std::exchange(point, std::nu
 
 CharacterLocomotion& PlayerDriver::Character() { return GameDriver::Find<CharacterLocomotion>(); }
 
-void PlayerDriver::WalkTo(Vec3 place, float within) {
+void PlayerDriver::WalkTo(Vec3 place, float within, const std::function<bool()>& isDone) {
     const CharacterLocomotion& character = Character();
     const auto remaining = [&] { return glm::length(Flat(place - character.Position())); };
+    // The condition may be costly, and is asked as often as a walk looks out for attackers.
+    double nextLook = Time::Unscaled();
+    const auto hasArrived = [&] {
+        if (remaining() <= within) return true;
+        if (!isDone || Time::Unscaled() < nextLook) return false;
+        nextLook = Time::Unscaled() + LookoutPeriod;
+        return isDone();
+    };
     NavMeshPath path;
-    for (int detour = 0; remaining() > within; ++detour) {
-        if (detour > MaxDetours) {
+    for (int detour = 0, fights = 0; !hasArrived();) {
+        if (detour > MaxDetours || fights > MostFights) {
             Tilt({});
             LiftLookFinger();
             throw std::runtime_error(fmt::format("the player is stuck at {} on the way to {}",
@@ -92,9 +104,13 @@ void PlayerDriver::WalkTo(Vec3 place, float within) {
         if (detour > 0) SideStep(detour % 2 == 0);
         Navigation::CalculatePath(character.Position(), place, path);
         path.corners.push_back(place);
+        Leg leg = Leg::Walked;
         for (const Vec3 corner : path.corners) {
-            if (!WalkStraight(corner, [&] { return remaining() <= within; })) break;
+            leg = WalkStraight(corner, hasArrived);
+            if (leg != Leg::Walked) break;
         }
+        // A fight is no detour: the way is found afresh from where it ended.
+        ++(leg == Leg::Fought ? fights : detour);
     }
     Tilt({});
     LiftLookFinger();
@@ -103,7 +119,9 @@ void PlayerDriver::WalkTo(Vec3 place, float within) {
 
 void PlayerDriver::WalkThrough(std::initializer_list<Vec3> corners) {
     for (const Vec3 corner : corners) {
-        if (!WalkStraight(corner, [] { return false; })) {
+        Leg leg = Leg::Fought;
+        while (leg == Leg::Fought) leg = WalkStraight(corner, [] { return false; });
+        if (leg == Leg::Stuck) {
             Tilt({});
             LiftLookFinger();
             throw std::runtime_error(
@@ -115,12 +133,21 @@ void PlayerDriver::WalkThrough(std::initializer_list<Vec3> corners) {
     game.RunFor(StoppingTime);
 }
 
-bool PlayerDriver::WalkStraight(Vec3 corner, const std::function<bool()>& hasArrived) {
+PlayerDriver::Leg PlayerDriver::WalkStraight(Vec3 corner, const std::function<bool()>& hasArrived) {
     const CharacterLocomotion& character = Character();
     const auto offset = [&] { return Flat(corner - character.Position()); };
     float best = glm::length(offset());
-    double lastGain = Time::Unscaled();
+    double lastGain = Time::Unscaled(), lookout = Time::Unscaled() + LookoutPeriod;
     while (glm::length(offset()) > CornerRadius && !hasArrived()) {
+        if (guard.isAttacked && Time::Unscaled() >= lookout) {
+            lookout = Time::Unscaled() + LookoutPeriod;
+            if (guard.isAttacked()) {
+                Tilt({});
+                LiftLookFinger();
+                guard.fightBack();
+                return Leg::Fought;
+            }
+        }
         // The joystick leans towards the corner, sideways or back while the view is still turning to face it.
         const float offCourse = DeltaAngle(character.Heading(), Yaw(offset()));
         const bool isAhead = std::abs(offCourse) < AheadAngle;
@@ -130,9 +157,9 @@ bool PlayerDriver::WalkStraight(Vec3 corner, const std::function<bool()>& hasArr
             best = std::min(best, glm::length(offset()));
             lastGain = Time::Unscaled();
         }
-        if (Time::Unscaled() - lastGain > Patience) return false;
+        if (Time::Unscaled() - lastGain > Patience) return Leg::Stuck;
     }
-    return true;
+    return Leg::Walked;
 }
 
 void PlayerDriver::SideStep(bool toTheRight) {
@@ -224,6 +251,17 @@ void PlayerDriver::Track(const std::function<Vec3()>& aim, float reach, double s
         const Vec3 point = aim();
         Tilt(glm::length(Flat(point - character.Position())) > reach ? Vec2(0, 1) : Vec2());
         const auto [yaw, pitch] = TurnToFace(view, character, point);
+        Steer(yaw, pitch);
+    }
+    Tilt({});
+}
+
+void PlayerDriver::Circle(const std::function<Vec3()>& aim, bool toTheRight, double seconds) {
+    const FirstPersonView& view = GameDriver::Find<FirstPersonView>();
+    const CharacterLocomotion& character = Character();
+    for (const double end = Time::Unscaled() + seconds; Time::Unscaled() < end;) {
+        Tilt({toTheRight ? 1 : -1, 0});
+        const auto [yaw, pitch] = TurnToFace(view, character, aim());
         Steer(yaw, pitch);
     }
     Tilt({});

@@ -21,8 +21,9 @@ public:
     static CharacterLocomotion& Character();
 
     /// Walks, wades and swims along a navigation path until no farther than `within` metres from the place, seen from
-    /// above. Throws, saying where, if the character gets stuck.
-    void WalkTo(Vec3 place, float within = 1);
+    /// above, or until the condition, asked every half second, holds. Throws, saying where, if the character gets
+    /// stuck.
+    void WalkTo(Vec3 place, float within = 1, const std::function<bool()>& isDone = {});
     /// Walks in straight lines, for places too tight for path finding. Throws if something is in the way.
     void WalkThrough(std::initializer_list<Vec3> corners);
     /// Turns the view to a point by dragging over the look pad, and waits until the crosshair has seen it.
@@ -34,6 +35,8 @@ public:
     void Track(
         const std::function<Vec3()>& aim, float reach, double seconds,
         const std::function<bool()>& isDone = [] { return false; });
+    /// Keeps the crosshair on a point that may move, and steps sideways around it for that long.
+    void Circle(const std::function<Vec3()>& aim, bool toTheRight, double seconds);
     /// Puts a finger on the attack button, or lifts it.
     void HoldAttack(bool held);
     /// Taps the jump button.
@@ -41,9 +44,20 @@ public:
     /// Skips the walk: puts the character down and waits until it stands.
     void PlaceAt(Vec3 place, float heading = 0);
 
+    /// What a walk does when something sets on the player. `isAttacked` is asked every half second of a walk; when it
+    /// answers yes, every finger is lifted for `fightBack`, and the walk then finds its way on from wherever the fight
+    /// left the player.
+    struct Guard {
+        std::function<bool()> isAttacked;
+        std::function<void()> fightBack;
+    };
+    Guard guard;
+
 private:
-    /// False when the character stops getting closer.
-    bool WalkStraight(Vec3 corner, const std::function<bool()>& hasArrived);
+    enum class Leg { Walked, Stuck, Fought };
+
+    /// Stuck when the character stops getting closer.
+    Leg WalkStraight(Vec3 corner, const std::function<bool()>& hasArrived);
     void SideStep(bool toTheRight);
 
     /// Holds the joystick finger that far towards the rim, in shares of full tilt; zero lifts it.

@@ -31,7 +31,9 @@ void CreatureDamageableBase::Awake() {
 
 void CreatureDamageableBase::OnEnable() {
     damageMediators.clear();
-    for (DamageMediator* hitBox : Owner().GetComponentsInChildren<DamageMediator>()) {
+    // A creature that died before it went back to the pool comes out with its hit box still down, and raises it only
+    // when its health is restored, after this.
+    for (DamageMediator* hitBox : Owner().GetComponentsInChildren<DamageMediator>(Inactive::Include)) {
         damageMediators.emplace_back(hitBox);
         hitBox->SetOutlineTarget(this);
         Listen(hitBox->OnTakeDamage, this, &CreatureDamageableBase::TakeHitBoxHit);

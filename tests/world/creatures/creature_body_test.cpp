@@ -108,6 +108,25 @@ TEST_F(CreatureBodyTest, ACreatureBringsNothingBackFromThePool) {
     EXPECT_TRUE(Engine::Get<Scenes>().FindComponents<ArrowProjectile>().empty());
 }
 
+TEST_F(CreatureBodyTest, ACreatureThatDiedIsHurtThroughItsHitBoxWhenItComesBack) {
+    ObjectPool& pool = Engine::Get<ObjectPool>();
+    const Vec3 place = CreatureStage + Axis::Forward * 7.0f;
+    GameObject& wolf = *pool.Take("Wolf", place);
+    wolf.GetComponent<EnemyActivator>()->Activate();
+    HitBoxOf(wolf).GetComponent<IDamageable>()->DoDamage({1000, &PlayerTarget()});
+    ASSERT_TRUE(HealthOf(wolf).IsEmpty());
+    Step(3);
+
+    wolf.GetComponent<EnemyActivator>()->Deactivate();
+    pool.Return(wolf);
+    ASSERT_EQ(pool.Take("Wolf", place), &wolf);
+    wolf.GetComponent<EnemyActivator>()->Activate();
+    Step(3);
+    ASSERT_TRUE(HitBoxOf(wolf).ActiveSelf());
+    HitBoxOf(wolf).GetComponent<IDamageable>()->DoDamage({20, &PlayerTarget()});
+    EXPECT_EQ(Wounds(wolf), 20);
+}
+
 TEST_F(CreatureBodyTest, ABiteAtSomethingThatIsNoTargetDoesNothing) {
     GameObject& wolf = PlaceAhead(Wolf, 30);
     GameObject& stone = GameObject::Create("Stone");
