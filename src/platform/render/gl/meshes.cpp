@@ -5,9 +5,9 @@ namespace {
 
 /// Software drawing sets triangles up on the calling thread and fills them in on others, which begin only at a flush:
 /// handing over this many at a time keeps those busy while the rest are set up, instead of leaving them all to the
-/// end of the frame. Each flush costs the calling thread about half a millisecond there, so a frame has only a few;
-/// a GPU hardly notices them.
-constexpr int HandOverTriangles = 30000;
+/// end of the frame. Each flush costs the calling thread a little too, and one every 30,000 to 60,000 triangles
+/// measured best; a GPU hardly notices them.
+constexpr int HandOverTriangles = 45000;
 
 }  // namespace
 
