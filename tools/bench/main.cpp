@@ -20,9 +20,10 @@ struct BenchOptions {
     bool launch = false, travel = false;
     float scatter = 0;
     double playHours = 0;
+    std::string pictures;
 };
 
-std::string Measure(Bench::Scene setUp, const BenchOptions& options) {
+std::string Measure(const std::string& name, Bench::Scene setUp, const BenchOptions& options) {
     ResetPeakMemory();
     Bench bench;
     bench.BootWorld();
@@ -30,23 +31,28 @@ std::string Measure(Bench::Scene setUp, const BenchOptions& options) {
     Host host({.offscreen = true});
     setUp(bench);
 
-    Samples frameMs, simulationMs, mainThreadMs, allocations, drawCalls, triangles;
+    Samples frameMs, simulationMs, mainThreadMs, processMs, allocations, drawCalls, triangles;
     for (int frame = -WarmUpFrames; frame < options.frames; ++frame) {
         bench.beforeEachFrame();
         const uint64_t allocationsBefore = AllocationCount();
-        const double start = NowMs(), cpuStart = ThreadCpuMs();
+        const double start = NowMs(), cpuStart = ThreadCpuMs(), allStart = ProcessCpuMs();
         bench.Step();
         const double simulated = NowMs();
         const DrawStats stats = host.DrawFrame();
         host.GetWindow().FinishDrawing();
-        const double drawn = NowMs(), cpuUsed = ThreadCpuMs() - cpuStart;
+        const double drawn = NowMs(), cpuUsed = ThreadCpuMs() - cpuStart, allUsed = ProcessCpuMs() - allStart;
         if (frame < 0) continue;
         mainThreadMs.Add(cpuUsed);
+        processMs.Add(allUsed);
         allocations.Add(static_cast<double>(AllocationCount() - allocationsBefore));
         frameMs.Add(drawn - start);
         simulationMs.Add(simulated - start);
         drawCalls.Add(stats.drawCalls);
         triangles.Add(stats.triangles);
+    }
+    if (!options.pictures.empty()) {
+        std::filesystem::create_directories(options.pictures);
+        host.GetWindow().ReadPicture().SavePng(std::filesystem::path(options.pictures) / fmt::format("{}.png", name));
     }
     Samples saveMs;
     for (int save = 0; save < Saves; ++save) {
@@ -56,11 +62,11 @@ std::string Measure(Bench::Scene setUp, const BenchOptions& options) {
         saveMs.Add(NowMs() - start);
     }
     return fmt::format(
-        R"({{"frame_ms_p50": {:.2f}, "frame_ms_p99": {:.2f}, "main_thread_ms_p50": {:.2f}, "sim_ms_p50": {:.3f}, "sim_ms_p99": {:.3f}, )"
+        R"({{"frame_ms_p50": {:.2f}, "frame_ms_p99": {:.2f}, "main_thread_ms_p50": {:.2f}, "process_cpu_ms_p50": {:.1f}, "sim_ms_p50": {:.3f}, "sim_ms_p99": {:.3f}, )"
         R"("draw_calls": {}, "triangles": {}, "allocations_per_frame": {}, "save_ms": {:.1f}, "peak_rss_mib": {:.0f}}})",
-        frameMs.Percentile(50), frameMs.Percentile(99), mainThreadMs.Percentile(50), simulationMs.Percentile(50),
-        simulationMs.Percentile(99), drawCalls.Percentile(100), triangles.Percentile(100), allocations.Percentile(50),
-        saveMs.Percentile(50), PeakMemoryMib());
+        frameMs.Percentile(50), frameMs.Percentile(99), mainThreadMs.Percentile(50), processMs.Percentile(50),
+        simulationMs.Percentile(50), simulationMs.Percentile(99), drawCalls.Percentile(100), triangles.Percentile(100),
+        allocations.Percentile(50), saveMs.Percentile(50), PeakMemoryMib());
 }
 
 void Run(const BenchOptions& options) {
@@ -81,7 +87,7 @@ void Run(const BenchOptions& options) {
     for (const auto& [name, setUp] : Bench::Scenes()) {
         if (onlyStudies) break;
         if (!options.scene.empty() && options.scene != name) continue;
-        results.push_back(fmt::format("  \"{}\": {}", name, Measure(setUp, options)));
+        results.push_back(fmt::format("  \"{}\": {}", name, Measure(name, setUp, options)));
     }
     fmt::print("{{\n{}\n}}\n", fmt::join(results, ",\n"));
 }
@@ -104,6 +110,7 @@ int RunBench(int argc, char** argv) {
     app.add_option("--frames", options.frames, "How many frames to measure")->check(CLI::PositiveNumber);
     app.add_option("--preset", options.preset, "The graphics preset; Medium unless given")
         ->transform(CLI::CheckedTransformer(std::map<std::string, int>{{"Low", 0}, {"Medium", 1}, {"High", 2}}));
+    app.add_option("--pictures", options.pictures, "Keep the last measured frame of each scene here, as a PNG");
     app.add_flag("--launch", options.launch,
                  "Time the real binary, beside this one, to its first picture and, launched again, to the world");
     app.add_flag("--travel", options.travel, "Time the way into each dungeon and back, drawing as the game does");

@@ -21,6 +21,8 @@ double NowMs();
 /// The processor time that the calling thread has had: unlike the clock on the wall, it is little moved by other
 /// programs that share the machine.
 double ThreadCpuMs();
+/// The processor time of all the process's threads, the drawing's helpers among them.
+double ProcessCpuMs();
 /// Of this process, now and at its highest since `ResetPeakMemory`.
 double MemoryMib();
 double PeakMemoryMib();

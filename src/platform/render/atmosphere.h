@@ -28,6 +28,8 @@ struct Atmosphere {
     float wind = 1;
     Color cloudLight, cloudShade;
     const Model* cloud = nullptr;
+
+    bool operator==(const Atmosphere&) const = default;
 };
 
 }  // namespace Veldra

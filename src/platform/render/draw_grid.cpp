@@ -22,6 +22,7 @@ DrawGrid::Entry Measure(const DrawItem& item) {
 }  // namespace
 
 DrawGrid::Id DrawGrid::Add(const DrawItem& item) {
+    ++changes;
     if (freeIds.empty()) {
         freeIds.push_back(static_cast<Id>(places.size()));
         places.emplace_back();
@@ -45,6 +46,7 @@ DrawGrid::Id DrawGrid::Add(const DrawItem& item) {
 }
 
 void DrawGrid::Remove(Id id) {
+    ++changes;
     const Place place = places[id];
     std::vector<Entry>& entries = cells[place.cell].entries;
     places[entries.back().id] = place;

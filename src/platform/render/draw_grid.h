@@ -41,6 +41,8 @@ public:
 
     Id Add(const DrawItem& item);
     void Remove(Id id);
+    /// Counts the additions and removals so far: while it stands, so does what the grid holds.
+    uint64_t Changes() const { return changes; }
 
     /// Calls `visit(entry, distance)` for what touches the frustum and is within both its own reach, multiplied by
     /// `reachScale`, and `limit` of the eye.
@@ -74,6 +76,7 @@ private:
     std::unordered_map<uint64_t, int> cellByKey;
     std::vector<Place> places;
     std::vector<Id> freeIds;
+    uint64_t changes = 0;
 };
 
 }  // namespace Veldra

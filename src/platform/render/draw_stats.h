@@ -6,6 +6,8 @@ namespace Veldra {
 struct DrawStats {
     int drawCalls = 0;
     int triangles = 0;
+    /// How many of the triangles have been handed on to be filled in.
+    int handedOver = 0;
 
     void CountDraw(int triangleCount) {
         ++drawCalls;

@@ -16,6 +16,8 @@ struct PointLight {
     Vec3 position;
     float range = 0;
     Color color;
+
+    bool operator==(const PointLight&) const = default;
 };
 
 /// A corner of a see-through quad: a particle, a piece of a line, a raindrop, a star.
@@ -25,6 +27,8 @@ struct SpriteVertex {
     Vec2 falloff;
     /// Multiplied by its alpha already; an alpha of 0 adds light.
     PackedColor color;
+
+    bool operator==(const SpriteVertex&) const = default;
 };
 
 /// Quads that are blended over the picture in the order they were added.
@@ -43,15 +47,19 @@ struct Sprites {
         const Vec3 across = Normalized(glm::cross(to - from, from - eye)) * (width / 2);
         Add((from + to) * 0.5f, across, (to - from) * 0.5f, premultiplied);
     }
+
+    bool operator==(const Sprites&) const = default;
 };
 
 /// A level rectangle of water away from any terrain, such as a pool in a cave.
 struct WaterSheet {
     Mat4 matrix;
     Color color;
+
+    bool operator==(const WaterSheet&) const = default;
 };
 
-/// All that the renderer needs to know for one picture of the world.
+/// All that the renderer needs to know for one picture of the world: two equal frames make the same picture.
 struct Frame {
     static constexpr size_t MostLights = 4;
 
@@ -67,12 +75,16 @@ struct Frame {
     bool showsFirstPerson = true;
 
     const DrawGrid* items = nullptr;
+    /// How often `items` had changed when the frame was built.
+    uint64_t itemChanges = 0;
     const HeightField* terrain = nullptr;
     /// How the terrain's waters are drawn, if they are.
     std::optional<WaterQuality> terrainWater;
     std::vector<WaterSheet> waterSheets;
     std::vector<PointLight> lights;
     Sprites sprites, firstPersonSprites;
+
+    bool operator==(const Frame&) const = default;
 };
 
 }  // namespace Veldra

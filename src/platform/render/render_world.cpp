@@ -59,6 +59,7 @@ const Frame* RenderWorld::BuildFrame(float aspect) {
     frame.shadows = settings.shadows;
     frame.textureMipLimit = settings.textureMipLimit;
     frame.items = &grid;
+    frame.itemChanges = grid.Changes();
     frame.terrain = nullptr;
     frame.terrainWater.reset();
     frame.waterSheets.clear();

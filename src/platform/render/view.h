@@ -21,6 +21,8 @@ struct View {
         return {Lerp(from.position, to.position, t), Slerp(from.rotation, to.rotation, t),
                 Lerp(from.fieldOfView, to.fieldOfView, t)};
     }
+
+    bool operator==(const View&) const = default;
 };
 
 /// The four sides of what a projection shows. Distance is left to the caller.

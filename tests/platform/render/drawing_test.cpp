@@ -112,6 +112,42 @@ TEST_F(DrawingTest, HundredsOfDifferentModelsTakeFewCallsAndAllShow) {
     for (int i = 0; i < Count; i += 37) EXPECT_EQ(ColorAt(placeOf(i)), red) << i;
 }
 
+TEST_F(DrawingTest, AStillWorldIsDrawnOnceMoreAsideThenShownAgainUntilAnythingChanges) {
+    Open();
+    const Vec3 here(0, 0, 6), there(2, 1, 6);
+    GameObject& cube = Spawn("Red", here);
+    const auto draw = [&] {
+        const int calls = host->DrawFrame().drawCalls;
+        return std::pair(calls, host->GetWindow().ReadPicture().pixels);
+    };
+    const auto [firstCalls, first] = draw();
+    const auto [asideCalls, aside] = draw();
+    const auto [againCalls, again] = draw();
+    EXPECT_EQ(asideCalls, firstCalls);
+    EXPECT_EQ(againCalls, 0);
+    EXPECT_EQ(again, aside);
+    // Drawn aside, a few pixels of a gradient may round the other way.
+    int largestDifference = 0;
+    for (size_t i = 0; i < first.size(); ++i) {
+        for (int channel = 0; channel < 3; ++channel)
+            largestDifference = std::max(largestDifference, std::abs(first[i][channel] - aside[i][channel]));
+    }
+    EXPECT_LE(largestDifference, 1);
+
+    cube.SetPosition(there);
+    EXPECT_EQ(ColorAt(there), red);
+    EXPECT_NE(ColorAt(here), red);
+    Camera::Main()->Owner().SetPosition({0, 0, -1});
+    EXPECT_GT(draw().first, 0);
+    // The clock moves the sky, the water and the sway of plants.
+    draw();
+    Step();
+    EXPECT_GT(draw().first, 0);
+    draw();
+    Engine::Get<RenderSettings>().resolutionHeight = 120;
+    EXPECT_GT(draw().first, 0);
+}
+
 using CameraTest = EngineTest;
 
 TEST_F(CameraTest, TheViewGlidesToAVirtualCameraAndBackEvenWhilePaused) {

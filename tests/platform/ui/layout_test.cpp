@@ -100,6 +100,13 @@ TEST_F(UiLayoutTest, FillsAndClipsCutTheTriangles) {
     }
 }
 
+TEST_F(UiLayoutTest, WhatCannotBeSeenIsNotPainted) {
+    Show(R"({"name": "Veil", "Rect": {"size": [300, 200]}, "Image": {"color": "#FFFFFF00"}})");
+    EXPECT_EQ(PaintedArea(), 0);
+    Find<Image>("Veil").SetAlpha(0.01f);
+    EXPECT_NEAR(PaintedArea(), 300 * 200, 1);
+}
+
 TEST_F(UiLayoutTest, RepaintsOnlyAfterAChange) {
     Show(R"({"name": "Text", "Image": {}, "Label": {"text": "12"}})");
     UiSystem& system = Engine::Get<UiSystem>();

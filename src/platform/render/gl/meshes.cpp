@@ -1,6 +1,15 @@
 #include "platform/render/gl/meshes.h"
 
 namespace Veldra {
+namespace {
+
+/// Software drawing sets triangles up on the calling thread and fills them in on others, which begin only at a flush:
+/// handing over this many at a time keeps those busy while the rest are set up, instead of leaving them all to the
+/// end of the frame. Each flush costs the calling thread a little too, and one every 30,000 to 60,000 triangles
+/// measured best; a GPU hardly notices them.
+constexpr int HandOverTriangles = 45000;
+
+}  // namespace
 
 GpuMesh::GpuMesh() {
     glBindVertexArray(layout);
@@ -26,6 +35,9 @@ void GpuMesh::Draw(DrawStats& stats) const {
     glBindVertexArray(layout);
     glDrawElementsInstanced(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT, nullptr, instanceCount);
     stats.CountDraw(indexCount / 3 * instanceCount);
+    if (stats.triangles - stats.handedOver < HandOverTriangles) return;
+    glFlush();
+    stats.handedOver = stats.triangles;
 }
 
 void GpuMesh::Draw(std::span<const Instance> instances, DrawStats& stats) {

@@ -32,9 +32,12 @@ public:
         Attach(depth, GL_DEPTH24_STENCIL8, GL_DEPTH_STENCIL_ATTACHMENT);
     }
 
+    /// Also after other drawing: what it holds stays until it is bound again.
     void StretchOverWindow(Int2 windowSize) const {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-        glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, windowSize.x, windowSize.y, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+        glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, windowSize.x, windowSize.y, GL_COLOR_BUFFER_BIT,
+                          size == windowSize ? GL_NEAREST : GL_LINEAR);
     }
 
 private:
@@ -64,6 +67,19 @@ void ResetState() {
 class Renderer::Passes {
 public:
     DrawStats Draw(const Frame& frame, Int2 resolution, Int2 windowSize) {
+        // A world that stands still, as it does behind a window that pauses the game, is drawn once more, aside, and
+        // that picture is shown again for as long as nothing changes.
+        const bool still = frame == lastFrame && resolution == lastResolution && windowSize == lastWindowSize;
+        if (still && keptStill) {
+            scaledTarget.StretchOverWindow(windowSize);
+            return {};
+        }
+        lastFrame = frame;
+        lastResolution = resolution;
+        lastWindowSize = windowSize;
+        keptStill = still;
+        const bool aside = still || resolution != windowSize;
+
         stats = {};
         ResetState();
         FollowTerrain(frame.terrain);
@@ -72,7 +88,7 @@ public:
         const Mat4 shadowProjection = lighting.shadows ? shadowPass.Draw(frame, shaders, stats) : Mat4();
 
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
-        if (resolution != windowSize) scaledTarget.Bind(resolution);
+        if (aside) scaledTarget.Bind(resolution);
         glViewport(0, 0, resolution.x, resolution.y);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
 
@@ -85,7 +101,7 @@ public:
         shaders.SetScene(frame, closeProjection, shadowProjection);
         DrawFirstPerson(frame, lighting);
 
-        if (resolution != windowSize) scaledTarget.StretchOverWindow(windowSize);
+        if (aside) scaledTarget.StretchOverWindow(windowSize);
         return stats;
     }
 
@@ -175,6 +191,10 @@ private:
     WaterPass waterPass;
     std::optional<TerrainPass> terrainPass;
     ScaledTarget scaledTarget;
+    Frame lastFrame;
+    Int2 lastResolution, lastWindowSize;
+    /// Whether the scaled target holds the picture of `lastFrame`.
+    bool keptStill = false;
 };
 
 Renderer::Renderer() : passes(std::make_unique<Passes>()) {}

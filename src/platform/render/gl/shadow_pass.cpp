@@ -41,7 +41,9 @@ Mat4 ShadowPass::Draw(const Frame& frame, Shaders& shaders, DrawStats& stats) {
     const auto addCaster = [&](const DrawGrid::Entry& entry, float distance) {
         const DrawItem& item = entry.item;
         if (!item.castShadows || item.firstPerson || item.tint.a < 1 || entry.radius < SmallestCaster) return;
-        const int level = item.model->LevelAt(distance / frame.lodBias, entry.scale);
+        // A shadow shows only an outline, which a level coarser than the thing itself keeps.
+        const int level =
+            std::min(item.model->LevelAt(distance / frame.lodBias, entry.scale) + 1, Model::LevelCount - 1);
         casters.Add(item.model->Mesh(level), item.matrix);
     };
     frame.items->ForEachInView(Frustum(projection), frame.view.position, frame.lodBias, 2 * Radius, addCaster);

@@ -48,6 +48,13 @@ void DrawList::Clear() {
 
 void DrawList::AddQuad(const Brush& brush, const Rect& quad, int page, const Rect& uv, Color bottom, Color top) {
     if (quad.max.x <= quad.min.x || quad.max.y <= quad.min.y) return;
+    // Blended with premultiplied alpha, a quad whose corners are all nothing leaves the picture as it was: and a
+    // see-through one that covers the screen, as one that only catches touches does, costs as much as a picture.
+    const auto invisible = [&](Color color) {
+        const Pixel pixel = Pixel::From(color.WithAlpha(color.a * brush.opacity));
+        return pixel.r == 0 && pixel.g == 0 && pixel.b == 0 && pixel.a == 0;
+    };
+    if (invisible(bottom) && invisible(top)) return;
     Polygon polygon;
     polygon.Add({quad.min, uv.min, bottom});
     polygon.Add({{quad.max.x, quad.min.y}, {uv.max.x, uv.min.y}, bottom});
