@@ -21,10 +21,6 @@ constexpr int ClimbCells = static_cast<int>(WalkerClimb / CellHeight + 0.5f);
 // NOLINTEND(bugprone-incorrect-roundings)
 /// Smaller islands, such as the top of a barrel, are dropped.
 constexpr int MinRegionCells = 24;
-/// Watershed regions flow around obstacles instead of holding them as holes: with holes, a wood of thin trunks made
-/// outlines of hundreds of corners, whose triangulation took a tenth of a second a tile. Small regions stay apart,
-/// which costs a few more polygons and saves the merging.
-constexpr int MergeRegionCells = 0;
 constexpr float MaxOutlineError = 1.2f;
 constexpr int MaxEdgeCells = 32;
 constexpr float DetailSpacing = 3, DetailError = 0.25f;
@@ -85,8 +81,8 @@ bool FindWalkableCells(rcContext& context, Int2 tile, const NavGeometry& geometr
     rcFilterLowHangingWalkableObstacles(&context, ClimbCells, field);
     rcFilterWalkableLowHeightSpans(&context, HeightCells, field);
     return rcBuildCompactHeightfield(&context, HeightCells, ClimbCells, field, cells) &&
-           rcErodeWalkableArea(&context, RadiusCells, cells) && rcBuildDistanceField(&context, cells) &&
-           rcBuildRegions(&context, cells, BorderCells, MinRegionCells, MergeRegionCells);
+           rcErodeWalkableArea(&context, RadiusCells, cells) &&
+           rcBuildLayerRegions(&context, cells, BorderCells, MinRegionCells);
 }
 
 std::vector<unsigned char> Pack(Int2 tile, rcPolyMesh& mesh, const rcPolyMeshDetail& detail) {
