@@ -259,6 +259,7 @@ void NavMesh::Require(Int2 first, Int2 last) {
     const std::size_t threads = std::max(1u, std::thread::hardware_concurrency());
     const std::size_t helpers = unstarted.empty() ? 0 : std::min(unstarted.size(), threads) - 1;
     std::vector<std::future<void>> workers;
+    workers.reserve(helpers);
     for (std::size_t i = 0; i < helpers; ++i) workers.push_back(std::async(std::launch::async, build));
     build();
     for (std::future<void>& worker : workers) worker.get();
