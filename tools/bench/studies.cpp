@@ -138,13 +138,19 @@ std::string Journey(RealFrames& frames, int scene, const std::string& exit) {
 
 // ---- Simulation alone
 
-double SimulationMedianMs(Bench& bench, int frames, Samples& samples) {
-    for (int frame = 0; frame < frames; ++frame) {
-        const double start = NowMs();
+/// Frames as the bench's scenes are measured, with what a scene does before each frame outside the measure. Kept
+/// apart, so that a profiler can be told to count only these frames.
+[[gnu::noinline]] void MeasureSimulation(Bench& bench, int frames, Samples& milliseconds, Samples& processorMs) {
+    constexpr int WarmUpFrames = 30;
+    for (int frame = -WarmUpFrames; frame < frames; ++frame) {
+        bench.beforeEachFrame();
+        const double start = NowMs(), processorStart = ThreadCpuMs();
         bench.Step();
-        samples.Add(NowMs() - start);
+        const double took = NowMs() - start, used = ThreadCpuMs() - processorStart;
+        if (frame < 0) continue;
+        milliseconds.Add(took);
+        processorMs.Add(used);
     }
-    return samples.Percentile(50);
 }
 
 }  // namespace
@@ -199,24 +205,28 @@ std::string MeasureDenseScatter(float countScale, int frames, const std::string&
     std::vector<std::string> results;
     for (const std::string scene : {"start", "forest", "crowd"}) {
         if (!only.empty() && scene != only) continue;
-        Samples normal, dense;
+        Samples milliseconds[2], processorMs[2];
         int placed[2] = {};
-        for (const float scale : {1.0f, countScale}) {
+        for (const int dense : {0, 1}) {
             Bench bench;
             bench.Boot(ShippedContent(), LoadMainScene::MainSceneIndex);
             // The world's things, not its creatures: those have a scene of their own.
-            Engine::Get<ScatterDensity>().countScale = scale;
+            Engine::Get<ScatterDensity>().countScale = dense ? countScale : 1.0f;
             Engine::Get<ScatterDensity>().unscaled = {"Island Creatures"};
             bench.WaitForWorld();
             Bench::Scenes().at(scene)(bench);
-            bench.Step(30);
-            SimulationMedianMs(bench, frames, scale == 1 ? normal : dense);
-            placed[scale == 1 ? 0 : 1] = Engine::Get<ScatterDensity>().placed;
+            MeasureSimulation(bench, frames, milliseconds[dense], processorMs[dense]);
+            placed[dense] = Engine::Get<ScatterDensity>().placed;
         }
-        results.push_back(fmt::format(
-            R"("{}": {{"objects": [{}, {}], "sim_ms_p50": [{:.3f}, {:.3f}], "sim_ms_p99": [{:.3f}, {:.3f}], "cost_ratio": {:.2f}}})",
-            scene, placed[0], placed[1], normal.Percentile(50), dense.Percentile(50), normal.Percentile(99),
-            dense.Percentile(99), dense.Percentile(50) / normal.Percentile(50)));
+        const auto both = [](const Samples(&samples)[2], size_t percent) {
+            return fmt::format("[{:.3f}, {:.3f}]", samples[0].Percentile(percent), samples[1].Percentile(percent));
+        };
+        // The main thread's processor time leaves out the waits for navigation tiles that time on the wall has.
+        results.push_back(
+            fmt::format(R"("{}": {{"objects": [{}, {}], "sim_ms_p50": {}, "sim_ms_p99": {}, "cost_ratio": {:.2f}, )"
+                        R"("main_thread_ms_p99": {}}})",
+                        scene, placed[0], placed[1], both(milliseconds, 50), both(milliseconds, 99),
+                        milliseconds[1].Percentile(50) / milliseconds[0].Percentile(50), both(processorMs, 99)));
     }
     return fmt::format("{{{}}}", fmt::join(results, ", "));
 }

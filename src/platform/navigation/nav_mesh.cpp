@@ -1,9 +1,11 @@
 #include "platform/navigation/nav_mesh.h"
 
 #include <array>
+#include <atomic>
 #include <chrono>
 #include <future>
 #include <map>
+#include <thread>
 
 #include <recastnavigation/DetourNavMesh.h>
 #include <recastnavigation/DetourNavMeshQuery.h>
@@ -225,12 +227,44 @@ void NavMesh::RequireAround(Vec3 a, Vec3 b, float margin) {
 }
 
 void NavMesh::Require(Int2 first, Int2 last) {
+    // The caller needs every tile before it can answer, so those missing are built side by side, and joined in order.
+    std::vector<Int2> missing;
     for (int z = first.y; z <= last.y; ++z) {
         for (int x = first.x; x <= last.x; ++x) {
-            if (state->tiles.contains({x, z})) continue;
-            auto prepared = state->prepared.extract(TileKey{x, z});
-            Join({x, z}, prepared ? prepared.mapped().data.get() : NavTile::Build({x, z}, Gather({x, z})));
+            if (!state->tiles.contains({x, z})) missing.emplace_back(x, z);
         }
+    }
+    if (missing.empty()) return;
+    std::vector<std::future<TileData>> started(missing.size());
+    std::vector<NavGeometry> geometries(missing.size());
+    std::vector<std::size_t> unstarted;
+    for (std::size_t i = 0; i < missing.size(); ++i) {
+        auto prepared = state->prepared.extract(TileKey{missing[i].x, missing[i].y});
+        if (prepared) {
+            started[i] = std::move(prepared.mapped().data);
+        } else {
+            geometries[i] = Gather(missing[i]);
+            unstarted.push_back(i);
+        }
+    }
+    std::vector<TileData> built(missing.size());
+    std::atomic<std::size_t> next = 0;
+    const auto build = [&] {
+        for (std::size_t taken; (taken = next++) < unstarted.size();) {
+            const std::size_t i = unstarted[taken];
+            built[i] = NavTile::Build(missing[i], geometries[i]);
+        }
+    };
+    // The main thread builds too, as it would otherwise only wait.
+    const std::size_t threads = std::max(1u, std::thread::hardware_concurrency());
+    const std::size_t helpers = unstarted.empty() ? 0 : std::min(unstarted.size(), threads) - 1;
+    std::vector<std::future<void>> workers;
+    workers.reserve(helpers);
+    for (std::size_t i = 0; i < helpers; ++i) workers.push_back(std::async(std::launch::async, build));
+    build();
+    for (std::future<void>& worker : workers) worker.get();
+    for (std::size_t i = 0; i < missing.size(); ++i) {
+        Join(missing[i], started[i].valid() ? started[i].get() : std::move(built[i]));
     }
 }
 

@@ -110,6 +110,9 @@ std::vector<unsigned char> Pack(Int2 tile, rcPolyMesh& mesh, const rcPolyMeshDet
     rcVcopy(params.bmax, mesh.bmax);
     params.cs = CellSize;
     params.ch = CellHeight;
+    // Without a tree of its polygons' bounds, every search for the nearest polygon reads the whole tile: in a dense
+    // wood, hundreds of polygons for each agent's step.
+    params.buildBvTree = true;
 
     unsigned char* data = nullptr;
     int size = 0;

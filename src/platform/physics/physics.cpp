@@ -19,7 +19,7 @@ bool Passes(Collider& collider, LayerMask layers, Triggers triggers) {
 int Overlap(const btConvexShape& probe, const RigidPose& pose, std::span<Collider*> results, LayerMask layers,
             Triggers triggers) {
     size_t count = 0;
-    Engine::Get<PhysicsWorld>().Tree().Near(BoundsOf(probe, pose), [&](Collider& collider) {
+    Engine::Get<PhysicsWorld>().Tree().Near(BoundsOf(probe, pose), layers, [&](Collider& collider) {
         if (count == results.size() || !Passes(collider, layers, triggers)) return;
         if (PhysicsWorld::ProxyOf(collider).Touches(probe, pose)) results[count++] = &collider;
     });
@@ -39,7 +39,7 @@ std::optional<RaycastHit> RaycastPast(const GameObject* ignored, const Ray& ray,
     maxDistance = std::min(maxDistance, LongestRay);
 
     std::optional<RaycastHit> nearest;
-    Engine::Get<PhysicsWorld>().Tree().Along(unitRay, maxDistance, [&](Collider& collider) {
+    Engine::Get<PhysicsWorld>().Tree().Along(unitRay, maxDistance, layers, [&](Collider& collider) {
         if (!Passes(collider, layers, triggers) || (ignored && collider.Owner().IsChildOf(*ignored))) return;
         const ColliderProxy& proxy = PhysicsWorld::ProxyOf(collider);
         const Ray localRay{proxy.pose.ToLocal(unitRay.origin), proxy.pose.DirectionToLocal(unitRay.direction)};
@@ -68,7 +68,7 @@ std::optional<Contact> DeepestContact(Vec3 center, float radius, float height, L
     const btCapsuleShape capsule(radius, std::max(height - 2 * radius, 0.0f));
     const RigidPose pose{center};
     std::optional<Contact> deepest;
-    Engine::Get<PhysicsWorld>().Tree().Near(BoundsOf(capsule, pose), [&](Collider& collider) {
+    Engine::Get<PhysicsWorld>().Tree().Near(BoundsOf(capsule, pose), layers, [&](Collider& collider) {
         if (!Passes(collider, layers, Triggers::Ignore)) return;
         const ColliderProxy& proxy = PhysicsWorld::ProxyOf(collider);
         std::array<Contact, 32> contacts;
@@ -82,7 +82,7 @@ std::optional<Contact> DeepestContact(Vec3 center, float radius, float height, L
 
 std::vector<Collider*> CollidersIn(const Bounds& region, LayerMask layers) {
     std::vector<Collider*> found;
-    Engine::Get<PhysicsWorld>().Tree().Near(region, [&](Collider& collider) {
+    Engine::Get<PhysicsWorld>().Tree().Near(region, layers, [&](Collider& collider) {
         const ColliderProxy& proxy = PhysicsWorld::ProxyOf(collider);
         if (Passes(collider, layers, Triggers::Ignore) && !proxy.carried && proxy.bounds.Overlaps(region)) {
             found.push_back(&collider);

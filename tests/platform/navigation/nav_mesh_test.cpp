@@ -81,6 +81,19 @@ TEST_F(NavMeshTest, TilesPreparedBeforeAChangeAreNotUsed) {
     EXPECT_FALSE(mesh.SamplePosition({-40, 0, 7}, 3));
 }
 
+TEST_F(NavMeshTest, AnAnswerNowTakesTilesUnderWayAndBuildsTheRestTogether) {
+    const Vec3 from{-40, 0, 0}, to{40, 0, 0};
+    EXPECT_FALSE(mesh.Ready(from, from, 1));
+    ASSERT_EQ(gathered, 2);
+    ASSERT_TRUE(mesh.CalculatePath(from, to, path));
+    EXPECT_EQ(path.status, NavMeshPathStatus::Complete);
+    // Each tile's ground is gathered once, and every one has joined.
+    const Int2 first = NavTile::At(from - 8.0f), last = NavTile::At(to + 8.0f);
+    EXPECT_EQ(gathered, (last.x - first.x + 1) * (last.y - first.y + 1));
+    EXPECT_TRUE(mesh.Ready(from, to, 8));
+    EXPECT_EQ(gathered, (last.x - first.x + 1) * (last.y - first.y + 1));
+}
+
 TEST_F(NavMeshTest, GroundAskedForAheadComesFromTheBuilderAndPathsWaitForIt) {
     const Vec3 from{-40, 0, 0}, to{40, 0, 0};
     bool complete = true;

@@ -70,6 +70,18 @@ TEST_F(PhysicsTest, QueriesFollowLayersSwitchesAndMovesAtOnce) {
     EXPECT_EQ(LookAhead()->collider, &ball);
     box.Owner().SetLocalScale({11, 1, 1});
     EXPECT_EQ(LookAhead()->collider, &box);
+
+    // A collider takes its object's layer when it is enabled again, or moved.
+    box.SetEnabled(false);
+    ball.Owner().SetLayer(Layer::Default);
+    ball.SetEnabled(false);
+    ball.SetEnabled(true);
+    EXPECT_EQ(LookAhead(Layer::Default)->collider, &ball);
+    EXPECT_FALSE(LookAhead(Layer::Enemy));
+    ball.Owner().SetLayer(Layer::Enemy);
+    ball.Owner().SetPosition({0, 0, 8});
+    EXPECT_EQ(LookAhead(Layer::Enemy)->collider, &ball);
+    EXPECT_FALSE(LookAhead(Layer::Default));
 }
 
 TEST_F(PhysicsTest, OverlapTestsTrueShapesAndStopsAtAFullBuffer) {

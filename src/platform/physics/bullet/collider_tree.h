@@ -1,51 +1,64 @@
 #pragma once
 
+#include <array>
+
 #include <BulletCollision/BroadphaseCollision/btDbvt.h>
 
 #include "platform/physics/bullet/convert.h"
+#include "platform/scene/layers.h"
 
 namespace Veldra {
 
 class Collider;
 
-/// Finds colliders by their bounds, at a cost that grows with the logarithm of their number.
+/// Finds colliders by their bounds, at a cost that grows with the logarithm of their number. Each layer has a tree of
+/// its own, so that a query walks only the layers that it asks for: a ray for water never looks through a wood, and
+/// the ground and the sea, which span the world, do not widen every box on the way to the scenery.
 class ColliderTree {
 public:
     using Leaf = btDbvtNode;
 
-    Leaf* Insert(Collider& collider, const Bounds& bounds) {
-        ++insertedSinceBalance;
-        return tree.insert(Volume(bounds), &collider);
+    /// The collider is filed under the layer that it has now; it must be moved or removed under the same one.
+    Leaf* Insert(Collider& collider, Layer layer, const Bounds& bounds) {
+        Layered& layered = layers[Index(layer)];
+        ++layered.insertedSinceBalance;
+        return layered.tree.insert(Volume(bounds), &collider);
     }
 
-    void Move(Leaf* leaf, const Bounds& bounds) {
+    void Move(Leaf* leaf, Layer layer, const Bounds& bounds) {
         // What moved once will move again, and with some slack most moves leave the tree alone.
         constexpr float Slack = 0.5f;
         btDbvtVolume volume = Volume(bounds);
-        tree.update(leaf, volume, Slack);
+        layers[Index(layer)].tree.update(leaf, volume, Slack);
     }
 
-    void Remove(Leaf* leaf) { tree.remove(leaf); }
+    void Remove(Leaf* leaf, Layer layer) { layers[Index(layer)].tree.remove(leaf); }
 
-    /// Rebuilds the tree once a scene's worth of insertions has left it lopsided.
+    /// Rebuilds each tree once a scene's worth of insertions has left it lopsided.
     void Balance() {
         constexpr int FewInsertions = 256;
         constexpr int SmallestSplit = 4;
-        if (insertedSinceBalance < std::max(FewInsertions, tree.m_leaves / 2)) return;
-        tree.optimizeTopDown(SmallestSplit);
-        insertedSinceBalance = 0;
+        for (Layered& layered : layers) {
+            if (layered.insertedSinceBalance < std::max(FewInsertions, layered.tree.m_leaves / 2)) continue;
+            layered.tree.optimizeTopDown(SmallestSplit);
+            layered.insertedSinceBalance = 0;
+        }
     }
 
-    /// Visits every collider whose bounds may overlap `region`.
+    /// Visits every collider of the layers whose bounds may overlap `region`.
     template <class Visit>
-    void Near(const Bounds& region, Visit visit) const {
+    void Near(const Bounds& region, LayerMask mask, Visit visit) const {
         const btDbvtVolume volume = Volume(region);
-        Walk(tree.m_root, [&](const btDbvtVolume& other) { return Intersect(volume, other); }, visit);
+        const auto overlaps = [&](const btDbvtVolume& other) { return Intersect(volume, other); };
+        for (int layer = 0; layer < LayerCount; ++layer) {
+            if (mask.Contains(static_cast<Layer>(layer))) Walk(layers[layer].tree.m_root, overlaps, visit);
+        }
     }
 
-    /// Visits every collider whose bounds the ray may cross. The visitor may shorten `maxDistance` as it goes.
+    /// Visits every collider of the layers whose bounds the ray may cross. The visitor may shorten `maxDistance` as it
+    /// goes.
     template <class Visit>
-    void Along(const Ray& ray, const float& maxDistance, Visit visit) const {
+    void Along(const Ray& ray, const float& maxDistance, LayerMask mask, Visit visit) const {
         Vec3 inverse;
         for (int axis = 0; axis < 3; ++axis) {
             inverse[axis] =
@@ -58,10 +71,22 @@ public:
             const Vec3 exit = glm::max(toMin, toMax);
             return std::max({entry.x, entry.y, entry.z, 0.0f}) <= std::min({exit.x, exit.y, exit.z, maxDistance});
         };
-        Walk(tree.m_root, crosses, visit);
+        for (int layer = 0; layer < LayerCount; ++layer) {
+            if (mask.Contains(static_cast<Layer>(layer))) Walk(layers[layer].tree.m_root, crosses, visit);
+        }
     }
 
 private:
+    /// Zone is the last layer.
+    static constexpr int LayerCount = static_cast<int>(Layer::Zone) + 1;
+
+    struct Layered {
+        btDbvt tree;
+        int insertedSinceBalance = 0;
+    };
+
+    static int Index(Layer layer) { return static_cast<int>(layer); }
+
     static btDbvtVolume Volume(const Bounds& bounds) {
         constexpr float Rounding = 0.001f;
         return btDbvtVolume::FromMM(ToBullet(bounds.min - Rounding), ToBullet(bounds.max + Rounding));
@@ -78,8 +103,7 @@ private:
         Walk(node->childs[1], test, visit);
     }
 
-    btDbvt tree;
-    int insertedSinceBalance = 0;
+    std::array<Layered, LayerCount> layers;
 };
 
 }  // namespace Veldra

@@ -18,7 +18,7 @@ bool IsObstacle(Collider& collider) {
 bool HasAnythingBelow(const SimulatedBody& body, const ColliderTree& colliders) {
     constexpr float Depth = 1000;
     bool found = false;
-    colliders.Along({body.WorldBounds().Center(), -Axis::Up}, Depth,
+    colliders.Along({body.WorldBounds().Center(), -Axis::Up}, Depth, ObstacleLayers,
                     [&](Collider& collider) { found = found || IsObstacle(collider); });
     return found;
 }
@@ -108,7 +108,7 @@ void Dynamics::Step(const ColliderTree& colliders) {
 void Dynamics::BorrowObstacles(const SimulatedBody& body, const ColliderTree& colliders) {
     const Bounds bounds = body.WorldBounds();
     const float margin = Surroundings + body.Body().getLinearVelocity().length() * Time::FixedDelta;
-    colliders.Near({bounds.min - margin, bounds.max + margin}, [&](Collider& collider) {
+    colliders.Near({bounds.min - margin, bounds.max + margin}, ObstacleLayers, [&](Collider& collider) {
         if (!IsObstacle(collider) || obstacles.contains(&collider)) return;
         const ColliderProxy& proxy = PhysicsWorld::ProxyOf(collider);
         btCollisionObject& obstacle = obstacles[&collider];

@@ -74,10 +74,15 @@ void PhysicsWorld::Place(Collider& collider) {
 
 void PhysicsWorld::Register(Collider& collider) {
     ColliderProxy& proxy = *collider.proxy;
+    const Layer layer = collider.Owner().GetLayer();
+    if (proxy.leaf && proxy.layer != layer) {
+        tree.Remove(std::exchange(proxy.leaf, nullptr), proxy.layer);
+    }
     if (proxy.leaf) {
-        tree.Move(proxy.leaf, proxy.bounds);
+        tree.Move(proxy.leaf, layer, proxy.bounds);
     } else {
-        proxy.leaf = tree.Insert(collider, proxy.bounds);
+        proxy.leaf = tree.Insert(collider, layer, proxy.bounds);
+        proxy.layer = layer;
     }
     if (!std::exchange(proxy.moved, true)) moved.push_back(&collider);
     dynamics->ObstacleMoved(collider);
@@ -87,7 +92,7 @@ void PhysicsWorld::Register(Collider& collider) {
 void PhysicsWorld::Unregister(Collider& collider) {
     if (!collider.proxy->leaf) return;
     ReportChange(collider);
-    tree.Remove(std::exchange(collider.proxy->leaf, nullptr));
+    tree.Remove(std::exchange(collider.proxy->leaf, nullptr), collider.proxy->layer);
     dynamics->ObstacleRemoved(collider);
 }
 
@@ -115,7 +120,7 @@ void PhysicsWorld::TestTriggers() {
         if (!collider) continue;
         collider->proxy->moved = false;
         if (triggerCount == 0 || !collider->proxy->leaf) continue;
-        colliders.Near(collider->proxy->bounds, [&](Collider& other) {
+        colliders.Near(collider->proxy->bounds, LayerMask::All(), [&](Collider& other) {
             TestEntry(*collider, other);
             TestEntry(other, *collider);
         });

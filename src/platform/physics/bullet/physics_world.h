@@ -26,6 +26,8 @@ struct ColliderProxy {
     RigidPose pose;
     Bounds bounds;
     ColliderTree::Leaf* leaf = nullptr;
+    /// The layer that the leaf is filed under.
+    Layer layer = Layer::Default;
     bool enabled = false;
     /// Its object has moved since it was placed.
     bool stale = false;
