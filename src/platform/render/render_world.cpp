@@ -36,9 +36,19 @@ void Drawable::Withdraw() {
     shown.clear();
 }
 
-void FrameContributor::OnEnable() { Engine::Get<RenderWorld>().contributors.push_back(this); }
+void FrameContributor::OnEnable() {
+    std::vector<FrameContributor*>& list = Engine::Get<RenderWorld>().contributors;
+    listPosition = static_cast<int>(list.size());
+    list.push_back(this);
+}
 
-void FrameContributor::OnDisable() { std::erase(Engine::Get<RenderWorld>().contributors, this); }
+void FrameContributor::OnDisable() {
+    if (listPosition < 0) return;
+    std::vector<FrameContributor*>& list = Engine::Get<RenderWorld>().contributors;
+    list.back()->listPosition = listPosition;
+    list[std::exchange(listPosition, -1)] = list.back();
+    list.pop_back();
+}
 
 const Frame* RenderWorld::BuildFrame(float aspect) {
     // Sway and waves lose their smoothness once the clock outgrows a float's precision.

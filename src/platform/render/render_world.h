@@ -40,6 +40,10 @@ public:
 protected:
     void OnEnable() override;
     void OnDisable() override;
+
+private:
+    /// Where it stands in the world's list while enabled, so that leaving it costs the same however many there are.
+    int listPosition = -1;
 };
 
 /// Gathers what the scenes want drawn.

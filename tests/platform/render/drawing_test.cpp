@@ -95,6 +95,22 @@ TEST_F(DrawingTest, ABurstOfParticlesShowsUntilItsLifetimeEnds) {
     EXPECT_NE(ColorAt(place), red);
 }
 
+TEST_F(DrawingTest, ParticlesLeaveThePictureInAnyOrder) {
+    Open();
+    const Vec3 places[] = {{-2, 1, 5}, {0, 1, 5}, {2, 1, 5}};
+    std::vector<GameObject*> bursts;
+    for (const Vec3& place : places) bursts.push_back(&Spawn("Sparks", place));
+    RunFor(0.5);
+    bursts[0]->SetActive(false);
+    bursts[2]->SetActive(false);
+    EXPECT_NE(ColorAt(places[0]), red);
+    EXPECT_EQ(ColorAt(places[1]), red);
+    EXPECT_NE(ColorAt(places[2]), red);
+    bursts[2]->SetActive(true);
+    bursts[1]->SetActive(false);
+    EXPECT_NE(ColorAt(places[1]), red);
+}
+
 TEST_F(DrawingTest, HundredsOfDifferentModelsTakeFewCallsAndAllShow) {
     constexpr int Count = 300;
     std::string models;
