@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <span>
 #include <vector>
 
 #include "framework/views/view_base.h"
@@ -30,6 +31,21 @@ private:
     RoutineHandle fadeRoutine, moveRoutine;
 };
 
+/// A panel that the notices don't draw over: while one is shown across them, they are put away and their time stands
+/// still, and they come back as it goes.
+class NoticeCover : public Component {
+public:
+    static void Describe(Schema<NoticeCover>&) {}
+    /// Those that are shown now.
+    static std::span<NoticeCover* const> Shown() { return shown; }
+
+private:
+    void OnEnable() override { shown.push_back(this); }
+    void OnDisable() override { std::erase(shown, this); }
+
+    static inline std::vector<NoticeCover*> shown;
+};
+
 /// The notices, newest at the bottom; the oldest is reused for the next.
 class InventoryMonitorView : public ViewBase {
 public:
@@ -40,11 +56,15 @@ public:
 private:
     void Awake() override { itemViewsQueue.assign(addItemViews.begin(), addItemViews.end()); }
     void OnEnable() override;
+    void Update() override;
+    bool IsCovered() const;
     void Restack();
     Routine Fade(Ref<CanvasGroup> group);
     Routine Move(Ref<RectTransform> rect, Vec2 target);
 
     std::vector<Ref<AddItemView>> addItemViews;
+    /// Puts them all away at once.
+    Ref<CanvasGroup> canvasGroup;
     Vec2 startViewPosition;
     Vec2 viewPositionStep{0, 50};
     float fadeUpDuration = 0.1f;
@@ -53,6 +73,7 @@ private:
     float moveStepTime = 0.2f;
 
     std::deque<Ref<AddItemView>> itemViewsQueue;
+    bool isHeld = false;
 };
 
 }  // namespace Veldra::Views
