@@ -6,7 +6,9 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
+#include "platform/ui/pointer_events.h"
 #include "platform/ui/rect_transform.h"
+#include "platform/ui/ui_system.h"
 #include "platform/ui/ui_tweens.h"
 #include "tutorial/tutorial_messages_model.h"
 
@@ -92,8 +94,9 @@ class TutorialMessagesViewController : public ViewControllerBase<TutorialMessage
         KeepNoteClear();
     }
 
-    /// The lifted control would hide the words, and the words the hand: a note in their way steps up or down, by the
-    /// shortest move that clears them all and stays on the screen.
+    /// The lifted control would hide the words, and the words the hand: a note in their way moves, by the shortest
+    /// move that clears them and stays on the screen. Of such places it takes one that hides the fewest other words of
+    /// the window below it.
     void KeepNoteClear() const {
         std::vector<Rect> kept;
         if (const RectTransform* element = Data().highlightedElement) kept.push_back(element->ScreenRect());
@@ -109,20 +112,51 @@ class TutorialMessagesViewController : public ViewControllerBase<TutorialMessage
         RectTransform& note = *View().messageFrame;
         const Rect words = note.ScreenRect();
         const Rect screen = RectTransform::Of(View().Owner()).ScreenRect();
-        const auto isClear = [&](float shift) {
-            const Rect moved{words.min + Vec2(0, shift), words.max + Vec2(0, shift)};
-            return moved.min.y >= screen.min.y && moved.max.y <= screen.max.y &&
-                   std::ranges::none_of(kept, [&](const Rect& area) { return moved.Overlaps(area); });
-        };
-        if (isClear(0)) return;
         const float gap = NoteGap * Canvas::ScaleFactor();
-        std::optional<float> best;
-        for (const Rect& area : kept) {
-            for (const float shift : {area.min.y - gap - words.max.y, area.max.y + gap - words.min.y}) {
-                if (isClear(shift) && (!best || std::abs(shift) < std::abs(*best))) best = shift;
+        std::vector<Rect> texts = TextsBelow();
+        for (std::vector<Rect>* areas : {&kept, &texts}) {
+            for (Rect& area : *areas) area = {area.min - gap, area.max + gap};
+        }
+        // Only how many words are hidden counts here: a note that covers what it points at is never chosen.
+        const auto hidden = [&](Vec2 shift) -> std::optional<std::ptrdiff_t> {
+            const Rect moved{words.min + shift, words.max + shift};
+            if (std::ranges::any_of(kept, [&](const Rect& area) { return moved.Overlaps(area); })) return std::nullopt;
+            return std::ranges::count_if(texts, [&](const Rect& text) { return moved.Overlaps(text); });
+        };
+        const std::optional<std::ptrdiff_t> here = hidden(Vec2());
+        const bool isOnScreen = words.min.x >= screen.min.x && words.max.x <= screen.max.x &&
+                                words.min.y >= screen.min.y && words.max.y <= screen.max.y;
+        if (here == 0 && isOnScreen) return;
+
+        std::optional<std::pair<std::ptrdiff_t, float>> best;
+        Vec2 bestShift;
+        const Vec2 least = screen.min - words.min, most = screen.max - words.max;
+        for (float dy = least.y; dy <= most.y; dy += 2 * gap) {
+            for (float dx = least.x; dx <= most.x; dx += 2 * gap) {
+                const std::optional<std::ptrdiff_t> count = hidden({dx, dy});
+                if (!count) continue;
+                const std::pair score(*count, std::hypot(dx, dy));
+                if (!best || score < *best) std::tie(best, bestShift) = std::pair(score, Vec2(dx, dy));
             }
         }
-        if (best) note.SetScreenPosition(note.ScreenPosition() + Vec2(0, *best));
+        if (best && (!here || !isOnScreen || best->first < *here))
+            note.SetScreenPosition(note.ScreenPosition() + bestShift);
+    }
+
+    /// The boxes of the words that the window beneath the hint shows.
+    std::vector<Rect> TextsBelow() const {
+        std::vector<Rect> texts;
+        const GameObject* layer = View().Owner().Parent();
+        if (!layer) return texts;
+        for (const UiSystem::Entry& entry : Engine::Get<UiSystem>().Entries()) {
+            GameObject& object = entry.rect->Owner();
+            if (entry.opacity <= 0 || !object.IsChildOf(*layer) || object.IsChildOf(View().Owner())) continue;
+            const Label* label = FirstEnabled<Label>(object);
+            if (!label || label->Text().empty() || label->Alpha() <= 0) continue;
+            const Rect box = entry.toScreen.Enclose(entry.localRect);
+            if (box.Overlaps(entry.screenClip)) texts.push_back(box);
+        }
+        return texts;
     }
 
     /// The hand and the finger that reaches out of it.
