@@ -2,6 +2,7 @@
 #include "framework/models/models_holder.h"
 #include "framework/views/view_base.h"
 #include "framework/views/view_controller_base.h"
+#include "platform/input/input.h"
 #include "platform/tween/tween.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
@@ -92,6 +93,12 @@ class TutorialMessagesViewController : public ViewControllerBase<TutorialMessage
         if (Data().type == DragMessage) ShowDragPointer();
         HighlightUIElement();
         KeepNoteClear();
+        // A window of another shape lays the window below out anew.
+        for (Vec2 screen = Engine::Get<Input>().ScreenSize();; co_await NextFrame()) {
+            if (std::exchange(screen, Engine::Get<Input>().ScreenSize()) == screen) continue;
+            View().messageFrame->SetAnchoredPosition(Data().messagePosition);
+            KeepNoteClear();
+        }
     }
 
     /// The lifted control would hide the words, and the words the hand: a note in their way moves, by the shortest
@@ -111,7 +118,12 @@ class TutorialMessagesViewController : public ViewControllerBase<TutorialMessage
 
         RectTransform& note = *View().messageFrame;
         const Rect words = note.ScreenRect();
-        const Rect screen = RectTransform::Of(View().Owner()).ScreenRect();
+        // Kept within the middle of the narrowest screen, so that another shape does not push it off.
+        Rect screen = RectTransform::Of(View().Owner()).ScreenRect();
+        const float narrowest = Canvas::ReferenceSize.x * Canvas::ScaleFactor();
+        const float middle = screen.Center().x;
+        screen.min.x = std::max(screen.min.x, middle - narrowest / 2);
+        screen.max.x = std::min(screen.max.x, middle + narrowest / 2);
         const float gap = NoteGap * Canvas::ScaleFactor();
         std::vector<Rect> texts = TextsBelow();
         for (std::vector<Rect>* areas : {&kept, &texts}) {

@@ -54,6 +54,10 @@ TEST_F(HintPlacementTest, TheWordsStepOffTheWindowsWordsAndStayClearOfTheHandAtE
         EXPECT_FALSE(note.Overlaps(AreaOf("Tutorial Hint/Tap Hand"))) << screen.x;
         EXPECT_TRUE(note.min.x >= 0 && note.min.y >= 0 && note.max.x <= screen.x && note.max.y <= screen.y) << screen.x;
     }
+    // Placed for the widest screen, and then seen on the narrowest without being asked again.
+    Engine::Get<Input>().SetScreenSize({1440, 1080});
+    RunFor(0.2);
+    EXPECT_EQ(WordsUnderTheNote(), 0);
 }
 
 TEST_F(HintPlacementTest, WordsThatHideNothingStayWhereTheyWereAsked) {
