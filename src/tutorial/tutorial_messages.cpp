@@ -37,6 +37,8 @@ constexpr float DimAlpha = 150.0f / 255;
 constexpr float PressedScale = 0.85f;
 /// Between a note that had to step aside and what it made way for, in canvas units.
 constexpr float NoteGap = 12;
+/// How far a note goes to uncover the words of the window below it, in canvas units.
+constexpr float NearNote = 300;
 
 class TutorialMessagesView : public ViewBase {
 public:
@@ -140,18 +142,22 @@ class TutorialMessagesViewController : public ViewControllerBase<TutorialMessage
                                 words.min.y >= screen.min.y && words.max.y <= screen.max.y;
         if (here == 0 && isOnScreen) return;
 
-        std::optional<std::pair<std::ptrdiff_t, float>> best;
+        // Words that went far to hide nothing would be missed: near places come first, and far ones only when none
+        // near clears the hand.
+        const float near = NearNote * Canvas::ScaleFactor();
+        std::optional<std::tuple<bool, std::ptrdiff_t, float>> best;
         Vec2 bestShift;
         const Vec2 least = screen.min - words.min, most = screen.max - words.max;
         for (float dy = least.y; dy <= most.y; dy += 2 * gap) {
             for (float dx = least.x; dx <= most.x; dx += 2 * gap) {
                 const std::optional<std::ptrdiff_t> count = hidden({dx, dy});
                 if (!count) continue;
-                const std::pair score(*count, std::hypot(dx, dy));
+                const float distance = std::hypot(dx, dy);
+                const std::tuple score(distance > near, *count, distance);
                 if (!best || score < *best) std::tie(best, bestShift) = std::pair(score, Vec2(dx, dy));
             }
         }
-        if (best && (!here || !isOnScreen || best->first < *here))
+        if (best && (!here || !isOnScreen || std::get<1>(*best) < *here))
             note.SetScreenPosition(note.ScreenPosition() + bestShift);
     }
 
