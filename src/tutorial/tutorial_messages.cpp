@@ -147,14 +147,16 @@ class TutorialMessagesViewController : public ViewControllerBase<TutorialMessage
         const float near = NearNote * Canvas::ScaleFactor();
         std::optional<std::tuple<bool, std::ptrdiff_t, float>> best;
         Vec2 bestShift;
-        const Vec2 least = screen.min - words.min, most = screen.max - words.max;
-        for (float dy = least.y; dy <= most.y; dy += 2 * gap) {
-            for (float dx = least.x; dx <= most.x; dx += 2 * gap) {
-                const std::optional<std::ptrdiff_t> count = hidden({dx, dy});
+        const Vec2 least = screen.min - words.min, step(2 * gap);
+        const Int2 steps = glm::max(Int2((screen.max - words.max - least) / step), Int2(-1));
+        for (int row = 0; row <= steps.y; ++row) {
+            for (int column = 0; column <= steps.x; ++column) {
+                const Vec2 shift = least + step * Vec2(column, row);
+                const std::optional<std::ptrdiff_t> count = hidden(shift);
                 if (!count) continue;
-                const float distance = std::hypot(dx, dy);
+                const float distance = glm::length(shift);
                 const std::tuple score(distance > near, *count, distance);
-                if (!best || score < *best) std::tie(best, bestShift) = std::pair(score, Vec2(dx, dy));
+                if (!best || score < *best) std::tie(best, bestShift) = std::pair(score, shift);
             }
         }
         if (best && (!here || !isOnScreen || std::get<1>(*best) < *here))

@@ -112,7 +112,11 @@ Routine InventoryMonitorView::Fade(Ref<CanvasGroup> group) {
         co_await NextFrame();
     }
     group->SetAlpha(1);
-    for (float shown = 0; shown < showDuration; shown += seenFor()) co_await NextFrame();
+    float shown = 0;
+    while (shown < showDuration) {
+        co_await NextFrame();
+        shown += seenFor();
+    }
     while (group->Alpha() > NearlyClear) {
         group->SetAlpha(group->Alpha() - seenFor() / fadeDownDuration);
         co_await NextFrame();
