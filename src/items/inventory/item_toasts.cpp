@@ -86,8 +86,8 @@ bool InventoryMonitorView::IsCovered() const {
         const Rect area = toast->rectTransform->ScreenRect();
         notices = notices ? Rect{glm::min(notices->min, area.min), glm::max(notices->max, area.max)} : area;
     }
-    return notices && std::ranges::any_of(NoticeCover::Shown(), [&](const NoticeCover* cover) {
-               return RectTransform::Of(cover->Owner()).ScreenRect().Overlaps(*notices);
+    return notices && std::ranges::any_of(NoticeCover::Shown(), [&](const Ref<NoticeCover>& cover) {
+               return cover && RectTransform::Of(cover->Owner()).ScreenRect().Overlaps(*notices);
            });
 }
 

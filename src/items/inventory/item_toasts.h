@@ -36,14 +36,16 @@ private:
 class NoticeCover : public Component {
 public:
     static void Describe(Schema<NoticeCover>&) {}
-    /// Those that are shown now.
-    static std::span<NoticeCover* const> Shown() { return shown; }
+    /// Those that are shown now. One may read as empty: an engine that ends frees its objects without disabling them.
+    static std::span<const Ref<NoticeCover>> Shown() { return shown; }
 
 private:
-    void OnEnable() override { shown.push_back(this); }
-    void OnDisable() override { std::erase(shown, this); }
+    void OnEnable() override { shown.emplace_back(this); }
+    void OnDisable() override {
+        std::erase_if(shown, [this](const Ref<NoticeCover>& cover) { return !cover || cover == this; });
+    }
 
-    static inline std::vector<NoticeCover*> shown;
+    static inline std::vector<Ref<NoticeCover>> shown;
 };
 
 /// The notices, newest at the bottom; the oldest is reused for the next.
