@@ -2,11 +2,14 @@
 #include "framework/models/models_holder.h"
 #include "framework/views/view_base.h"
 #include "framework/views/view_controller_base.h"
+#include "platform/input/input.h"
 #include "platform/tween/tween.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
+#include "platform/ui/pointer_events.h"
 #include "platform/ui/rect_transform.h"
+#include "platform/ui/ui_system.h"
 #include "platform/ui/ui_tweens.h"
 #include "tutorial/tutorial_messages_model.h"
 
@@ -34,6 +37,8 @@ constexpr float DimAlpha = 150.0f / 255;
 constexpr float PressedScale = 0.85f;
 /// Between a note that had to step aside and what it made way for, in canvas units.
 constexpr float NoteGap = 12;
+/// How far a note goes to uncover the words of the window below it, in canvas units.
+constexpr float NearNote = 300;
 
 class TutorialMessagesView : public ViewBase {
 public:
@@ -90,10 +95,17 @@ class TutorialMessagesViewController : public ViewControllerBase<TutorialMessage
         if (Data().type == DragMessage) ShowDragPointer();
         HighlightUIElement();
         KeepNoteClear();
+        // A window of another shape lays the window below out anew.
+        for (Vec2 screen = Engine::Get<Input>().ScreenSize();; co_await NextFrame()) {
+            if (std::exchange(screen, Engine::Get<Input>().ScreenSize()) == screen) continue;
+            View().messageFrame->SetAnchoredPosition(Data().messagePosition);
+            KeepNoteClear();
+        }
     }
 
-    /// The lifted control would hide the words, and the words the hand: a note in their way steps up or down, by the
-    /// shortest move that clears them all and stays on the screen.
+    /// The lifted control would hide the words, and the words the hand: a note in their way moves, by the shortest
+    /// move that clears them and stays on the screen. Of such places it takes one that hides the fewest other words of
+    /// the window below it.
     void KeepNoteClear() const {
         std::vector<Rect> kept;
         if (const RectTransform* element = Data().highlightedElement) kept.push_back(element->ScreenRect());
@@ -108,21 +120,63 @@ class TutorialMessagesViewController : public ViewControllerBase<TutorialMessage
 
         RectTransform& note = *View().messageFrame;
         const Rect words = note.ScreenRect();
-        const Rect screen = RectTransform::Of(View().Owner()).ScreenRect();
-        const auto isClear = [&](float shift) {
-            const Rect moved{words.min + Vec2(0, shift), words.max + Vec2(0, shift)};
-            return moved.min.y >= screen.min.y && moved.max.y <= screen.max.y &&
-                   std::ranges::none_of(kept, [&](const Rect& area) { return moved.Overlaps(area); });
-        };
-        if (isClear(0)) return;
+        // Kept within the middle of the narrowest screen, so that another shape does not push it off.
+        Rect screen = RectTransform::Of(View().Owner()).ScreenRect();
+        const float narrowest = Canvas::ReferenceSize.x * Canvas::ScaleFactor();
+        const float middle = screen.Center().x;
+        screen.min.x = std::max(screen.min.x, middle - narrowest / 2);
+        screen.max.x = std::min(screen.max.x, middle + narrowest / 2);
         const float gap = NoteGap * Canvas::ScaleFactor();
-        std::optional<float> best;
-        for (const Rect& area : kept) {
-            for (const float shift : {area.min.y - gap - words.max.y, area.max.y + gap - words.min.y}) {
-                if (isClear(shift) && (!best || std::abs(shift) < std::abs(*best))) best = shift;
+        std::vector<Rect> texts = TextsBelow();
+        for (std::vector<Rect>* areas : {&kept, &texts}) {
+            for (Rect& area : *areas) area = {area.min - gap, area.max + gap};
+        }
+        // Only how many words are hidden counts here: a note that covers what it points at is never chosen.
+        const auto hidden = [&](Vec2 shift) -> std::optional<std::ptrdiff_t> {
+            const Rect moved{words.min + shift, words.max + shift};
+            if (std::ranges::any_of(kept, [&](const Rect& area) { return moved.Overlaps(area); })) return std::nullopt;
+            return std::ranges::count_if(texts, [&](const Rect& text) { return moved.Overlaps(text); });
+        };
+        const std::optional<std::ptrdiff_t> here = hidden(Vec2());
+        const bool isOnScreen = words.min.x >= screen.min.x && words.max.x <= screen.max.x &&
+                                words.min.y >= screen.min.y && words.max.y <= screen.max.y;
+        if (here == 0 && isOnScreen) return;
+
+        // Words that went far to hide nothing would be missed: near places come first, and far ones only when none
+        // near clears the hand.
+        const float near = NearNote * Canvas::ScaleFactor();
+        std::optional<std::tuple<bool, std::ptrdiff_t, float>> best;
+        Vec2 bestShift;
+        const Vec2 least = screen.min - words.min, step(2 * gap);
+        const Int2 steps = glm::max(Int2((screen.max - words.max - least) / step), Int2(-1));
+        for (int row = 0; row <= steps.y; ++row) {
+            for (int column = 0; column <= steps.x; ++column) {
+                const Vec2 shift = least + step * Vec2(column, row);
+                const std::optional<std::ptrdiff_t> count = hidden(shift);
+                if (!count) continue;
+                const float distance = glm::length(shift);
+                const std::tuple score(distance > near, *count, distance);
+                if (!best || score < *best) std::tie(best, bestShift) = std::pair(score, shift);
             }
         }
-        if (best) note.SetScreenPosition(note.ScreenPosition() + Vec2(0, *best));
+        if (best && (!here || !isOnScreen || std::get<1>(*best) < *here))
+            note.SetScreenPosition(note.ScreenPosition() + bestShift);
+    }
+
+    /// The boxes of the words that the window beneath the hint shows.
+    std::vector<Rect> TextsBelow() const {
+        std::vector<Rect> texts;
+        const GameObject* layer = View().Owner().Parent();
+        if (!layer) return texts;
+        for (const UiSystem::Entry& entry : Engine::Get<UiSystem>().Entries()) {
+            GameObject& object = entry.rect->Owner();
+            if (entry.opacity <= 0 || !object.IsChildOf(*layer) || object.IsChildOf(View().Owner())) continue;
+            const Label* label = FirstEnabled<Label>(object);
+            if (!label || label->Text().empty() || label->Alpha() <= 0) continue;
+            const Rect box = entry.toScreen.Enclose(entry.localRect);
+            if (box.Overlaps(entry.screenClip)) texts.push_back(box);
+        }
+        return texts;
     }
 
     /// The hand and the finger that reaches out of it.

@@ -31,6 +31,11 @@ using Clock = std::chrono::steady_clock;
 using namespace std::chrono_literals;
 using testing::HasSubstr;
 
+/// Read and entered by all; written by the owner, or by nobody.
+constexpr fs::perms ReadOnlyFolder = fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                                     fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec;
+constexpr fs::perms OpenFolder = ReadOnlyFolder | fs::perms::owner_write;
+
 /// The game in a process of its own, drawing off screen without sound, its output going to a file.
 class GameProcess {
 public:
@@ -100,6 +105,7 @@ public:
 private:
     static std::vector<char*> Pointers(std::vector<std::string>& texts) {
         std::vector<char*> pointers;
+        pointers.reserve(texts.size() + 1);
         for (std::string& text : texts) pointers.push_back(text.data());
         pointers.push_back(nullptr);
         return pointers;
@@ -173,7 +179,7 @@ protected:
 
     /// Every folder of the data folder open to all, and writable by its owner or by nobody.
     void SetFoldersWritable(bool writable) const {
-        const auto mode = static_cast<fs::perms>(writable ? 0755 : 0555);
+        const fs::perms mode = writable ? OpenFolder : ReadOnlyFolder;
         fs::permissions(DataDirectory(), mode);
         for (const fs::directory_entry& entry : fs::recursive_directory_iterator(DataDirectory())) {
             if (entry.is_directory()) fs::permissions(entry.path(), mode);
@@ -252,7 +258,7 @@ TEST_F(RealBinaryTest, OnAFolderThatItMayNotWriteTheGamePlaysOnSaysSoAndChangesN
         ASSERT_TRUE(nobody);
         user.emplace(nobody->pw_uid, nobody->pw_gid);
     }
-    fs::permissions(scratch.Path(), static_cast<fs::perms>(0755));
+    fs::permissions(scratch.Path(), OpenFolder);
     GameProcess game(Arguments(ContentThatSavesAllTheTime()), OutputFile(), {.user = user});
     ExpectToPlayOnAfterAFailedWrite(game);
     EXPECT_THAT(Output(), HasSubstr("Permission denied"));

@@ -1,12 +1,55 @@
 #include "driver/tutorial_driver.h"
 #include "framework/models/models_holder.h"
 #include "framework/views/views_system.h"
+#include "platform/input/input.h"
+#include "platform/ui/pointer_events.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/ui_system.h"
 #include "tour/tour.h"
 
 namespace Veldra {
 namespace {
 
-/// One picture for each thing the tutorial says, in each of the three screen shapes in turn.
+const std::array Shapes{std::pair("16x9", Tour::Wide), std::pair("4x3", Tour::Tablet),
+                        std::pair("21x9", Tour::UltraWide)};
+/// Of its size: a drag hand shrinks as it presses, and grows back as it lets go.
+constexpr float Pressed = 0.86f, Lifted = 0.99f;
+
+Rect AreaOf(GameObject& object) { return RectTransform::Of(object).ScreenRect(); }
+
+/// The hand together with the finger that reaches out of it.
+Rect HandArea(GameObject& hand) {
+    Rect area = AreaOf(hand);
+    for (GameObject* part : hand.Children()) {
+        const Rect more = AreaOf(*part);
+        area = {glm::min(area.min, more.min), glm::max(area.max, more.max)};
+    }
+    return area;
+}
+
+/// What a player would frown at in a hint: words over the hand or the mark, or a hand that points at nothing that
+/// answers a finger.
+std::vector<std::string> HintFaults() {
+    std::vector<std::string> faults;
+    GameObject& note = UiDriver::Target("Note").object;
+    const Rect words = AreaOf(note);
+    for (const std::string hand : {"Tutorial Hint/Tap Hand", "Tutorial Hint/Drag Hand"}) {
+        if (!UiDriver::IsShown(hand)) continue;
+        GameObject& shown = UiDriver::Target(hand).object;
+        if (words.Overlaps(HandArea(shown))) faults.emplace_back("the words cover the hand");
+        GameObject* touched = Engine::Get<UiSystem>().ObjectAt(RectTransform::Of(shown).ScreenCenter());
+        while (touched && !HandlesPointers(*touched)) touched = touched->Parent();
+        if (!touched) faults.emplace_back("the hand points at nothing that answers a finger");
+    }
+    if (GameObject* lesson = note.Parent(); lesson && lesson->Find("Mark")) {
+        if (words.Overlaps(AreaOf(*lesson->Find("Mark")))) faults.emplace_back("the words cover the mark");
+    }
+    const Rect screen{Vec2(0), Engine::Get<Input>().ScreenSize()};
+    if (!screen.Contains(words.min) || !screen.Contains(words.max)) faults.emplace_back("the words leave the screen");
+    return faults;
+}
+
+/// Each thing the tutorial says, in each of the three screen shapes.
 VELDRA_TOUR_STOP(Tutorial) {
     tour.tutorial = true;
     tour.BootWorld();
@@ -14,13 +57,28 @@ VELDRA_TOUR_STOP(Tutorial) {
     std::set<std::string> seen;
     newcomer.onHint = [&] {
         if (!UiDriver::IsShown("Words")) return;
-        if (!seen.insert(UiDriver::TextOf("Words") + (UiDriver::IsShown("Hub") ? " in the hub" : "")).second) return;
-        const Int2 size = std::array{Tour::Wide, Tour::Tablet, Tour::UltraWide}[seen.size() % 3];
-        const std::string name = fmt::format("tutorial_{:02}", seen.size());
-        // The hint takes a moment to follow its control to where that is now.
-        tour.Resize(size);
-        tour.RunFor(0.7);
-        tour.TakePicture(name, size);
+        // The same words may lead to another control: the slot of an item, and then the button that uses it.
+        const Int2 hand = UiDriver::IsShown("Tap Hand")
+                              ? Int2(RectTransform::Of(UiDriver::Target("Tap Hand").object).ScreenCenter() / 200.0f)
+                              : Int2();
+        const std::string hint = fmt::format("{}{} {} {}", UiDriver::TextOf("Words"),
+                                             UiDriver::IsShown("Hub") ? " in the hub" : "", hand.x, hand.y);
+        if (!seen.insert(hint).second) return;
+        for (const auto& [shape, size] : Shapes) {
+            // The hint takes a moment to follow its control to where that is now.
+            tour.Resize(size);
+            tour.RunFor(0.7);
+            if (UiDriver::IsShown("Drag Hand")) {
+                // Caught as it presses on the start, before it sets off.
+                const auto scale = [] { return UiDriver::Target("Drag Hand").object.LocalScale().x; };
+                if (!tour.RunUntil([&] { return scale() > Lifted; }, 4) ||
+                    !tour.RunUntil([&] { return scale() < Pressed; }, 4))
+                    Log::Error("The drag hand stands still");
+            }
+            const std::string name = fmt::format("tutorial_{:02}_{}", seen.size(), shape);
+            tour.TakePicture(name, size);
+            for (const std::string& fault : HintFaults()) Log::Error("{}: {}", name, fault);
+        }
     };
     newcomer.PlayThrough(10);
 
