@@ -5,7 +5,6 @@
 #include "framework/widgets/button_views.h"
 #include "items/inventory/items_weight_model.h"
 #include "platform/character/character_items.h"
-#include "platform/input/input.h"
 #include "platform/inventory/character_inventory_bridge.h"
 #include "platform/inventory/quick_slots.h"
 #include "platform/ui/rect_transform.h"
@@ -18,9 +17,6 @@ namespace {
 using testing::Contains;
 using testing::IsEmpty;
 using testing::Not;
-
-/// So wide that the hub leaves the item notices' place free.
-constexpr Vec2 HubBesideTheNotices{2520, 1080};
 
 class InventoryWindowsTest : public ItemsFixture {
 protected:
@@ -54,7 +50,6 @@ protected:
 };
 
 TEST_F(InventoryWindowsTest, ItemsAreDraggedBetweenTwoGridsAsFarAsThereIsRoom) {
-    Engine::Get<Input>().SetScreenSize(HubBesideTheNotices);
     Give("Wood", 7);
     Give("Rope", 2);
     ItemCollection& chest = OpenChest(false);
@@ -170,7 +165,6 @@ TEST_F(InventoryWindowsTest, ARestingFingerDescribesAHotbarItemUntilItLifts) {
 }
 
 TEST_F(InventoryWindowsTest, AFourthNoticeTakesTheOldestsPlaceAndAllFadeWhilePaused) {
-    Engine::Get<Input>().SetScreenSize(HubBesideTheNotices);
     ui.Tap("Inventory Button");
     for (int amount = 11; amount <= 14; ++amount) {
         Give("Fiber", amount);
@@ -186,19 +180,6 @@ TEST_F(InventoryWindowsTest, AFourthNoticeTakesTheOldestsPlaceAndAllFadeWhilePau
 
     RunFor(4);
     EXPECT_THAT(ui.ShownTexts(), Not(Contains("+14")));
-}
-
-TEST_F(InventoryWindowsTest, NoticesWaitUnderAHubThatCoversThemAndComeOutWhenItCloses) {
-    ui.Tap("Inventory Button");
-    Give("Fiber", 11);
-    RunFor(4);
-    EXPECT_THAT(ui.ShownTexts(), Not(Contains("+11")));
-
-    ui.Tap("Hub/Close");
-    RunFor(0.5);
-    EXPECT_THAT(ui.ShownTexts(), Contains("+11"));
-    RunFor(4);
-    EXPECT_THAT(ui.ShownTexts(), Not(Contains("+11")));
 }
 
 TEST_F(InventoryWindowsTest, TheActionPanelLeavesWithItsItemAndWithItsWindow) {

@@ -101,23 +101,4 @@ VELDRA_TOUR_STOP(Craft) {
     tour.TakePicture("items_craft_tablet", Tour::Tablet);
 }
 
-/// What was made shows beside a window that leaves room for it, and waits for one that doesn't.
-VELDRA_TOUR_STOP(ItemNotices) {
-    BootSeasoned(tour);
-    tour.RunFor(3);
-    GameModels().mainMenuViewModel->Show(MainMenuTabs::Craft, CraftingRecipe::Find("Axe Stone")->ID());
-    tour.Step();
-    const int axes = PlayerInventory().MainItemCollection().GetItemAmount(*ItemDefinition::Find("Axe Stone"));
-    tour.ui.Tap("Make");
-    if (PlayerInventory().MainItemCollection().GetItemAmount(*ItemDefinition::Find("Axe Stone")) != axes + 1)
-        Log::Error("No stone axe was made");
-    tour.Resize(Tour::UltraWide);
-    tour.RunFor(0.5);
-    tour.TakePicture("items_notice_beside_hub", Tour::UltraWide);
-    tour.TakePicture("items_notice_under_hub");
-    tour.ui.Tap("Hub/Close");
-    tour.RunFor(0.5);
-    tour.TakePicture("items_notice_after_hub");
-}
-
 }  // namespace Veldra

@@ -6,7 +6,6 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
-#include "platform/ui/rect_transform.h"
 
 namespace Veldra::Views {
 namespace {
@@ -32,7 +31,6 @@ class InventoryMonitorViewController : public ViewControllerBase<InventoryMonito
 
 }  // namespace
 
-VELDRA_TYPE(NoticeCover);
 VELDRA_TYPE(AddItemView);
 VELDRA_TYPE(InventoryMonitorView);
 VELDRA_TYPE(InventoryMonitorViewController);
@@ -46,7 +44,6 @@ void AddItemView::Describe(Schema<AddItemView>& schema) {
 
 void InventoryMonitorView::Describe(Schema<InventoryMonitorView>& schema) {
     schema.Field("addItemViews", &InventoryMonitorView::addItemViews).Required();
-    schema.Link("canvasGroup", &InventoryMonitorView::canvasGroup).Required();
     schema.Field("startViewPosition", &InventoryMonitorView::startViewPosition);
     schema.Field("viewPositionStep", &InventoryMonitorView::viewPositionStep);
     schema.Field("fadeUpDuration", &InventoryMonitorView::fadeUpDuration);
@@ -74,23 +71,6 @@ void InventoryMonitorView::OnEnable() {
     for (const Ref<AddItemView>& toast : addItemViews) toast->canvasGroup->SetAlpha(0);
 }
 
-void InventoryMonitorView::Update() {
-    isHeld = IsCovered();
-    canvasGroup->SetAlpha(isHeld ? 0 : 1);
-}
-
-bool InventoryMonitorView::IsCovered() const {
-    if (NoticeCover::Shown().empty()) return false;
-    std::optional<Rect> notices;
-    for (const Ref<AddItemView>& toast : addItemViews) {
-        const Rect area = toast->rectTransform->ScreenRect();
-        notices = notices ? Rect{glm::min(notices->min, area.min), glm::max(notices->max, area.max)} : area;
-    }
-    return notices && std::ranges::any_of(NoticeCover::Shown(), [&](const Ref<NoticeCover>& cover) {
-               return cover && RectTransform::Of(cover->Owner()).ScreenRect().Overlaps(*notices);
-           });
-}
-
 void InventoryMonitorView::Restack() {
     auto stepsUp = std::ssize(itemViewsQueue);
     for (const Ref<AddItemView>& toast : itemViewsQueue) {
@@ -105,20 +85,14 @@ void InventoryMonitorView::Restack() {
 }
 
 Routine InventoryMonitorView::Fade(Ref<CanvasGroup> group) {
-    // A notice's time runs only while it can be seen.
-    const auto seenFor = [this] { return isHeld ? 0.0f : Time::UnscaledDelta(); };
     while (group->Alpha() < NearlyOpaque) {
-        group->SetAlpha(group->Alpha() + seenFor() / fadeUpDuration);
+        group->SetAlpha(group->Alpha() + Time::UnscaledDelta() / fadeUpDuration);
         co_await NextFrame();
     }
     group->SetAlpha(1);
-    float shown = 0;
-    while (shown < showDuration) {
-        co_await NextFrame();
-        shown += seenFor();
-    }
+    co_await RealSeconds(showDuration);
     while (group->Alpha() > NearlyClear) {
-        group->SetAlpha(group->Alpha() - seenFor() / fadeDownDuration);
+        group->SetAlpha(group->Alpha() - Time::UnscaledDelta() / fadeDownDuration);
         co_await NextFrame();
     }
     group->SetAlpha(0);

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <deque>
-#include <span>
 #include <vector>
 
 #include "framework/views/view_base.h"
@@ -31,23 +30,6 @@ private:
     RoutineHandle fadeRoutine, moveRoutine;
 };
 
-/// A panel that the notices don't draw over: while one is shown across them, they are put away and their time stands
-/// still, and they come back as it goes.
-class NoticeCover : public Component {
-public:
-    static void Describe(Schema<NoticeCover>&) {}
-    /// Those that are shown now. One may read as empty: an engine that ends frees its objects without disabling them.
-    static std::span<const Ref<NoticeCover>> Shown() { return shown; }
-
-private:
-    void OnEnable() override { shown.emplace_back(this); }
-    void OnDisable() override {
-        std::erase_if(shown, [this](const Ref<NoticeCover>& cover) { return !cover || cover == this; });
-    }
-
-    static inline std::vector<Ref<NoticeCover>> shown;
-};
-
 /// The notices, newest at the bottom; the oldest is reused for the next.
 class InventoryMonitorView : public ViewBase {
 public:
@@ -58,15 +40,11 @@ public:
 private:
     void Awake() override { itemViewsQueue.assign(addItemViews.begin(), addItemViews.end()); }
     void OnEnable() override;
-    void Update() override;
-    bool IsCovered() const;
     void Restack();
     Routine Fade(Ref<CanvasGroup> group);
     Routine Move(Ref<RectTransform> rect, Vec2 target);
 
     std::vector<Ref<AddItemView>> addItemViews;
-    /// Puts them all away at once.
-    Ref<CanvasGroup> canvasGroup;
     Vec2 startViewPosition;
     Vec2 viewPositionStep{0, 50};
     float fadeUpDuration = 0.1f;
@@ -75,7 +53,6 @@ private:
     float moveStepTime = 0.2f;
 
     std::deque<Ref<AddItemView>> itemViewsQueue;
-    bool isHeld = false;
 };
 
 }  // namespace Veldra::Views
