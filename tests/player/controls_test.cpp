@@ -131,6 +131,24 @@ TEST_F(ControlsTest, OnlyATapOpensTheChestInSightAndALookDragNeverDoes) {
     EXPECT_TRUE(ui.IsShown("Hub"));
 }
 
+TEST_F(ControlsTest, EscapeClosesTheWindowOnTopUnlessAPopupWantsAnAnswer) {
+    ui.Tap("Inventory Button");
+    ASSERT_TRUE(ui.IsShown("Hub"));
+    Views::ShownView question;
+    question.Show(Views::ViewConfigID::QuestionPopup, Views::QuestionPopupViewControllerData("Rest?", "Yes", "No"));
+    ui.PressKey(Key::Escape);
+    RunFor(0.5);
+    EXPECT_TRUE(question);
+    EXPECT_TRUE(ui.IsShown("Hub"));
+
+    question.Hide();
+    ui.PressKey(Key::Escape);
+    RunFor(0.5);
+    EXPECT_FALSE(ui.IsShown("Hub"));
+    ui.PressKey(Key::Escape);
+    EXPECT_TRUE(ui.IsShown("Controls View")) << "with nothing left to close, the key does nothing";
+}
+
 TEST_F(ControlsTest, RunningIsFasterUntilStaminaRunsOut) {
     Models::PlayerStaminaModel& stamina = *GameModels().playerStaminaModel;
     Engine::Get<Input>().FeedKey(Key::W, true);

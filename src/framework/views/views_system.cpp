@@ -1,7 +1,9 @@
 #include "framework/views/views_system.h"
 
 #include "framework/views/views_mapper.h"
+#include "platform/input/input.h"
 #include "platform/scene/singleton.h"
+#include "platform/ui/pointer_events.h"
 
 namespace Veldra::Views {
 namespace {
@@ -39,6 +41,34 @@ void ViewsSystem::Describe(Schema<ViewsSystem>& schema) {
 
 void ViewsSystem::Awake() {
     if (!ClaimInstance(Instance, this)) Destroy(&Owner());
+}
+
+void ViewsSystem::Update() {
+    if (Engine::Get<Input>().WentDown(Key::Escape)) CloseTopWindow();
+}
+
+void ViewsSystem::CloseTopWindow() {
+    const auto closeOf = [](GameObject& view) {
+        GameObject* close = view.Find("Close");
+        return close && close->ActiveInHierarchy() ? close : nullptr;
+    };
+    const auto shownIn = [this](LayerID layer) {
+        std::vector<GameObject*> shown;
+        for (GameObject* child : layers.at(layer)->Children()) {
+            if (child->ActiveSelf()) shown.push_back(child);
+        }
+        return shown;
+    };
+    // The build window sits among the HUD, under every other window.
+    std::vector<GameObject*> building;
+    for (const Ref<IView>& view : ActiveViews(ViewConfigID::PlaceBuilding)) building.push_back(&view->Owner());
+
+    for (const std::vector<GameObject*>& views : {shownIn(LayerID::Popup), shownIn(LayerID::Window), building}) {
+        for (auto view = views.rbegin(); view != views.rend(); ++view) {
+            if (GameObject* close = closeOf(**view)) return SendPointerEvent(close, &IPressHandler::OnPointerClick, {});
+        }
+        if (!views.empty()) return;
+    }
 }
 
 IView* ViewsSystem::Show(ViewConfigID id, GameObject* container, std::shared_ptr<IDataViewController> data) {
