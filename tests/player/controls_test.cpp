@@ -133,19 +133,19 @@ TEST_F(ControlsTest, OnlyATapOpensTheChestInSightAndALookDragNeverDoes) {
 
 TEST_F(ControlsTest, EscapeClosesTheWindowOnTopUnlessAPopupWantsAnAnswer) {
     ui.Tap("Inventory Button");
-    ASSERT_TRUE(ui.IsShown("Hub"));
-    Views::ShownView question;
+    Views::ShownView settings, question;
+    settings.Show(Views::ViewConfigID::Settings);
     question.Show(Views::ViewConfigID::QuestionPopup, Views::QuestionPopupViewControllerData("Rest?", "Yes", "No"));
-    ui.PressKey(Key::Escape);
-    RunFor(0.5);
-    EXPECT_TRUE(question);
-    EXPECT_TRUE(ui.IsShown("Hub"));
-
+    const auto escape = [&] {
+        ui.PressKey(Key::Escape);
+        RunFor(0.5);
+        return std::tuple(ui.IsShown("Hub"), static_cast<bool>(settings), static_cast<bool>(question));
+    };
+    EXPECT_EQ(escape(), std::tuple(true, true, true)) << "the question on top has no close button";
     question.Hide();
-    ui.PressKey(Key::Escape);
-    RunFor(0.5);
-    EXPECT_FALSE(ui.IsShown("Hub"));
-    ui.PressKey(Key::Escape);
+    EXPECT_EQ(escape(), std::tuple(true, false, false));
+    EXPECT_EQ(escape(), std::tuple(false, false, false));
+    escape();
     EXPECT_TRUE(ui.IsShown("Controls View")) << "with nothing left to close, the key does nothing";
 }
 

@@ -48,8 +48,8 @@ void ViewsSystem::Update() {
 }
 
 void ViewsSystem::CloseTopWindow() {
-    const auto closeOf = [](GameObject& view) {
-        GameObject* close = view.Find("Close");
+    const auto closeOf = [](GameObject* view) {
+        GameObject* close = view ? view->Find("Close") : nullptr;
         return close && close->ActiveInHierarchy() ? close : nullptr;
     };
     const auto shownIn = [this](LayerID layer) {
@@ -59,15 +59,19 @@ void ViewsSystem::CloseTopWindow() {
         }
         return shown;
     };
-    // The build window sits among the HUD, under every other window.
-    std::vector<GameObject*> building;
-    for (const Ref<IView>& view : ActiveViews(ViewConfigID::PlaceBuilding)) building.push_back(&view->Owner());
+    const auto press = [](GameObject* close) { SendPointerEvent(close, &IPressHandler::OnPointerClick, {}); };
 
-    for (const std::vector<GameObject*>& views : {shownIn(LayerID::Popup), shownIn(LayerID::Window), building}) {
-        for (auto view = views.rbegin(); view != views.rend(); ++view) {
-            if (GameObject* close = closeOf(**view)) return SendPointerEvent(close, &IPressHandler::OnPointerClick, {});
-        }
-        if (!views.empty()) return;
+    // A popup is answered before anything else: only the one on top may be closed.
+    const std::vector<GameObject*> popups = shownIn(LayerID::Popup);
+    if (!popups.empty()) return press(closeOf(popups.back()));
+    // Among the windows lie overlays without a close button, such as the tutorial's hints.
+    const std::vector<GameObject*> windows = shownIn(LayerID::Window);
+    for (auto window = windows.rbegin(); window != windows.rend(); ++window) {
+        if (GameObject* close = closeOf(*window)) return press(close);
+    }
+    // The build window sits among the HUD, under every other window.
+    for (const Ref<IView>& view : ActiveViews(ViewConfigID::PlaceBuilding)) {
+        if (GameObject* close = closeOf(&view->Owner())) return press(close);
     }
 }
 
