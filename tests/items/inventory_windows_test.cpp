@@ -253,6 +253,27 @@ TEST_F(InventoryWindowsTest, ADroppedStackEndsTheOverloadLiesOnTheGroundAndHolds
     EXPECT_EQ(InBag("Wood"), 40);
 }
 
+TEST_F(InventoryWindowsTest, AQuickStrokeOfTheMouseLiftsTheItemWhereAFingerWouldScroll) {
+    Give("Berries", 2);
+    ui.Tap("Inventory Button");
+    const auto stroke = [&](bool mouse) {
+        const Vec2 from = ui.PointOn(SlotOf("Bag", "Berries")), to = ui.PointOn(QuickSlot(0));
+        Input& input = Engine::Get<Input>();
+        if (mouse) input.FeedMouseButton(Key::MouseLeft, true, from);
+        if (!mouse) ui.Press(from);
+        for (int step = 1; step <= 6; ++step) {
+            const Vec2 at = Lerp(from, to, step / 6.0f);
+            if (mouse) input.FeedMouseMove(at, (to - from) / 6.0f);
+            mouse ? Step() : ui.MoveTo(at);
+        }
+        if (mouse) input.FeedMouseButton(Key::MouseLeft, false, to);
+        mouse ? Step(2) : ui.Release(to);
+        return QuickSlot(0).Value().amount;
+    };
+    EXPECT_EQ(stroke(false), 0);
+    EXPECT_EQ(stroke(true), 2);
+}
+
 TEST_F(InventoryWindowsTest, ALongGridScrollsUnderAQuickStrokeAndRedrawsOnlyForChanges) {
     Give("Knife Stone", 200);
     ui.Tap("Inventory Button");

@@ -109,6 +109,46 @@ TEST_F(ControlsTest, ATapAttacksOrUsesWhatIsAimedAt) {
     EXPECT_EQ(tap(0.1), std::pair(0, 1));
 }
 
+TEST_F(ControlsTest, OnlyATapOpensTheChestInSightAndALookDragNeverDoes) {
+    Spawn("Loot Box", Origin + Vec3(0, 1.2f, 1.8f));
+    ASSERT_TRUE(RunUntil([] { return UiDriver::IsShown("Interact Cursor"); }));
+    // Slow strokes: no single frame moves far enough to tell a drag from a tap.
+    const auto glance = [&](Vec2 from, float pixels) {
+        const float startHeading = Character().Heading();
+        ui.Press(from);
+        for (int frame = 1; frame <= 8; ++frame) ui.MoveTo(from + Vec2(pixels * frame / 8, 0));
+        ui.Release(from + Vec2(pixels, 0));
+        RunFor(0.5);
+        return Character().Heading() - startHeading;
+    };
+    EXPECT_GT(glance(ui.PointOn("Interact Cursor"), 64), 5) << "a drag that starts on the cursor turns the view";
+    EXPECT_FALSE(ui.IsShown("Hub"));
+    EXPECT_LT(glance(onLookPad, -64), -5) << "and a glance back on the look pad, ending on the chest, is no tap";
+    EXPECT_FALSE(ui.IsShown("Hub"));
+    EXPECT_TRUE(ui.IsShown("Interact Cursor"));
+
+    ui.Tap("Interact Cursor");
+    EXPECT_TRUE(ui.IsShown("Hub"));
+}
+
+TEST_F(ControlsTest, EscapeClosesTheWindowOnTopUnlessAPopupWantsAnAnswer) {
+    ui.Tap("Inventory Button");
+    Views::ShownView settings, question;
+    settings.Show(Views::ViewConfigID::Settings);
+    question.Show(Views::ViewConfigID::QuestionPopup, Views::QuestionPopupViewControllerData("Rest?", "Yes", "No"));
+    const auto escape = [&] {
+        ui.PressKey(Key::Escape);
+        RunFor(0.5);
+        return std::tuple(ui.IsShown("Hub"), static_cast<bool>(settings), static_cast<bool>(question));
+    };
+    EXPECT_EQ(escape(), std::tuple(true, true, true)) << "the question on top has no close button";
+    question.Hide();
+    EXPECT_EQ(escape(), std::tuple(true, false, false));
+    EXPECT_EQ(escape(), std::tuple(false, false, false));
+    escape();
+    EXPECT_TRUE(ui.IsShown("Controls View")) << "with nothing left to close, the key does nothing";
+}
+
 TEST_F(ControlsTest, RunningIsFasterUntilStaminaRunsOut) {
     Models::PlayerStaminaModel& stamina = *GameModels().playerStaminaModel;
     Engine::Get<Input>().FeedKey(Key::W, true);

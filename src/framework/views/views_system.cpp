@@ -1,7 +1,9 @@
 #include "framework/views/views_system.h"
 
 #include "framework/views/views_mapper.h"
+#include "platform/input/input.h"
 #include "platform/scene/singleton.h"
+#include "platform/ui/pointer_events.h"
 
 namespace Veldra::Views {
 namespace {
@@ -39,6 +41,38 @@ void ViewsSystem::Describe(Schema<ViewsSystem>& schema) {
 
 void ViewsSystem::Awake() {
     if (!ClaimInstance(Instance, this)) Destroy(&Owner());
+}
+
+void ViewsSystem::Update() {
+    if (Engine::Get<Input>().WentDown(Key::Escape)) CloseTopWindow();
+}
+
+void ViewsSystem::CloseTopWindow() {
+    const auto closeOf = [](GameObject* view) {
+        GameObject* close = view ? view->Find("Close") : nullptr;
+        return close && close->ActiveInHierarchy() ? close : nullptr;
+    };
+    const auto shownIn = [this](LayerID layer) {
+        std::vector<GameObject*> shown;
+        for (GameObject* child : layers.at(layer)->Children()) {
+            if (child->ActiveSelf()) shown.push_back(child);
+        }
+        return shown;
+    };
+    const auto press = [](GameObject* close) { SendPointerEvent(close, &IPressHandler::OnPointerClick, {}); };
+
+    // A popup is answered before anything else: only the one on top may be closed.
+    const std::vector<GameObject*> popups = shownIn(LayerID::Popup);
+    if (!popups.empty()) return press(closeOf(popups.back()));
+    // Among the windows lie overlays without a close button, such as the tutorial's hints.
+    const std::vector<GameObject*> windows = shownIn(LayerID::Window);
+    for (auto window = windows.rbegin(); window != windows.rend(); ++window) {
+        if (GameObject* close = closeOf(*window)) return press(close);
+    }
+    // The build window sits among the HUD, under every other window.
+    for (const Ref<IView>& view : ActiveViews(ViewConfigID::PlaceBuilding)) {
+        if (GameObject* close = closeOf(&view->Owner())) return press(close);
+    }
 }
 
 IView* ViewsSystem::Show(ViewConfigID id, GameObject* container, std::shared_ptr<IDataViewController> data) {

@@ -81,8 +81,13 @@ public:
     IUniqueEvent<ViewConfigID>& OnEndHide() { return onEndHideAction; }
     Event<> OnHideAll;
 
+    /// Does what the close button of the window on top would do, as Escape and a phone's back button expect. A popup
+    /// without one must be answered: nothing below it closes.
+    void CloseTopWindow();
+
 protected:
     void Awake() override;
+    void Update() override;
 
 private:
     /// What the system knows of a view it has made.

@@ -1,5 +1,6 @@
 #include "items/views/item_containers.h"
 
+#include "platform/input/input.h"
 #include "platform/inventory/item_collection.h"
 
 namespace Veldra::Views {
@@ -16,6 +17,7 @@ void ItemViewSlotDelayedDrag::Describe(Schema<ItemViewSlotDelayedDrag>& schema) 
 void ItemViewSlotDelayedDrag::OnPointerDown(const PointerEvent& event) {
     ItemViewSlot::OnPointerDown(event);
     pointerDownTime = Time::Unscaled();
+    pressedByMouse = event.finger == Input::MouseFinger;
 }
 
 ItemInfo MyItemHotbar::Refreshed(const ItemInfo& entry) const {

@@ -5,7 +5,8 @@
 
 namespace Veldra::Views {
 
-/// A slot in a scrolling list: a quick stroke scrolls, and only a finger that has rested lifts the item.
+/// A slot in a scrolling list: a quick stroke scrolls, and only a finger that has rested lifts the item. The mouse
+/// has its wheel to scroll with, so it lifts the item at once.
 class ItemViewSlotDelayedDrag : public ItemViewSlot {
 public:
     static void Describe(Schema<ItemViewSlotDelayedDrag>& schema);
@@ -13,10 +14,11 @@ public:
     void OnPointerDown(const PointerEvent& event) override;
 
 private:
-    bool LiftsItem() const override { return Time::Unscaled() - pointerDownTime >= dragDelay; }
+    bool LiftsItem() const override { return pressedByMouse || Time::Unscaled() - pointerDownTime >= dragDelay; }
 
     float dragDelay = 0.08f;
     double pointerDownTime = 0;
+    bool pressedByMouse = false;
 };
 
 /// A hotbar that counts an item in the collection where it last saw it, for as long as any is left there.

@@ -81,7 +81,11 @@ void MyVirtualTouchpadAttack::OnPointerDown(const PointerEvent&) {
 }
 
 void MyVirtualTouchpadAttack::OnDrag(const PointerEvent& event) {
-    if (glm::dot(event.delta, event.delta) > m_maxDragDistanceSqr) m_pointerDownTime.reset();
+    // A slow look drag moves little in any one frame, so how far the finger is from where it came down counts too: a
+    // short glance must not end as a tap that opens whatever the crosshair came to rest on.
+    const Vec2 moved = event.position - event.pressPosition;
+    const float farthest = std::max(glm::dot(event.delta, event.delta), glm::dot(moved, moved));
+    if (farthest > m_maxDragDistanceSqr) m_pointerDownTime.reset();
 }
 
 void MyVirtualTouchpadAttack::OnPointerUp(const PointerEvent& event) {

@@ -50,7 +50,8 @@ private:
 
     std::string m_ButtonName;
     float m_maxTapTime = 0.4f;
-    /// In square pixels: a longer drag step makes the touch no tap.
+    /// In square pixels: a longer drag step, or a finger that strays farther from where it came down, makes the touch
+    /// no tap.
     float m_maxDragDistanceSqr = 100;
     Ref<MyVirtualButton> attackButton;
 

@@ -1,5 +1,7 @@
 #include "player/interaction/cursor.h"
 
+#include "platform/character/player_input.h"
+#include "platform/character/virtual_controls.h"
 #include "platform/inventory/interactable.h"
 
 namespace Veldra::Views {
@@ -13,6 +15,12 @@ class PickupCursorViewController : public CursorViewController<> {
         if (interactable) interactable->Interact(*Ref(GameModels().playerGO->GetComponent<InventoryInteractor>()));
     }
 };
+
+void InteractCursorView::ForwardToLookPad(void (IDragHandler::*method)(const PointerEvent&),
+                                          const PointerEvent& event) {
+    const VirtualControl* lookPad = Engine::Get<VirtualControlsManager>().Find(InputNames::LookX);
+    if (lookPad) SendPointerEvent(&lookPad->Owner(), method, event);
+}
 
 VELDRA_TYPE(DefaultCursorView);
 VELDRA_TYPE(InteractCursorView);

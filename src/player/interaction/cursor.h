@@ -14,13 +14,19 @@ struct CursorData : IDataViewController {
     Ref<InteractionObject> interactionObject;
 };
 
-/// The prompt that takes the crosshair's place over something that can be used.
-class InteractCursorView : public ViewBase, public IPressHandler {
+/// The prompt that takes the crosshair's place over something that can be used. It sits in the middle of the screen,
+/// where a look drag is most likely to begin: so only a tap on it uses the object, and a drag that starts on it turns
+/// the view as it would anywhere else on the look pad.
+class InteractCursorView : public ViewBase, public IPressHandler, public IDragHandler {
 public:
     Event<> OnPressed;
 
 private:
-    void OnPointerDown(const PointerEvent&) override { OnPressed.Raise(); }
+    void OnPointerClick(const PointerEvent&) override { OnPressed.Raise(); }
+    void OnBeginDrag(const PointerEvent& event) override { ForwardToLookPad(&IDragHandler::OnBeginDrag, event); }
+    void OnDrag(const PointerEvent& event) override { ForwardToLookPad(&IDragHandler::OnDrag, event); }
+    void OnEndDrag(const PointerEvent& event) override { ForwardToLookPad(&IDragHandler::OnEndDrag, event); }
+    static void ForwardToLookPad(void (IDragHandler::*method)(const PointerEvent&), const PointerEvent& event);
 };
 
 /// Base of the tappable cursors: a press on the cursor, or a tap on the look pad, uses the object.
