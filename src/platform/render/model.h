@@ -30,6 +30,9 @@ public:
     /// The level of detail that is enough from this far away.
     int LevelAt(float distance, float scale) const;
     float DrawDistance(float scale) const;
+    /// A box that every level of detail fills solidly, which hides what is behind it; none when empty.
+    const Bounds& Occluder() const { return occluder; }
+    bool Occludes() const { return occluder.Size().x > 0; }
 
 protected:
     void Finalize(ContentCheck& check) override;
@@ -65,6 +68,8 @@ private:
     std::vector<Shape> shapes, far;
     float sway = 0;
     float drawDistance = 0;
+    Vec3 occluderAt, occluderSize;
+    Bounds occluder;
 
     Lazy<Measures> measures;
     Lazy<std::vector<Vec3>> triangles;
