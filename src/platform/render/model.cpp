@@ -71,6 +71,16 @@ const MeshData& Model::Mesh(int level) const {
     return meshes[level].Get([&] { return BuildMesh(level); });
 }
 
+const Bounds& Model::MeshBounds(int level) const {
+    return meshBounds[level].Get([&] {
+        const std::vector<MeshVertex>& vertices = Mesh(level).vertices;
+        if (vertices.empty()) return LocalBounds();
+        Bounds bounds{vertices[0].position, vertices[0].position};
+        for (const MeshVertex& vertex : vertices) bounds.Include(vertex.position);
+        return bounds;
+    });
+}
+
 MeshData Model::BuildMesh(int level) const {
     const bool standIn = &ShapesAt(level) == &far;
     std::vector<Face> faces = BuildFaces(ShapesAt(level), {standIn ? 0 : level, LevelStart(level, 1) * SmallestAngle});

@@ -27,6 +27,9 @@ public:
     /// Level 0 is the finest.
     const MeshData& Mesh(int level) const;
     const std::vector<Shape>& ShapesAt(int level) const;
+    /// Of the mesh at that level, which a stand-in may make larger than `LocalBounds`.
+    const Bounds& MeshBounds(int level) const;
+    bool Sways() const { return sway != 0; }
     /// The level of detail that is enough from this far away.
     int LevelAt(float distance, float scale) const;
     float DrawDistance(float scale) const;
@@ -74,6 +77,7 @@ private:
     Lazy<Measures> measures;
     Lazy<std::vector<Vec3>> triangles;
     std::array<Lazy<MeshData>, LevelCount> meshes;
+    std::array<Lazy<Bounds>, LevelCount> meshBounds;
 };
 
 }  // namespace Veldra

@@ -42,7 +42,6 @@ bool InsideHull(const std::vector<Vec2>& hull, Vec2 point) {
 
 void CoarseDepth::Begin(const Mat4& matrix) {
     worldToClip = matrix;
-    depthRow = {matrix[0][3], matrix[1][3], matrix[2][3], matrix[3][3]};
     if (std::exchange(anyBox, false)) depths.fill(Open);
 }
 
@@ -81,17 +80,23 @@ void CoarseDepth::AddBox(const Mat4& matrix, const Bounds& box) {
 }
 
 bool CoarseDepth::Hides(Vec3 center, float radius) const {
+    return HidesCorners(Mat4(), Bounds::Around(center, Vec3(2 * radius)));
+}
+
+bool CoarseDepth::Hides(const Mat4& matrix, const Bounds& box) const { return HidesCorners(matrix, box); }
+
+bool CoarseDepth::HidesCorners(const Mat4& matrix, const Bounds& box) const {
     if (!anyBox) return false;
-    const float nearest = DepthOf(center) - radius;
-    if (nearest < NearestDepth) return false;
     Vec2 low(Open), high(-Open);
+    float nearest = Open;
     for (int i = 0; i < 8; ++i) {
-        const Vec3 corner = center + Vec3(i & 1 ? radius : -radius, i & 2 ? radius : -radius, i & 4 ? radius : -radius);
-        const Vec4 clip = worldToClip * Vec4(corner, 1);
+        const Vec3 local{i & 1 ? box.max.x : box.min.x, i & 2 ? box.max.y : box.min.y, i & 4 ? box.max.z : box.min.z};
+        const Vec4 clip = worldToClip * (matrix * Vec4(local, 1));
         if (clip.w < NearestDepth) return false;
         const Vec2 cell = CellPoint(clip);
         low = glm::min(low, cell);
         high = glm::max(high, cell);
+        nearest = std::min(nearest, clip.w);
     }
     const int left = std::max(FloorToInt(low.x), 0), right = std::min(CeilToInt(high.x), Width);
     const int bottom = std::max(FloorToInt(low.y), 0), top = std::min(CeilToInt(high.y), Height);

@@ -22,17 +22,18 @@ public:
     void AddBox(const Mat4& matrix, const Bounds& box);
     /// Whether the sphere is behind the boxes wherever it could show.
     bool Hides(Vec3 center, float radius) const;
+    /// Whether the box, in the space that `matrix` takes to the world, is behind the boxes wherever it could show.
+    bool Hides(const Mat4& matrix, const Bounds& box) const;
 
 private:
-    /// Clip space's w: how far in front of the eye a point is.
-    float DepthOf(Vec3 point) const { return glm::dot(Vec4(point, 1), depthRow); }
+    bool HidesCorners(const Mat4& matrix, const Bounds& box) const;
+
     /// In cells, across and down from a corner of the picture.
     Vec2 CellPoint(Vec4 clip) const {
         return {(clip.x / clip.w * 0.5f + 0.5f) * Width, (clip.y / clip.w * 0.5f + 0.5f) * Height};
     }
 
     Mat4 worldToClip;
-    Vec4 depthRow;
     std::array<float, Width * Height> depths{};
     bool anyBox = false;
     std::vector<Vec2> hull;

@@ -39,6 +39,14 @@ TEST_F(CoarseDepthTest, HidesOnlyWhatIsWhollyBehindTheBox) {
     for (const Case& test : cases) EXPECT_EQ(depth.Hides(test.center, test.radius), test.hidden) << test.what;
 }
 
+TEST_F(CoarseDepthTest, ALongPlankIsHiddenByItsOwnOutlineWhereItsSphereWouldPeekOut) {
+    const Mat4 behind = glm::translate(Mat4(), Vec3(0, 0, 20));
+    const Bounds plank = Bounds::Around({}, {7, 0.2f, 0.2f});
+    EXPECT_TRUE(depth.Hides(behind, plank));
+    EXPECT_FALSE(depth.Hides(Vec3(0, 0, 20), glm::length(plank.Extents())));
+    EXPECT_FALSE(depth.Hides(behind * glm::mat4_cast(AngleAxis(90, Axis::Forward)), plank)) << "upright, it shows";
+}
+
 TEST_F(CoarseDepthTest, ABoxAcrossTheEyeOrANewPictureHidesNothing) {
     depth.AddBox(Mat4(), Bounds::Around({}, {4, 4, 4}));
     EXPECT_TRUE(depth.Hides({0, 0, 20}, 0.5f)) << "the wall still stands";

@@ -133,6 +133,16 @@ private:
                distance < entry.reach * frame.lodBias * (1 - VanishingShare) && !frame.forcedLevel;
     }
 
+    /// A thing in the wind may lean out of its box, and is tested by the sphere around it.
+    bool Hidden(const DrawGrid::Entry& entry, float distance, const Frame& frame) const {
+        const Model& model = *entry.item.model;
+        // Shrinking away, it draws towards its origin, which may lie outside its box.
+        if (entry.item.firstPerson || distance > entry.reach * frame.lodBias * (1 - VanishingShare)) return false;
+        if (model.Sways()) return occlusion.Hides(entry.center, entry.radius);
+        const int level = frame.forcedLevel.value_or(model.LevelAt(distance / frame.lodBias, entry.scale));
+        return occlusion.Hides(entry.item.matrix, model.MeshBounds(level));
+    }
+
     void DrawWorld(const Frame& frame, const Mat4& projection, ShaderOptions lighting) {
         const Frustum frustum(projection);
         const float viewDistance = SolidFogDepth / std::max(frame.atmosphere.fogDensity, SolidFogDepth / FarPlane);
@@ -148,9 +158,7 @@ private:
                                        }
                                    });
         for (const auto& [entry, distance] : inView) {
-            if (entry->item.firstPerson || !occlusion.Hides(entry->center, entry->radius)) {
-                Collect(*entry, distance, frame);
-            }
+            if (!Hidden(*entry, distance, frame)) Collect(*entry, distance, frame);
         }
         shaders.Use(Shader::Model, lighting);
         solid.Draw(stats);
