@@ -26,11 +26,17 @@ void Model::Describe(Schema<Model>& schema) {
     schema.Field("far", &Model::far);
     schema.Field("sway", &Model::sway);
     schema.Field("drawDistance", &Model::drawDistance);
+    schema.Field("occluderAt", &Model::occluderAt);
+    schema.Field("occluderSize", &Model::occluderSize);
 }
 
 void Model::Finalize(ContentCheck& check) {
     BreakCycles(shapes, check);
     BreakCycles(far, check);
+    const bool solid = glm::all(glm::greaterThan(occluderSize, Vec3(0)));
+    if (occluderSize != Vec3(0) && !solid) check.Error(*this, "an occluder needs a size above zero every way");
+    if (solid && sway != 0) check.Error(*this, "a model that sways can hide nothing for certain");
+    occluder = solid && sway == 0 ? Bounds::Around(occluderAt, occluderSize) : Bounds();
 }
 
 void Model::BreakCycles(std::vector<Shape>& nested, ContentCheck& check) {
@@ -63,6 +69,16 @@ const std::vector<Vec3>& Model::Triangles() const {
 
 const MeshData& Model::Mesh(int level) const {
     return meshes[level].Get([&] { return BuildMesh(level); });
+}
+
+const Bounds& Model::MeshBounds(int level) const {
+    return meshBounds[level].Get([&] {
+        const std::vector<MeshVertex>& vertices = Mesh(level).vertices;
+        if (vertices.empty()) return LocalBounds();
+        Bounds bounds{vertices[0].position, vertices[0].position};
+        for (const MeshVertex& vertex : vertices) bounds.Include(vertex.position);
+        return bounds;
+    });
 }
 
 MeshData Model::BuildMesh(int level) const {

@@ -27,9 +27,15 @@ public:
     /// Level 0 is the finest.
     const MeshData& Mesh(int level) const;
     const std::vector<Shape>& ShapesAt(int level) const;
+    /// Of the mesh at that level, which a stand-in may make larger than `LocalBounds`.
+    const Bounds& MeshBounds(int level) const;
+    bool Sways() const { return sway != 0; }
     /// The level of detail that is enough from this far away.
     int LevelAt(float distance, float scale) const;
     float DrawDistance(float scale) const;
+    /// A box that every level of detail fills solidly, which hides what is behind it; none when empty.
+    const Bounds& Occluder() const { return occluder; }
+    bool Occludes() const { return occluder.Size().x > 0; }
 
 protected:
     void Finalize(ContentCheck& check) override;
@@ -65,10 +71,13 @@ private:
     std::vector<Shape> shapes, far;
     float sway = 0;
     float drawDistance = 0;
+    Vec3 occluderAt, occluderSize;
+    Bounds occluder;
 
     Lazy<Measures> measures;
     Lazy<std::vector<Vec3>> triangles;
     std::array<Lazy<MeshData>, LevelCount> meshes;
+    std::array<Lazy<Bounds>, LevelCount> meshBounds;
 };
 
 }  // namespace Veldra

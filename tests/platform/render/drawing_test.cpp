@@ -67,6 +67,26 @@ TEST_F(DrawingTest, AFirstPersonThingShowsThroughAWall) {
     EXPECT_EQ(ColorAt(held.Position()), green);
 }
 
+TEST_F(DrawingTest, WhatStandsWhollyBehindASolidWallIsNotDrawn) {
+    Open(R"({
+      "models": [
+        {"name": "Cube", "shapes": [{"box": 1, "glow": 1, "mottle": 0}]},
+        {"name": "Wall", "occluderAt": [0, 0, 0], "occluderSize": [6, 4, 0.2], "shapes": [{"box": [6, 4, 0.2], "glow": 1, "mottle": 0}]}],
+      "templates": [
+        {"name": "Wall", "MeshRenderer": {"model": "Wall", "tint": "#00FF00"}},
+        {"name": "Red", "MeshRenderer": {"model": "Cube", "tint": "#FF0000"}}]})");
+    // A hidden thing may still cast a shadow that shows; only the picture itself leaves it out.
+    Engine::Get<RenderSettings>().shadows = false;
+    Spawn("Wall", Vec3(0, 0, 10));
+    const int wallAlone = host->DrawFrame().triangles;
+    Spawn("Red", Vec3(0, 0, 16));
+    EXPECT_EQ(host->DrawFrame().triangles, wallAlone);
+    EXPECT_EQ(ColorAt(Vec3(0, 0, 10)), green);
+    GameObject& peeking = Spawn("Red", Vec3(4.8f, 0, 16));
+    EXPECT_GT(host->DrawFrame().triangles, wallAlone);
+    EXPECT_EQ(ColorAt(peeking.Position() + Vec3(0.45f, 0, 0)), red);
+}
+
 TEST_F(DrawingTest, AMirroredObjectIsNotInsideOut) {
     Open();
     Spawn("Red", Vec3(0, 0, 6));

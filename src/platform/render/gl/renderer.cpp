@@ -5,6 +5,7 @@
 #include "platform/render/gl/terrain_pass.h"
 #include "platform/render/gl/water_pass.h"
 #include "platform/render/model.h"
+#include "platform/render/occlusion.h"
 
 namespace Veldra {
 namespace {
@@ -17,6 +18,8 @@ constexpr float SolidFogDepth = 2.1f;
 constexpr float VanishingShare = 0.12f;
 constexpr float FaintestShadowLight = 0.08f;
 constexpr size_t MostInstancedCalls = 36;
+/// Walls farther than this hide too little to be worth testing against.
+constexpr float FarthestOccluder = 60;
 
 /// The colours that outline indexes stand for.
 constexpr std::array OutlineColors{Color{1, 0.96f, 0.84f}, Color{0.95f, 0.27f, 0.2f}, Color{1, 0.8f, 0.22f},
@@ -95,7 +98,7 @@ public:
         const float aspect = static_cast<float>(windowSize.x) / static_cast<float>(windowSize.y);
         const Mat4 projection = frame.view.WorldToClip(aspect, NearPlane, FarPlane);
         shaders.SetScene(frame, projection, shadowProjection);
-        DrawWorld(frame, Frustum(projection), lighting);
+        DrawWorld(frame, projection, lighting);
         DrawOutlines(aspect);
         const Mat4 closeProjection = frame.view.WorldToClip(aspect, FirstPersonNearPlane, FirstPersonFarPlane);
         shaders.SetScene(frame, closeProjection, shadowProjection);
@@ -123,11 +126,40 @@ private:
         if (item.outline >= 0) outlined.Add(mesh, {matrix, OutlineColors[item.outline % OutlineColors.size()]});
     }
 
-    void DrawWorld(const Frame& frame, const Frustum& frustum, ShaderOptions lighting) {
+    static bool Occludes(const DrawGrid::Entry& entry, float distance, const Frame& frame) {
+        const DrawItem& item = entry.item;
+        // One that is shrinking away, or can be seen through, hides nothing for certain.
+        return item.model->Occludes() && !item.firstPerson && item.tint.a >= 1 && distance < FarthestOccluder &&
+               distance < entry.reach * frame.lodBias * (1 - VanishingShare) && !frame.forcedLevel;
+    }
+
+    /// A thing in the wind may lean out of its box, and is tested by the sphere around it.
+    bool Hidden(const DrawGrid::Entry& entry, float distance, const Frame& frame) const {
+        const Model& model = *entry.item.model;
+        // Shrinking away, it draws towards its origin, which may lie outside its box.
+        if (entry.item.firstPerson || distance > entry.reach * frame.lodBias * (1 - VanishingShare)) return false;
+        if (model.Sways()) return occlusion.Hides(entry.center, entry.radius);
+        const int level = frame.forcedLevel.value_or(model.LevelAt(distance / frame.lodBias, entry.scale));
+        return occlusion.Hides(entry.item.matrix, model.MeshBounds(level));
+    }
+
+    void DrawWorld(const Frame& frame, const Mat4& projection, ShaderOptions lighting) {
+        const Frustum frustum(projection);
         const float viewDistance = SolidFogDepth / std::max(frame.atmosphere.fogDensity, SolidFogDepth / FarPlane);
         for (Batcher* batcher : {&solid, &translucent, &firstPerson, &outlined}) batcher->Clear();
+        // Walls are filed first, so that what stands behind them is left out before it costs any vertex work.
+        inView.clear();
+        occlusion.Begin(projection);
         frame.items->ForEachInView(frustum, frame.view.position, frame.lodBias, viewDistance,
-                                   [&](const auto& entry, float distance) { Collect(entry, distance, frame); });
+                                   [&](const DrawGrid::Entry& entry, float distance) {
+                                       inView.push_back({&entry, distance});
+                                       if (Occludes(entry, distance, frame)) {
+                                           occlusion.AddBox(entry.item.matrix, entry.item.model->Occluder());
+                                       }
+                                   });
+        for (const auto& [entry, distance] : inView) {
+            if (!Hidden(*entry, distance, frame)) Collect(*entry, distance, frame);
+        }
         shaders.Use(Shader::Model, lighting);
         solid.Draw(stats);
         if (frame.terrain && terrainPass) {
@@ -181,6 +213,8 @@ private:
     }
 
     DrawStats stats;
+    CoarseDepth occlusion;
+    std::vector<std::pair<const DrawGrid::Entry*, float>> inView;
     Shaders shaders;
     GpuMeshes meshes;
     Batcher solid{meshes, MostInstancedCalls}, translucent{meshes, Batcher::NeverMerge};
