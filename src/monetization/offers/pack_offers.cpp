@@ -43,8 +43,7 @@ protected:
 
     void OnApplied() override { PullBackToToday(); }
 
-    /// A last offer after today means that the clock was set back. It counts as today's, so the next comes tomorrow,
-    /// as it would have.
+    /// A last offer after today means that the clock was set back: it counts as today's, and the next comes tomorrow.
     void PullBackToToday() {
         data.lastShowTimeTicks = std::min(data.lastShowTimeTicks, DateTime::Now().Date().Ticks());
     }
