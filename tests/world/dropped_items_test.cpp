@@ -82,25 +82,32 @@ TEST_F(DroppedItemsTest, ADroppedStackLiesWhereItFellAfterARestartUntilItIsTaken
     EXPECT_EQ(InBag("Wood"), 30);
 }
 
-TEST_F(DroppedItemsTest, AStackLeftOnTheIslandWaitsOutATripAndOneLeftInADungeonStaysThere) {
+TEST_F(DroppedItemsTest, AStackLeftOnTheIslandWaitsOutTripsAndOneLeftInADungeonStaysThere) {
     Give("Wood", 5);
+    Give("Stone", 8);
     Drop("Wood", 3);
     const std::vector<std::string> onIsland = Survey();
+    const auto dropInTheMine = [this] {
+        TravelTo(*this, MineScene);
+        RunFor(5);
+        ASSERT_THAT(Pickups(), SizeIs(1));
+        EXPECT_FALSE(Pickups()[0]->GetComponent<MeshRenderer>()->Enabled()) << "it is not drawn in the mine";
+        Drop("Stone", 2);
+        EXPECT_THAT(Pickups(), SizeIs(2));
+        EXPECT_EQ(ListedPickups(), 1) << "only what lies on the island is saved";
+    };
+    const auto backOnTheIsland = [&] {
+        TravelTo(*this, IslandScene);
+        RunFor(1);
+        EXPECT_EQ(Survey(), onIsland);
+        EXPECT_TRUE(Pickups()[0]->GetComponent<MeshRenderer>()->Enabled());
+    };
 
-    TravelTo(*this, MineScene);
-    RunFor(5);
-    ASSERT_THAT(Pickups(), SizeIs(1));
-    EXPECT_FALSE(Pickups()[0]->GetComponent<MeshRenderer>()->Enabled()) << "it is not drawn in the mine";
-    Give("Stone", 4);
-    Drop("Stone", 2);
-    EXPECT_THAT(Pickups(), SizeIs(2));
-    EXPECT_EQ(ListedPickups(), 1) << "only what lies on the island is saved";
-
+    dropInTheMine();
+    backOnTheIsland();
+    dropInTheMine();
     RestartWorld(5);
-    TravelTo(*this, IslandScene);
-    RunFor(1);
-    EXPECT_EQ(Survey(), onIsland);
-    EXPECT_TRUE(Pickups()[0]->GetComponent<MeshRenderer>()->Enabled());
+    backOnTheIsland();
 }
 
 TEST_F(DroppedItemsTest, ItemObjectSeverKeepsTheStackWithTheItemsOwnValues) {
