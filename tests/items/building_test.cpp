@@ -134,13 +134,17 @@ TEST_F(BuildingTest, RemovalRefundsAndWhatStoodOnThePieceFallsAndSpills) {
     TakeDown(base + Vec3(-0.8f, 0, 0));
     EXPECT_EQ(InBag("Foundation"), 1);
     EXPECT_THAT(Pieces(), IsEmpty());
-    std::map<std::string, int> spilled;
-    for (const ItemPickup* pickup : Pickups())
-        spilled[pickup->GetItemObject().GetItem()->Name()] += pickup->GetItemObject().Amount();
-    EXPECT_EQ(spilled, (std::map<std::string, int>{{"Bone", 7}, {"Rope", 1}, {"Wood", 8}}));
+    const auto spilled = [] {
+        std::map<std::string, int> amounts;
+        for (const ItemPickup* pickup : Pickups())
+            amounts[pickup->GetItemObject().GetItem()->Name()] += pickup->GetItemObject().Amount();
+        return amounts;
+    };
+    EXPECT_EQ(spilled(), (std::map<std::string, int>{{"Bone", 7}, {"Rope", 1}, {"Wood", 8}}));
 
     RestartWorld(5);
     EXPECT_THAT(Pieces(), IsEmpty());
+    EXPECT_EQ(spilled(), (std::map<std::string, int>{{"Bone", 7}, {"Rope", 1}, {"Wood", 8}})) << "the spill stays";
 }
 
 TEST_F(BuildingTest, AChestIsFilledThroughItsCursorAndKeepsWhatWasPutIn) {

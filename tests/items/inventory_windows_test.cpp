@@ -35,12 +35,6 @@ protected:
         return inventory.MainItemCollection();
     }
 
-    void PickAmount(int amount) {
-        Find<Views::QuantityPickerPopupView>().Slider().SetValue(static_cast<float>(amount));
-        Find<Views::QuantityPickerPopupView>().OkButton();
-        Step();
-    }
-
     static std::string InHands() {
         const CharacterItem* held = GameModels().playerGO->GetComponent<CharacterItems>()->Held();
         return held && held->Definition() ? held->Definition()->Name() : "";

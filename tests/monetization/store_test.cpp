@@ -5,6 +5,7 @@
 #include "items/inventory/items_weight_model.h"
 #include "items/inventory/player_inventory.h"
 #include "monetization/daily_rewards/daily_rewards_model.h"
+#include "monetization/daily_rewards/daily_rewards_popup.h"
 #include "monetization/purchases/iap_model.h"
 #include "monetization/services_test.h"
 #include "monetization/store/store_model.h"
@@ -263,6 +264,57 @@ TEST_F(StoreTest, TheDailyRewardOpensOnceMustBeClaimedAndComesBackAfterMidnight)
     RunFor(4);
     TapAndSettle("Daily Rewards Popup/Claim");
     EXPECT_EQ(Owned("Meat Baked"), 5);
+}
+
+TEST_F(StoreTest, AClockSetBackNeverGivesADaysRewardOrBonusAgain) {
+    LaunchIntoWorld();
+    CompleteTutorial();
+    SetTimeOfDay(12);
+    // Launches a day further on (or back), and takes what today offers: the reward, then the bonus.
+    std::vector<std::string> taken;
+    for (const int days : {0, 1, -1, 1, 1}) {
+        Quit();
+        ShiftWallClock(days * Day);
+        LaunchIntoWorld();
+        Views::ShowDailyRewards(true);
+        RunFor(0.6);
+        std::string today;
+        if (ui.IsShown("Daily Rewards Popup/Claim")) {
+            TapAndSettle("Daily Rewards Popup/Claim");
+            TapAndSettle("Purchase Result Popup/Ok");
+            today += "reward";
+        }
+        if (ui.IsShown("Daily Rewards Popup/Bonus")) {
+            TapAndSettle("Daily Rewards Popup/Bonus");
+            WatchAd();
+            TapAndSettle("Purchase Result Popup/Ok");
+            today += " bonus";
+        }
+        taken.push_back(today);
+    }
+    EXPECT_THAT(taken, ElementsAre("reward bonus", "reward bonus", "", "", "reward bonus"));
+    EXPECT_EQ(GameModels().dailyRewardsModel->RewardDay(), 3);
+}
+
+TEST_F(StoreTest, AnOfferSeenWithTheClockYearsAheadComesAgainTheDayAfterItIsSetRight) {
+    promotions = true;
+    const auto offered = [this](double days) {
+        Quit();
+        ShiftWallClock(days * Day);
+        LaunchIntoWorld();
+        RunFor(4.2);
+        const bool shown = ui.IsShown("Offer Popup");
+        if (shown) ui.Tap("Offer Popup/Close");
+        return shown;
+    };
+    LaunchIntoWorld();
+    GameModels().dailyRewardsModel->SetRewardDay(7);
+    CompleteTutorial();
+    constexpr double Years = 20 * 365;
+    EXPECT_TRUE(offered(Years));
+    EXPECT_FALSE(offered(-Years)) << "the offer was tried today, as far as the game can tell";
+    EXPECT_TRUE(offered(1));
+    EXPECT_FALSE(offered(0));
 }
 
 TEST_F(StoreTest, EachOfferComesOnceADayInTheTierOfThePlayersLevel) {

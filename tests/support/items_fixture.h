@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/models/models_holder.h"
+#include "framework/popups/quantity_picker.h"
 #include "items/inventory/player_inventory.h"
 #include "items/loot/loot_models.h"
 #include "platform/inventory/item_pickup.h"
@@ -39,6 +40,13 @@ protected:
             if (button->ActiveSelf() && ui.TextOf(*button) == caption) return ui.Tap(*button);
         }
         FAIL() << "no action " << caption;
+    }
+
+    /// Answers the open amount picker.
+    void PickAmount(int amount) {
+        Find<Views::QuantityPickerPopupView>().Slider().SetValue(static_cast<float>(amount));
+        Find<Views::QuantityPickerPopupView>().OkButton();
+        Step();
     }
 
     /// Opens the bag, chooses an action for the item, and closes the bag.

@@ -1,5 +1,7 @@
 #include "monetization/daily_rewards/daily_rewards_model.h"
 
+#include <algorithm>
+
 #include "framework/models/models_holder.h"
 
 namespace Veldra {
@@ -12,6 +14,12 @@ void DailyReward::Describe(Schema<DailyReward>& schema) {
 }  // namespace Veldra
 
 namespace Veldra::Models {
+namespace {
+
+/// A year of daily bonuses; the run of rewards is far shorter.
+constexpr size_t RememberedDays = 366;
+
+}  // namespace
 
 VELDRA_MODEL(DailyRewardsModel, dailyRewardsModel);
 
@@ -19,6 +27,8 @@ void DailyRewardsData::Describe(Schema<DailyRewardsData>& schema) {
     schema.Field("rewardDay", &DailyRewardsData::rewardDay);
     schema.Field("nextRewardDate", &DailyRewardsData::nextRewardDate);
     schema.Field("nextBonusRewardDate", &DailyRewardsData::nextBonusRewardDate);
+    schema.Field("rewardDates", &DailyRewardsData::rewardDates);
+    schema.Field("bonusRewardDates", &DailyRewardsData::bonusRewardDates);
 }
 
 void DailyRewardsModel::Describe(Schema<DailyRewardsModel>& schema) {
@@ -42,8 +52,25 @@ void DailyRewardsModel::SetNextBonusRewardDate(DateTime date) {
     OnChanged.Raise();
 }
 
+bool DailyRewardsModel::IsTakenToday(DateTime next, const std::vector<int64_t>& taken) {
+    const DateTime today = DateTime::Now().Date();
+    return next.Date() > today || std::ranges::find(taken, today.Ticks()) != taken.end();
+}
+
+void DailyRewardsModel::NoteToday(std::vector<int64_t>& taken) {
+    const int64_t today = DateTime::Now().Date().Ticks();
+    if (std::ranges::find(taken, today) == taken.end()) taken.push_back(today);
+    if (taken.size() > RememberedDays) taken.erase(taken.begin(), taken.end() - RememberedDays);
+}
+
 void DailyRewardsModel::ApplyData(const std::string& text) {
     Saved::ApplyData(text);
+    // A game saved before the days were noted has its last claim on the day before its next date.
+    const auto noteLastDay = [](int64_t next, std::vector<int64_t>& taken) {
+        if (next > 0 && taken.empty()) taken.push_back(DateTime(next).Date().AddDays(-1).Ticks());
+    };
+    noteLastDay(data.nextRewardDate, data.rewardDates);
+    noteLastDay(data.nextBonusRewardDate, data.bonusRewardDates);
     // A date after tomorrow means that the clock was set back; the next reward comes tomorrow.
     const int64_t tomorrow = DateTime::Now().Date().AddDays(1).Ticks();
     for (int64_t* date : {&data.nextRewardDate, &data.nextBonusRewardDate}) *date = std::min(*date, tomorrow);

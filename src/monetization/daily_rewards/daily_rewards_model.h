@@ -27,6 +27,10 @@ struct DailyRewardsData {
     int rewardDay = 0;
     int64_t nextRewardDate = 0;
     int64_t nextBonusRewardDate = 0;
+    /// The midnights of the days on which rewards and bonuses were taken, the latest last. The next dates are pulled
+    /// back when the clock was set back, and these keep such a clock from giving a day's reward again.
+    std::vector<int64_t> rewardDates;
+    std::vector<int64_t> bonusRewardDates;
 };
 
 /// The run of rewards, one to claim on each calendar day, and the daily bonus for a video. A missed day loses nothing.
@@ -48,8 +52,11 @@ public:
     void SetNextBonusRewardDate(DateTime date);
 
     bool HasDaysLeft() const { return RewardDay() < std::ssize(rewards); }
-    bool IsTodayRewardTaken() const { return NextRewardDate().Date() > DateTime::Now().Date(); }
-    bool IsBonusRewardTaken() const { return NextBonusRewardDate().Date() > DateTime::Now().Date(); }
+    bool IsTodayRewardTaken() const { return IsTakenToday(NextRewardDate(), data.rewardDates); }
+    bool IsBonusRewardTaken() const { return IsTakenToday(NextBonusRewardDate(), data.bonusRewardDates); }
+    /// Notes today as a day whose reward, or whose bonus, has been given.
+    void NoteRewardTaken() { NoteToday(data.rewardDates); }
+    void NoteBonusTaken() { NoteToday(data.bonusRewardDates); }
     bool CanClaim() const { return HasDaysLeft() && !IsTodayRewardTaken(); }
 
     void ApplyData(const std::string& text) override;
@@ -57,6 +64,9 @@ public:
     Event<> OnChanged;
 
 private:
+    static bool IsTakenToday(DateTime next, const std::vector<int64_t>& taken);
+    static void NoteToday(std::vector<int64_t>& taken);
+
     std::vector<DailyReward> rewards;
     int bonusCoinsReward = 10;
 };

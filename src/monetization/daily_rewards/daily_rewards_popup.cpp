@@ -134,6 +134,7 @@ private:
         Give(reward.itemReward.definition ? PurchaseReward{0, {reward.itemReward}}
                                           : PurchaseReward{reward.coinsReward});
         canBeClosed = true;
+        Model().NoteRewardTaken();
         Model().SetNextRewardDate(Tomorrow());
         Model().SetRewardDay(Model().RewardDay() + 1);
     }
@@ -143,6 +144,7 @@ private:
         const auto watched = [](bool rewarded) {
             if (!rewarded) return;
             Give({Model().BonusCoinsReward()});
+            Model().NoteBonusTaken();
             Model().SetNextBonusRewardDate(Tomorrow());
         };
         GameModels().adsModel->ShowRewarded({this, watched});

@@ -32,8 +32,21 @@ public:
     DateTime LastShowDate() const { return DateTime(data.lastShowTimeTicks); }
     void SetLastShowDate(DateTime date) { data.lastShowTimeTicks = date.Ticks(); }
 
+    /// Whether today is later than the day of the last offer.
+    bool IsDueToday() {
+        PullBackToToday();
+        return DateTime::Now().Date() > LastShowDate();
+    }
+
 protected:
     explicit PackOfferModel(float showDelaySec) : showDelaySec(showDelaySec) {}
+
+    void OnApplied() override { PullBackToToday(); }
+
+    /// A last offer after today means that the clock was set back: it counts as today's, and the next comes tomorrow.
+    void PullBackToToday() {
+        data.lastShowTimeTicks = std::min(data.lastShowTimeTicks, DateTime::Now().Date().Ticks());
+    }
 
     float showDelaySec;
     int tier2PackPlayerLevel = 8;
@@ -95,7 +108,7 @@ namespace {
 
 /// Offers the first tier that suits the player's level and can still be bought. The day counts even when none does.
 Routine OfferOnceToday(Ref<Models::PackOfferModel> offer) {
-    if (!GameModels().TutorialModel->IsTutorialComplete() || DateTime::Now().Date() <= offer->LastShowDate()) co_return;
+    if (!GameModels().TutorialModel->IsTutorialComplete() || !offer->IsDueToday()) co_return;
     co_await Seconds(offer->ShowDelaySec());
 
     const int level = GameModels().levelingModel->PlayerLevel();

@@ -54,7 +54,10 @@ void ItemPickup::HandOver(InventoryInteractor& interactor) {
     itemObject->SetAmount(0);
     const int taken = interactor.GetInventory().MainItemCollection().AddWhatFits(offered).amount;
     if (taken > 0) Engine::Get<Audio>().PlayAt(&interactor.Owner(), pickupSound);
-    if (taken >= offered.amount) return Destroy(&Owner());
+    if (taken >= offered.amount) {
+        Owner().NamedEvent(OnItemPickupTaken).Raise();
+        return Destroy(&Owner());
+    }
 
     // The item itself may be in the bag now, and its wear must not reach those left behind.
     itemObject->SetItem(offered.item->Copy(), offered.amount - taken);

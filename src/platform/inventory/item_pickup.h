@@ -9,6 +9,8 @@ class AudioClip;
 
 /// Raised on an item object's object when it is given another item.
 inline constexpr EventName<> OnItemObjectChanged{"ItemObject_OnItemChanged"};
+/// Raised on a pickup's object when all of its stack has been taken, just before the pickup is destroyed.
+inline constexpr EventName<> OnItemPickupTaken{"ItemPickup_OnTaken"};
 
 /// One stack of an item, in the world.
 class ItemObject : public Component {
