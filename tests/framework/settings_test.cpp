@@ -6,6 +6,7 @@
 #include "items/inventory/player_inventory.h"
 #include "platform/audio/audio.h"
 #include "platform/character/character_locomotion.h"
+#include "platform/input/input.h"
 #include "platform/inventory/inventory.h"
 #include "platform/render/render_settings.h"
 #include "platform/ui/controls/dropdown.h"
@@ -62,7 +63,7 @@ TEST_F(SettingsTest, EachGraphicsOptionAppliesAtOnceAndAfterARestart) {
     ui.Tap("Graphics Tab");
     ui.Tap("Shadows/Control");
     EXPECT_EQ(ui.TextOf("Preset/Control"), "Custom");
-    EXPECT_EQ(Renderer().resolutionHeight, 720);
+    EXPECT_EQ(Renderer().resolution, Int2(1280, 720));
     Choose("Resolution", "360");
     Choose("Detail", "Low");
     Choose("Textures", "High");
@@ -72,7 +73,7 @@ TEST_F(SettingsTest, EachGraphicsOptionAppliesAtOnceAndAfterARestart) {
 
     for (int run = 0; run < 2; ++run) {
         EXPECT_TRUE(Renderer().shadows);
-        EXPECT_EQ(Renderer().resolutionHeight, 360);
+        EXPECT_EQ(Renderer().resolution, Int2(640, 360));
         EXPECT_LT(Renderer().lodBias, 1);
         EXPECT_EQ(Renderer().textureMipLimit, 0);
         EXPECT_EQ(Renderer().targetFrameRate, 30);
@@ -82,12 +83,26 @@ TEST_F(SettingsTest, EachGraphicsOptionAppliesAtOnceAndAfterARestart) {
     }
 }
 
+TEST_F(SettingsTest, TheResolutionIsAShareOfTheScreenTheGameStartedOn) {
+    deviceScreen = {2400, 1080};
+    BootWorld();
+    EXPECT_EQ(GameModels().qualityModel->NativeWidth(), 2400);
+    ui.Tap("Settings Button");
+    ui.Tap("Graphics Tab");
+    Choose("Resolution", "720");
+    EXPECT_EQ(Renderer().resolution, Int2(1600, 720));
+    // Turning the device later changes the screen, not the share.
+    Engine::Get<Input>().SetScreenSize({1080, 2400});
+    Choose("Resolution", "360");
+    EXPECT_EQ(Renderer().resolution, Int2(800, 360));
+}
+
 TEST_F(SettingsTest, ARecordWithIndexesOutOfRangeFallsBack) {
     BootWorld();
     GameModels().qualityModel->ApplyData(R"({"selectedQualityConfigIndex": 7, "resolutionConfigIndex": -3,
                                              "targetFrameRateIndex": 9, "waterQuality": 5})");
     EXPECT_EQ(GameModels().qualityModel->SelectedQualityConfigIndex(), 3);
-    EXPECT_EQ(Renderer().resolutionHeight, 2160);
+    EXPECT_EQ(Renderer().resolution, Int2(3840, 2160));
     EXPECT_EQ(Renderer().targetFrameRate, 30);
     EXPECT_TRUE(FindObject("Still Water").ActiveSelf());
 }

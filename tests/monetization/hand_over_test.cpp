@@ -9,6 +9,7 @@
 #include "monetization/consent/ads_consent.h"
 #include "platform/content/content.h"
 #include "platform/core/log.h"
+#include "platform/scene/scenes.h"
 #include "platform/services/local/local_host.h"
 #include "platform/services/local/local_screen.h"
 #include "platform/services/services.h"
@@ -71,6 +72,25 @@ TEST_F(HandOverTest, ManyThreadsPostWhileFramesRunAndOneThrowingCallbackCostsOnl
     const std::jthread late([relay] { relay(1); });
     engine.reset();
     EXPECT_EQ(heard, Threads * CallsEach);
+}
+
+TEST_F(HandOverTest, DelayedActionsNeedTheDispatchObjectAndAFaultyOneCostsOnlyItself) {
+    int ran = 0;
+    Ads::AdsMainThread::After(1, [&ran] { ++ran; });
+    Ads::AdsMainThread::Create();
+    Ads::AdsMainThread::Create();
+    ASSERT_TRUE(Engine::Get<Scenes>().FindObject(Ads::AdsMainThread::ObjectName));
+    EXPECT_EQ(Engine::Get<Scenes>().FindComponents<Ads::AdsMainThread>().size(), 1);
+
+    Ads::AdsMainThread::After(1, [] { throw std::runtime_error("a faulty delayed action"); });
+    Ads::AdsMainThread::After(1, [&ran] { ++ran; });
+    bool dispatched = false;
+    Ads::AdsMainThread::Run([] { throw std::runtime_error("a faulty dispatched action"); });
+    Ads::AdsMainThread::Run([&dispatched] { dispatched = true; });
+    EXPECT_FALSE(dispatched);
+    RunFor(2);
+    EXPECT_TRUE(dispatched);
+    EXPECT_EQ(ran, 1);
 }
 
 TEST_F(HandOverTest, ConsentAndVideosGoThroughWithEveryAnswerGivenTwice) {

@@ -15,6 +15,10 @@ namespace {
 using testing::Contains;
 using testing::HasSubstr;
 
+/// Stands for a component that the update library puts in the scenes.
+class LibraryComponent : public Component {};
+VELDRA_TYPE(LibraryComponent);
+
 class OutsideServicesTest : public ServicesTest {
 protected:
     /// How often one of the two analytics services was sent this event.
@@ -178,6 +182,26 @@ TEST_F(OutsideServicesTest, AnalyticsThatAnswerLateGetTheFirstFiftyCalls) {
     EXPECT_EQ(TimesSent("metrics", "FIREBASE_reserved"), 1);
 }
 
+TEST_F(OutsideServicesTest, ACancelledDependencyCheckIsReportedAndLoadingGoesOn) {
+    LaunchIntoWorld(R"({"analytics": {"calls": {"checkDependencies": {"answer": "Cancel"}}}})");
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(HasSubstr("Firebase initialization was cancelled.")));
+    SendAnalyticsEvent("After cancel");
+    RunFor(1);
+    EXPECT_EQ(TimesSent("analytics", "After_cancel"), 0);
+    EXPECT_EQ(TimesSent("metrics", "After_cancel"), 1);
+}
+
+TEST_F(OutsideServicesTest, RemoteValuesThatCameBeforeTheControllerMarkATesterAgain) {
+    constexpr const char* Tester = R"({"TesterDeviceIds": ["LOCAL-DEVICE"]})";
+    LaunchIntoWorld(fmt::format(R"({{"analytics": {{"metricsRemoteValues": {{"isTester": {}}}}}}})", Tester));
+    EXPECT_EQ(TimesLogged("[ByteBrewTester][Android] ConfigKey=isTester, IsTester=True"), 2);
+    // Values that never come leave the one look at enabling.
+    LaunchIntoWorld(fmt::format(R"({{"analytics": {{"metricsRemoteValues": {{"isTester": {}}},
+                                     "calls": {{"fetchMetricsValues": {{"answer": "Never"}}}}}}}})",
+                                Tester));
+    EXPECT_EQ(TimesLogged("[ByteBrewTester][Android] ConfigKey=isTester, IsTester=False"), 1);
+}
+
 TEST_F(OutsideServicesTest, GameEventsAreSentAndAPurchaseOnlyOnceAndNeverForATester) {
     LaunchIntoWorld();
     GameModels().TutorialModel->SetIsTutorialComplete(false);
@@ -227,6 +251,18 @@ TEST_F(OutsideServicesTest, AnUpdateIsImmediateWhenUrgentAndOtherwiseOffersARest
     SecondsUntilLogged("offering restart", 11);
     TapAndSettle("Service Dialog/Positive");
     EXPECT_EQ(TimesLogged("done: CompleteUpdate returned"), 1);
+}
+
+TEST_F(OutsideServicesTest, TheUpdateFlowNamesTheStepThatFailedAndClearsAwayWhatTheLibraryLeft) {
+    LaunchIntoWorld(R"({"update": {"availability": "UpdateAvailable", "immediateAllowed": true, "priority": 4,
+                                   "calls": {"start": {"answer": "Throw"}}}})");
+    const Ref<GameObject> handler = &GameObject::Create("AppUpdateHandler");
+    const Ref<LibraryComponent> events = &GameObject::Create("PlayCoreEventHandler").AddComponent<LibraryComponent>();
+    SecondsUntilLogged("[InAppUpdate] done: error in start: ServiceError", 11);
+    RunFor(0.1);
+    EXPECT_FALSE(handler);
+    EXPECT_FALSE(events->Enabled());
+    EXPECT_EQ(TimesLogged("error in info"), 0);
 }
 
 TEST_F(OutsideServicesTest, TheReviewFlowWaitsForItsDelayAndOnlyWebAddressesAreOpened) {

@@ -68,7 +68,8 @@ TEST_F(ProgressTest, TalentsAreLearnedByTouchUpToThePlayersLevelAndKept) {
 TEST_F(ProgressTest, MovementTalentsReachTheCharacterAndRemovedTalentsGiveTheirPointsBack) {
     Leveling().SetPlayerLevel(8);
     const float plainSafeFall = GameModels().playerFallDamageModel->MinDamageHeight();
-    Talents().ApplyData(R"({"attributeSpendedPoints": {"2": 3, "12": 1, "13": 1}})");
+    // 14 stands for a talent that the content no longer has.
+    Talents().ApplyData(R"({"attributeSpendedPoints": {"14": 3, "12": 1, "13": 1}})");
     EXPECT_EQ(Talents().GetAvailableFreePoints(), 5);
     EXPECT_TRUE(player.Character().GetAbility<SpeedChange>(7)->IsActive());
     EXPECT_EQ(player.Character().GetAbility<Jump>()->Force(), GameModels().playerJumpModel->IncreasedJumpForce());

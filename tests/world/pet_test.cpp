@@ -1,6 +1,8 @@
 #include "driver/creature_driver.h"
 #include "driver/dungeon_driver.h"
 #include "framework/tutorial_model.h"
+#include "platform/inventory/views/inventory_grid.h"
+#include "platform/inventory/views/item_view_slot.h"
 #include "player/damage/player_damageable.h"
 #include "player/damage/target.h"
 #include "player/movement/player_placement.h"
@@ -8,6 +10,7 @@
 #include "support/items_fixture.h"
 #include "world/pet/pet_mind.h"
 #include "world/pet/pet_models.h"
+#include "world/pet/pet_window.h"
 
 namespace Veldra {
 namespace {
@@ -60,8 +63,18 @@ TEST_F(PetTest, IsFreedFromItsCageAndOpensItsWindow) {
     RunFor(1);
     player.LookAt(Pet().Position() + Axis::Up * 0.3f);
     RunFor(0.2);
+    Give("Berries", 3);
+    Give("Pet Food", 2);
     ui.Tap("Interact Cursor");
     EXPECT_TRUE(ui.IsShown("Pet Tab"));
+    // The bag beside the pet holds only what it eats.
+    std::vector<std::string> shown;
+    const auto* window = dynamic_cast<Views::PetView*>(GameViews().ActiveViews(Views::ViewConfigID::Pet).front().Get());
+    ASSERT_TRUE(window);
+    for (const Ref<ItemViewSlot>& slot : window->inventoryGrid->Slots()) {
+        if (slot->Value()) shown.push_back(slot->Value().Definition()->Name());
+    }
+    EXPECT_THAT(shown, testing::ElementsAre("Pet Food"));
     ui.Tap("Summoned/Control");
     EXPECT_TRUE(Pets().empty());
 }

@@ -5,6 +5,7 @@
 #include "framework/models/models_holder.h"
 #include "framework/scenes/scene_transition_model.h"
 #include "framework/startup/load_main_scene.h"
+#include "platform/input/input.h"
 #include "platform/localization/localization.h"
 #include "platform/render/camera.h"
 #include "platform/render/render_settings.h"
@@ -48,6 +49,7 @@ void GameDriver::StartEngine(const Content& content) {
     bootedContent = &content;
     engine = std::make_unique<Engine>(content, options);
     Engine::Get<RenderSettings>().systemMemoryMb = deviceMemoryMb;
+    Engine::Get<Input>().SetScreenSize(deviceScreen);
     if (const Locale* locale = Localization::FindLocale(deviceLanguage)) {
         Engine::Get<Localization>().SetSelectedLocale(*locale);
     }

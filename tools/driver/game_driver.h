@@ -91,6 +91,8 @@ public:
     /// The device that the game finds itself on, which decides a first run's language and graphics preset.
     std::string deviceLanguage = "en";
     int deviceMemoryMb = 4096;
+    /// In pixels.
+    Vec2 deviceScreen{1920, 1080};
     double frameSeconds = 1.0 / 60;
     UiDriver ui{*this};
     PlayerDriver player{*this};

@@ -17,7 +17,8 @@ public:
     Ref<Label> comingSoonText;
 };
 
-class DungeonEntranceCursorViewController : public ViewControllerBase<DungeonEntranceCursorView, CursorData> {
+class DungeonEntranceCursorViewController
+    : public ViewControllerBase<DungeonEntranceCursorView, DungeonEntranceCursorDataViewController> {
     void Show() override {
         const auto* entrance = Data().interactionObject->GetComponent<DungeonEntrance>();
         const int sceneIndex = entrance ? entrance->DungeonSceneIndex() : DungeonEntrance::NoDungeon;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/input/input.h"
 #include "platform/render/render_settings.h"
 
 namespace Veldra::Models {
@@ -38,6 +39,7 @@ void QualityConfigOption::Describe(Schema<QualityConfigOption>& schema) {
     schema.Base<GraphicsChoices>();
     schema.Field("nameKey", &QualityConfigOption::nameKey).Required();
     schema.Field("isCustomConfig", &QualityConfigOption::isCustomConfig);
+    schema.Field("qualityIndex", &QualityConfigOption::qualityIndex);
 }
 
 void LODBiasConfig::Describe(Schema<LODBiasConfig>& schema) {
@@ -52,6 +54,7 @@ void TexturesQualityConfig::Describe(Schema<TexturesQualityConfig>& schema) {
 
 void FrameRateConfig::Describe(Schema<FrameRateConfig>& schema) {
     schema.Field("frameRate", &FrameRateConfig::frameRate).Required();
+    schema.Field("vSyncCount", &FrameRateConfig::vSyncCount);
 }
 
 void QualityData::Describe(Schema<QualityData>& schema) {
@@ -78,6 +81,9 @@ void QualityModel::Check(ContentCheck& check) const {
 }
 
 void QualityModel::Awake() {
+    const Vec2 screen = Engine::Get<Input>().ScreenSize();
+    nativeWidth = static_cast<int>(screen.x);
+    nativeHeight = static_cast<int>(screen.y);
     ChangeConfig();
     ChangeTargetFrameRate();
     StartRoutine(ChoosePresetOnFirstRun());
@@ -164,7 +170,9 @@ void QualityModel::SetTargetFrameRateIndex(int index) {
 
 void QualityModel::ChangeConfig() {
     RenderSettings& settings = Engine::Get<RenderSettings>();
-    settings.resolutionHeight = SelectedResolution();
+    // A share of the native screen, in its proportions. Without a screen the renderer follows the window.
+    const double scale = nativeHeight > 0 ? static_cast<double>(SelectedResolution()) / nativeHeight : 0;
+    settings.resolution = {static_cast<int>(scale * nativeWidth), static_cast<int>(scale * nativeHeight)};
     settings.lodBias = SelectedLODBiasConfig().lodBias;
     settings.textureMipLimit = SelectedTextureQualityConfig().masterTextureLimit;
     settings.shadows = data.shadowsOn;

@@ -25,6 +25,8 @@ struct QualityConfigOption : GraphicsChoices {
     StringKey<Tables::UI> nameKey;
     /// Stands for the player's own combination, and sets nothing.
     bool isCustomConfig = false;
+    /// The preset's rank among the device's quality levels: written with the preset, and applied by nothing here.
+    int qualityIndex = 0;
 };
 
 struct LODBiasConfig {
@@ -45,6 +47,9 @@ struct FrameRateConfig {
     static void Describe(Schema<FrameRateConfig>& schema);
 
     int frameRate = 0;
+    /// Vertical blanks per frame: written with the entry, and applied by nothing here, since the target frame rate
+    /// paces the frames.
+    int vSyncCount = 0;
 };
 
 struct QualityData : GraphicsChoices {
@@ -97,6 +102,10 @@ public:
 
     Event<> OnConfigChanged;
 
+    /// The screen's size in pixels when the model was made, which the chosen resolution is a share of.
+    int NativeWidth() const { return nativeWidth; }
+    int NativeHeight() const { return nativeHeight; }
+
 protected:
     void Awake() override;
     void Check(ContentCheck& check) const override;
@@ -111,6 +120,8 @@ private:
     std::vector<LODBiasConfig> lodBiasConfigs;
     std::vector<TexturesQualityConfig> texturesQualityConfigs;
     std::vector<FrameRateConfig> targetFrameRateConfigs;
+    int nativeWidth = 0;
+    int nativeHeight = 0;
 };
 
 }  // namespace Veldra::Models

@@ -16,10 +16,22 @@
 namespace Veldra::Views {
 namespace {
 
-struct BuildingViewData : IDataViewController {
-    explicit BuildingViewData(BuildingDamageble& piece) : buildingDamageble(&piece) {}
+/// The piece whose damage the repair panel shows.
+struct BuildingHealthDataViewController : IDataViewController {
+    explicit BuildingHealthDataViewController(BuildingDamageble& piece) : buildingDamageble(&piece) {}
 
     Ref<BuildingDamageble> buildingDamageble;
+};
+
+/// The piece that the removal button takes down.
+struct RemoveBuildingViewControllerData : IDataViewController {
+    explicit RemoveBuildingViewControllerData(Veldra::BuildingDamageble& piece) : piece(&piece) {}
+
+    /// None once the piece is gone.
+    Veldra::BuildingDamageble* BuildingDamageble() const { return piece; }
+
+private:
+    Ref<Veldra::BuildingDamageble> piece;
 };
 
 class BuildingHealthView : public ViewBase {
@@ -52,7 +64,7 @@ private:
     Color notEnoughResourcesColor = Colors::Red;
 };
 
-class BuildingHealthViewController : public ViewControllerBase<BuildingHealthView, BuildingViewData> {
+class BuildingHealthViewController : public ViewControllerBase<BuildingHealthView, BuildingHealthDataViewController> {
     void Show() override {
         Listen(Health().OnChanged, this, &BuildingHealthViewController::Refresh);
         Listen(View().OnRepair, this, &BuildingHealthViewController::Repair);
@@ -83,12 +95,12 @@ class BuildingHealthViewController : public ViewControllerBase<BuildingHealthVie
 
 class RemoveBuildingView : public ClickViewBase {};
 
-class RemoveBuildingViewController : public ViewControllerBase<RemoveBuildingView, BuildingViewData> {
+class RemoveBuildingViewController : public ViewControllerBase<RemoveBuildingView, RemoveBuildingViewControllerData> {
     void Show() override { Listen(View().OnClick, this, &RemoveBuildingViewController::Ask); }
     void Hide() override { questionPopupView.Hide(); }
 
     void Ask() {
-        if (!Data().buildingDamageble) return;
+        if (!Data().BuildingDamageble()) return;
         questionPopupView.Show(
             ViewConfigID::QuestionPopup,
             QuestionPopupViewControllerData(Localize(Tables::UI, "Key_remove_building_question"),
@@ -97,7 +109,7 @@ class RemoveBuildingViewController : public ViewControllerBase<RemoveBuildingVie
     }
 
     void Remove() {
-        BuildingDamageble* piece = Data().buildingDamageble;
+        BuildingDamageble* piece = Data().BuildingDamageble();
         if (!piece || piece->Owner().IsDestroyed()) return;
         ItemCollection& bag = PlayerInventory().MainItemCollection();
         for (const Inventory* inventory : piece->Owner().GetComponentsInChildren<Inventory>()) {
@@ -153,7 +165,7 @@ class ActivateBuildingHealthViewController : public Controllers::ControllerBase 
 
         removeBuildingView.Hide();
         if (piece && GameModels().buildingModel->BuildingModeViewActive() && !BuilderBehaviour::IsPlacing()) {
-            removeBuildingView.Show(ViewConfigID::RemoveBuilding, BuildingViewData(*piece));
+            removeBuildingView.Show(ViewConfigID::RemoveBuilding, RemoveBuildingViewControllerData(*piece));
         }
     }
 
@@ -162,7 +174,7 @@ class ActivateBuildingHealthViewController : public Controllers::ControllerBase 
         if (!buildingDamageble) return;
         const BuildingHealth& health = buildingDamageble->GetBuildingHealth();
         if (health.IsFull() || health.IsEmpty()) return;
-        buildingHealthView.Show(ViewConfigID::BuildingHealth, BuildingViewData(*buildingDamageble));
+        buildingHealthView.Show(ViewConfigID::BuildingHealth, BuildingHealthDataViewController(*buildingDamageble));
     }
 
     ShownView buildingHealthView, removeBuildingView;

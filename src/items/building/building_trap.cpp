@@ -92,7 +92,7 @@ private:
 };
 
 /// Picks up a trap that has not been sprung.
-class TrapCursorViewController : public Views::CursorViewController<> {
+class TrapCursorViewController : public Views::CursorViewController<Views::TrapCursorViewControllerData> {
     void Interact(GameObject& object) override {
         auto* trap = object.GetComponentInParent<BuildingTrap>();
         if (!trap || trap->Used()) return;

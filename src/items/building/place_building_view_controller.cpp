@@ -168,6 +168,14 @@ class BuildingButtonViewController : public ViewControllerBase<BuildingButtonVie
 
 class ActivateBuildingButtonViewController : public Controllers::ViewActivator<ViewConfigID::BuildingButton> {};
 
+/// Holds the build window's place among the controllers. The button, the "Place" action and the storyline open the
+/// window themselves, so this one opens none, and on its way out closes only one that it opened.
+class ActivatePlaceBuildingViewController : public Controllers::ControllerBase {
+    void OnDisable() override { placeBuildingView.Hide(); }
+
+    ShownView placeBuildingView;
+};
+
 /// Leaves the hub for the build window, with the item ready to be placed.
 class PlaceItemAction : public LocalizedItemAction {
 public:
@@ -192,6 +200,7 @@ VELDRA_TYPE(PlaceBuildingViewController);
 VELDRA_TYPE(BuildingButtonView);
 VELDRA_TYPE(BuildingButtonViewController);
 VELDRA_TYPE(ActivateBuildingButtonViewController);
+VELDRA_TYPE(ActivatePlaceBuildingViewController);
 VELDRA_TYPE(PlaceItemAction);
 
 }  // namespace Veldra::Views

@@ -8,7 +8,7 @@
 
 namespace Veldra::Views {
 
-class LootCursorViewController : public CursorViewController<> {
+class LootCursorViewController : public CursorViewController<LootCursorDataViewController> {
     /// The taps that killed a creature must not go on to open its remains.
     static constexpr float BlockInteractionTimeDelay = 0.5f;
 

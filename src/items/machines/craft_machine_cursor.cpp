@@ -4,9 +4,9 @@
 
 namespace Veldra::Views {
 
-class CraftMachineCursorViewController : public CursorViewController<> {
-    void Interact(GameObject& object) override {
-        if (auto* machine = object.GetComponent<CraftMachine>())
+class CraftMachineCursorViewController : public CursorViewController<CraftMachineCursorDataViewController> {
+    void Interact(GameObject&) override {
+        if (CraftMachine* machine = Data().craftMachine)
             GameModels().craftMachineViewModel->ShowCraftMachineView(*machine);
     }
 };

@@ -10,15 +10,20 @@ public:
     static void Describe(Schema<DescriptionToTooltipe>& schema);
 
 private:
-    void Awake() override;
+    void Awake() override { Initialize(); }
     void OnDisable() override { Hide(); }
+
+    /// Finds what was left unset and watches the slots.
+    void Initialize();
+    void BindItemViewSlotContainer();
+    void UnbindItemViewSlotContainer();
 
     void ShowLater(ItemViewSlot& slot);
     Routine Show(Ref<ItemViewSlot> slot);
     void Hide();
     void PlaceAt(const RectTransform& slot);
 
-    /// Not this component's own object, which has to stay active to hear of the next press.
+    /// Its own rectangle when unset. Better another object's: this one has to stay active to hear of the next press.
     Ref<RectTransform> m_PanelToPlace;
     Ref<ItemViewSlotsContainer> m_ItemViewSlotContainer;
     bool m_SetAnchorPosition = true;
@@ -28,10 +33,12 @@ private:
     Vec2 m_PixelFixedOffset;
     Ref<RectTransform> m_PanelBounds;
     float showDelay = 0.5f;
+    /// Gives the scale of canvas units to pixels; the nearest canvas above when unset.
+    Ref<Canvas> m_Canvas;
 };
 
 void DescriptionToTooltipe::Describe(Schema<DescriptionToTooltipe>& schema) {
-    schema.Field("m_PanelToPlace", &DescriptionToTooltipe::m_PanelToPlace).Required();
+    schema.Field("m_PanelToPlace", &DescriptionToTooltipe::m_PanelToPlace);
     schema.Field("m_ItemViewSlotContainer", &DescriptionToTooltipe::m_ItemViewSlotContainer);
     schema.Field("m_SetAnchorPosition", &DescriptionToTooltipe::m_SetAnchorPosition);
     schema.Field("m_AnchorPosition", &DescriptionToTooltipe::m_AnchorPosition);
@@ -39,14 +46,29 @@ void DescriptionToTooltipe::Describe(Schema<DescriptionToTooltipe>& schema) {
     schema.Field("m_PixelFixedOffset", &DescriptionToTooltipe::m_PixelFixedOffset);
     schema.Field("m_PanelBounds", &DescriptionToTooltipe::m_PanelBounds);
     schema.Field("showDelay", &DescriptionToTooltipe::showDelay);
+    schema.Field("m_Canvas", &DescriptionToTooltipe::m_Canvas);
 }
 
-void DescriptionToTooltipe::Awake() {
+void DescriptionToTooltipe::Initialize() {
+    if (!m_PanelToPlace) m_PanelToPlace = Owner().GetComponent<RectTransform>();
+    if (!m_Canvas) m_Canvas = Owner().GetComponentInParent<Canvas>();
     if (!m_ItemViewSlotContainer) {
-        return Log::Error("An Item View Slot Container is missing on the panel placer. {}", Owner().Path());
+        Log::Error("An Item View Slot Container is missing on the panel placer. {}", Owner().Path());
     }
-    m_ItemViewSlotContainer->OnSlotPressed.Add(this, &DescriptionToTooltipe::ShowLater);
-    m_ItemViewSlotContainer->OnSlotReleased.Add(this, &DescriptionToTooltipe::Hide);
+    BindItemViewSlotContainer();
+}
+
+void DescriptionToTooltipe::BindItemViewSlotContainer() {
+    UnbindItemViewSlotContainer();
+    if (m_ItemViewSlotContainer) {
+        m_ItemViewSlotContainer->OnSlotPressed.Add(this, &DescriptionToTooltipe::ShowLater);
+        m_ItemViewSlotContainer->OnSlotReleased.Add(this, &DescriptionToTooltipe::Hide);
+    }
+}
+
+// The slots' listeners are equal by value, so binding twice adds nothing, and there is nothing to take back.
+void DescriptionToTooltipe::UnbindItemViewSlotContainer() {
+    Log::Warning("UnbindItemViewSlotContainer is not working for DescriptionToTooltipe component");
 }
 
 void DescriptionToTooltipe::ShowLater(ItemViewSlot& slot) {
@@ -74,9 +96,10 @@ void DescriptionToTooltipe::Hide() {
 
 void DescriptionToTooltipe::PlaceAt(const RectTransform& slot) {
     const Vec2 origin = slot.ScreenCenter();
-    const Vec2 size = m_PanelToPlace->Size() * Canvas::ScaleFactor();
+    const float scale = m_Canvas ? m_Canvas->PixelsPerUnit() : Canvas::ScaleFactor();
+    const Vec2 size = m_PanelToPlace->Size() * scale;
     Vec2 pivot = m_SetAnchorPosition ? m_AnchorPosition : m_PanelToPlace->Pivot();
-    Vec2 offset = (slot.Size() * m_AnchorRelativeOffset + m_PixelFixedOffset) * Canvas::ScaleFactor();
+    Vec2 offset = (slot.Size() * m_AnchorRelativeOffset + m_PixelFixedOffset) * scale;
 
     for (int axis = 0; m_PanelBounds && axis < 2; ++axis) {
         const Rect bounds = m_PanelBounds->ScreenRect();

@@ -4,6 +4,8 @@
 
 #include <fmt/format.h>
 
+#include "platform/content/codecs.h"
+
 namespace Veldra::Ads::InterstitialPolicy {
 namespace {
 
@@ -13,6 +15,15 @@ std::optional<std::string> TooSoon(std::string_view rule, float since, float now
 }
 
 }  // namespace
+
+void Settings::Describe(Schema<Settings>& schema) {
+    schema.Field("enabled", &Settings::enabled);
+    schema.Field("firstSessionDelay", &Settings::firstSessionDelay);
+    schema.Field("sessionStartDelay", &Settings::sessionStartDelay);
+    schema.Field("cooldown", &Settings::cooldown);
+    schema.Field("afterRewarded", &Settings::afterRewarded);
+    schema.Field("maxPerSession", &Settings::maxPerSession);
+}
 
 std::optional<std::string> Blocker(const Settings& settings, const Situation& situation) {
     if (!settings.enabled) return "disabled by remote config";

@@ -3,6 +3,11 @@
 #include <optional>
 #include <string>
 
+namespace Veldra {
+template <class T>
+class Schema;
+}
+
 /// The timing rules of interstitial ads. All times are seconds of real time since the application started.
 namespace Veldra::Ads::InterstitialPolicy {
 
@@ -15,6 +20,8 @@ constexpr const char* MaxPerSessionKey = "inter_max_per_session";
 
 /// Starts at the built-in defaults.
 struct Settings {
+    static void Describe(Schema<Settings>& schema);
+
     bool enabled = true;
     float firstSessionDelay = 300;
     float sessionStartDelay = 180;

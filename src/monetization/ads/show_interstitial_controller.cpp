@@ -7,6 +7,7 @@
 #include "framework/tutorial_model.h"
 #include "framework/views/views_system.h"
 #include "monetization/ads/interstitial_policy.h"
+#include "monetization/ads/show_interstitial_model.h"
 #include "monetization/analytics/remote_config.h"
 #include "monetization/prompts/rate_game_model.h"
 #include "platform/input/input.h"
@@ -63,10 +64,12 @@ float Remote(const std::string& key, float fallback) {
     return ParseRemoteNumber(metrics.RemoteValue(key)).value_or(fallback);
 }
 
+/// The model's timing, with each remote value in place of its own. Without the model, the built-in timing.
 Policy::Settings CurrentSettings() {
-    Policy::Settings settings;
+    const Ref<Models::ShowInterstitialModel> model = GameModels().showInterstitialModel;
+    Policy::Settings settings = model ? model->Settings() : Policy::Settings();
     try {
-        settings.enabled = Remote(Policy::EnabledKey, 1) > 0;
+        settings.enabled = Remote(Policy::EnabledKey, settings.enabled ? 1 : 0) > 0;
         settings.firstSessionDelay = Remote(Policy::FirstSessionDelayKey, settings.firstSessionDelay);
         settings.sessionStartDelay = Remote(Policy::SessionStartDelayKey, settings.sessionStartDelay);
         settings.cooldown = std::max(MinCooldown, Remote(Policy::CooldownKey, settings.cooldown));
@@ -173,3 +176,13 @@ private:
 VELDRA_TYPE(ShowInterstitialController);
 
 }  // namespace Veldra::Controllers
+
+namespace Veldra::Models {
+
+VELDRA_MODEL(ShowInterstitialModel, showInterstitialModel);
+
+void ShowInterstitialModel::Describe(Schema<ShowInterstitialModel>& schema) {
+    schema.Field("settings", &ShowInterstitialModel::settings);
+}
+
+}  // namespace Veldra::Models

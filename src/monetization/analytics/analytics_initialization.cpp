@@ -16,8 +16,11 @@ private:
     static constexpr int FirebaseTimeoutSeconds = 15;
     static constexpr int ServicesTimeoutSeconds = 15;
 
+    /// The dependency check answered that the analytics can run, in this component's life.
+    bool firebaseInitialized = false;
+
     Routine Initialize() {
-        co_await CheckAnalyticsDependencies();
+        if (!firebaseInitialized) co_await CheckAnalyticsDependencies();
         co_await InitializeOnlineServices();
         try {
             Services().metrics->Initialize();
@@ -27,18 +30,31 @@ private:
         SetIsInitialized(true);
     }
 
-    static Routine CheckAnalyticsDependencies() {
+    Routine CheckAnalyticsDependencies() {
+        std::optional<Task<DependencyStatus>> started;
         try {
-            const Task<DependencyStatus> check = Services().analytics->CheckDependencies();
-            // The observer outlives the start scene, so that an answer after the time limit still counts.
-            RunRoutine(&OrvaneFirebaseAnalytics::Instance(), ObserveFirebase(check));
-            if (!co_await Within(FirebaseTimeoutSeconds, check)) {
-                Log::Error("Firebase initialization: no answer in {} s, loading continues.", FirebaseTimeoutSeconds);
-            } else if (check.Result() != DependencyStatus::Available) {
-                Log::Error("Firebase dependencies are not available: {}", check.Result());
-            }
+            started = Services().analytics->CheckDependencies();
         } catch (const std::exception& exception) {
             Log::Error("Firebase initialization failed: {}", exception.what());
+            co_return;
+        }
+        const Task<DependencyStatus> check = *started;
+        // The observer outlives the start scene, so that an answer after the time limit still counts.
+        RunRoutine(&OrvaneFirebaseAnalytics::Instance(), ObserveFirebase(check));
+        if (!co_await Within(FirebaseTimeoutSeconds, check)) {
+            Log::Error("Firebase initialization: no answer in {} s, loading continues.", FirebaseTimeoutSeconds);
+        } else if (check.IsCanceled()) {
+            Log::Error("Firebase initialization was cancelled.");
+        } else if (check.HasFailed()) {
+            try {
+                check.Result();
+            } catch (const std::exception& exception) {
+                Log::Error("Firebase initialization failed: {}", exception.what());
+            }
+        } else if (check.Result() != DependencyStatus::Available) {
+            Log::Error("Firebase dependencies are not available: {}", check.Result());
+        } else {
+            firebaseInitialized = true;
         }
     }
 

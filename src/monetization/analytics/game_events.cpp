@@ -88,17 +88,15 @@ protected:
         ListenToStoryline();
         ListenToPlay();
         Listen(GameModels().purchasesModel->OnPurchaseMade, this, &ByteBrewAnalyticsController::OnPurchaseMade);
-        OrvaneRemoteConfig::Instance().AddUpdated({this, &ByteBrewAnalyticsController::UpdateTesterFlag});
-        UpdateTesterFlag();
-
-        MetricsService& metrics = *Services().metrics;
-        if (metrics.IsInitialized() && !std::exchange(remoteConfigSubscriptionAdded, true)) {
-            metrics.WhenRemoteValuesUpdated(Listener<>(this, &ByteBrewAnalyticsController::UpdateTesterFlag));
-        }
+        OrvaneRemoteConfig::Instance().AddUpdated(
+            {this, &ByteBrewAnalyticsController::UpdateTesterFlagFromRemoteConfig});
+        UpdateTesterFlagFromRemoteConfig();
+        SyncTesterFlagFromRemoteConfig();
     }
 
     void OnDisable() override {
-        OrvaneRemoteConfig::Instance().RemoveUpdated({this, &ByteBrewAnalyticsController::UpdateTesterFlag});
+        OrvaneRemoteConfig::Instance().RemoveUpdated(
+            {this, &ByteBrewAnalyticsController::UpdateTesterFlagFromRemoteConfig});
     }
 
 private:
@@ -148,7 +146,18 @@ private:
         SendEvent(PurchaseMaked, Parameter::Name, purchase.Name());
     }
 
-    void UpdateTesterFlag() {
+    /// Follows the second service's remote values from now on, and takes them at once if they are already there.
+    void SyncTesterFlagFromRemoteConfig() {
+        MetricsService& metrics = *Services().metrics;
+        if (!metrics.IsInitialized()) return;
+        if (!std::exchange(remoteConfigSubscriptionAdded, true)) {
+            metrics.WhenRemoteValuesUpdated(
+                Listener<>(this, &ByteBrewAnalyticsController::UpdateTesterFlagFromRemoteConfig));
+        }
+        if (metrics.HasRemoteValues()) UpdateTesterFlagFromRemoteConfig();
+    }
+
+    void UpdateTesterFlagFromRemoteConfig() {
         isTesterForIapAnalytics = IsTesterForFirebase();
         OrvaneFirebaseAnalytics::Instance().SetTester(isTesterForIapAnalytics);
         MetricsService& metrics = *Services().metrics;

@@ -8,8 +8,6 @@
 namespace Veldra::Ads {
 namespace {
 
-constexpr double TickSeconds = 0.25;
-
 /// Asks the consent service a question to which its failure is a no.
 template <class Query>
 bool Ask(Query query) {
@@ -74,15 +72,34 @@ private:
     AdsConsent& owner;
 };
 
-AdsConsent::AdsConsent() : client(std::make_unique<UmpClient>(*this)) {
-    Engine::Current().OnFocusChanged.Add(this, &AdsConsent::FocusChanged);
-    Engine::Current().OnPauseChanged.Add(this, &AdsConsent::PauseChanged);
-}
+AdsConsent::AdsConsent() : client(std::make_unique<UmpClient>(*this)) {}
 
 AdsConsent::~AdsConsent() = default;
 
+void AdsConsent::ResetStatics() {
+    AdsConsent& consent = Instance();
+    consent.watch.Stop();
+    consent.sequence.reset();
+    consent.main.reset();
+    consent.resolved = consent.isBusy = consent.userDemandWaiting = false;
+    consent.lastError.reset();
+    consent.Changed.Clear();
+    consent.PlayerWaiting.Unbind();
+    consent.recovery = {};
+}
+
+bool AdsConsent::IsCurrent(const Flow::ConsentSequence* sequence) {
+    return sequence && Instance().sequence.get() == sequence;
+}
+
+void AdsConsent::Tick(const Flow::ConsentSequence* sequence) {
+    if (IsCurrent(sequence)) Instance().sequence->Tick(Time::Unscaled());
+}
+
 void AdsConsent::Begin() {
     if (sequence) return;
+    main = Engine::Current().MainThread();
+    AdsMainThread::Capture(main);
     const auto completed = [this](const ConsentError& error) { Complete(error); };
     sequence = std::make_unique<Flow::ConsentSequence>(*client, completed, &Time::Unscaled);
     Request(true);
@@ -94,18 +111,11 @@ void AdsConsent::Request(bool allowForm, std::function<bool()> formStillWanted) 
     Changed.Raise();
     Log::Info("[ADS-UMP] ConsentInformation.Update{}", allowForm ? "" : " (background retry, no form)");
     sequence->Run(Time::Unscaled(), allowForm, std::move(formStillWanted));
-    if (!watch.IsRunning()) watch = RunRoutine(this, Watch());
+    if (!watch.IsRunning()) watch = AdsMainThread::Watch(*sequence);
 }
 
 void AdsConsent::RequestForPlayer() {
     Request(true, [this] { return PlayerStillWaiting(); });
-}
-
-Routine AdsConsent::Watch() {
-    while (sequence->IsRunning()) {
-        co_await RealSeconds(TickSeconds);
-        sequence->Tick(Time::Unscaled());
-    }
 }
 
 void AdsConsent::RequestOnUserDemand() {
@@ -188,12 +198,8 @@ void AdsConsent::ScheduleRetry(std::string_view reason) {
     const std::optional<int> delay = recovery.Fail();
     if (!delay) return;
     Log::Info("[ADS-UMP] background retry in {} s ({})", *delay, reason);
-    RunRoutine(this, RetryAfter(*delay));
-}
-
-Routine AdsConsent::RetryAfter(int seconds) {
-    co_await RealSeconds(seconds);
-    RunStep(recovery.RetryDue(Time::Unscaled(), isBusy, CanRequestAds()), "retry");
+    AdsMainThread::After(*delay,
+                         [this] { RunStep(recovery.RetryDue(Time::Unscaled(), isBusy, CanRequestAds()), "retry"); });
 }
 
 void AdsConsent::RunStep(Flow::ConsentRecovery::Step step, std::string_view reason) {

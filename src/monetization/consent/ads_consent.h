@@ -14,6 +14,12 @@ namespace Veldra::Ads {
 class AdsConsent : public System {
 public:
     static AdsConsent& Instance() { return Engine::Get<AdsConsent>(); }
+    /// Forgets every run and answer, before a launch's first scene.
+    static void ResetStatics();
+    /// Whether `sequence` is the run in charge; it may be one that has been replaced.
+    static bool IsCurrent(const Flow::ConsentSequence* sequence);
+    /// Lets the current run see the time, so that one whose time is up ends.
+    static void Tick(const Flow::ConsentSequence* sequence);
 
     AdsConsent();
     ~AdsConsent() override;
@@ -44,25 +50,27 @@ public:
     /// what was bound has gone, since no tap can wait then.
     Delegate<bool()> PlayerWaiting;
 
+    /// The application gained or lost the focus: a form may have been left behind, and a failed run may be due again.
+    void FocusChanged(bool focused);
+    /// The application went to the background or came back.
+    void PauseChanged(bool paused);
+
 private:
     class UmpClient;
 
     void Request(bool allowForm, std::function<bool()> formStillWanted = {});
     void RequestForPlayer();
     bool PlayerStillWaiting() const { return PlayerWaiting == Delegate<bool()>() || PlayerWaiting(); }
-    Routine Watch();
     void Complete(const ConsentError& error);
 
     void ScheduleRetry(std::string_view reason);
-    Routine RetryAfter(int seconds);
     void RunStep(Flow::ConsentRecovery::Step step, std::string_view reason);
-
-    void FocusChanged(bool focused);
-    void PauseChanged(bool paused);
     void Returned();
 
     std::unique_ptr<UmpClient> client;
     std::unique_ptr<Flow::ConsentSequence> sequence;
+    /// The main thread's queue, as the first run found it.
+    std::shared_ptr<MainThreadQueue> main;
     Flow::ConsentRecovery recovery;
     RoutineHandle watch;
     ConsentError lastError;

@@ -74,16 +74,24 @@ public:
     const Sprite* coinIcon = nullptr;
 };
 
-struct DailyRewardsViewData : IDataViewController {
-    explicit DailyRewardsViewData(bool canBeClosed) : canBeClosed(canBeClosed) {}
+/// Whether the player may close the popup before taking the day's reward.
+struct DailyRewardsPopupViewData : IDataViewController {
+    explicit DailyRewardsPopupViewData(bool canBeClosed) : canBeClosed(canBeClosed) {}
 
+    bool CanBeClosed() const { return canBeClosed; }
+
+private:
     bool canBeClosed;
 };
 
-class DailyRewardsPopupViewController : public ViewControllerBase<DailyRewardsPopupView, DailyRewardsViewData> {
+class DailyRewardsPopupViewController : public ViewControllerBase<DailyRewardsPopupView, DailyRewardsPopupViewData> {
+public:
+    // A base cannot name a class nested in the class it is the base of, so the record is declared just above.
+    using ViewData = DailyRewardsPopupViewData;
+
 protected:
     void Show() override {
-        canBeClosed = !HasData() || Data().canBeClosed;
+        canBeClosed = !HasData() || Data().CanBeClosed();
         Refresh();
         View().PlayShowAnimation();
         View().claimButton->AddListener(this, &DailyRewardsPopupViewController::Claim);
@@ -163,7 +171,7 @@ VELDRA_TYPE(DailyRewardsPopupViewController);
 
 void ShowDailyRewards(bool canBeClosed) {
     if (GameViews().IsShow(ViewConfigID::DailyRewards)) return;
-    GameViews().Show(ViewConfigID::DailyRewards, DailyRewardsViewData(canBeClosed));
+    GameViews().Show(ViewConfigID::DailyRewards, DailyRewardsPopupViewController::ViewData(canBeClosed));
 }
 
 }  // namespace Veldra::Views

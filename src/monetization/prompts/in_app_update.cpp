@@ -29,7 +29,23 @@ Alert RestartQuestion() {
     return {"Update downloaded", "Restart the game to install the new version?", "Restart", "Later"};
 }
 
-void Finish(std::string_view reason) { Log::Info("[InAppUpdate] done: {}", reason); }
+/// Ends the flow, and clears away what the update library leaves in the scenes.
+void Finish(std::string_view reason) {
+    Log::Info("[InAppUpdate] done: {}", reason);
+    try {
+        Scenes& scenes = Engine::Get<Scenes>();
+        if (GameObject* handler = scenes.FindObject("AppUpdateHandler")) Destroy(handler);
+        if (const GameObject* events = scenes.FindObject("PlayCoreEventHandler")) {
+            for (Component* component : events->Components()) component->SetEnabled(false);
+        }
+    } catch (const std::exception& exception) {
+        Log::Warning("[InAppUpdate] cleanup: {}", ExceptionTypeName(exception));
+    }
+}
+
+void Fail(std::string_view where, const std::exception& exception) {
+    Finish(fmt::format("error in {}: {}: {}", where, ExceptionTypeName(exception), exception.what()));
+}
 
 /// Runs one step of the flow; a failure ends the flow.
 template <class Step>
@@ -37,8 +53,20 @@ void Attempt(std::string_view where, Step step) {
     try {
         step();
     } catch (const std::exception& exception) {
-        Finish(fmt::format("error in {}: {}: {}", where, ExceptionTypeName(exception), exception.what()));
+        Fail(where, exception);
     }
+}
+
+/// A callback for another thread, which runs `action` on the main thread. What it throws is logged there.
+template <class Action>
+auto Main(Action action) {
+    return Ads::AdsMainThread::Relay([action = std::move(action)](auto... answer) {
+        try {
+            action(answer...);
+        } catch (const std::exception& exception) {
+            Log::Warning("[InAppUpdate] {}: {}", ExceptionTypeName(exception), exception.what());
+        }
+    });
 }
 
 /// Once per run, soon after the main scene has loaded: asks for a newer version of the game and has it installed.
@@ -96,7 +124,8 @@ private:
     static void Start(AppUpdateType type, const std::string& kind) {
         Log::Info("[InAppUpdate] StartUpdate {}", kind);
         const auto ended = [kind](const AppUpdateResult& result) { Attempt("update", [&] { OnEnded(kind, result); }); };
-        Services().update->StartUpdate(type, FirstAnswer(ended));
+        // A refusal to start is the start's failure, not the decision's.
+        Attempt("start", [&] { Services().update->StartUpdate(type, FirstAnswer(ended)); });
     }
 
     static void OnEnded(const std::string& kind, const AppUpdateResult& result) {
@@ -112,8 +141,7 @@ private:
     }
 
     static void OfferRestart() {
-        Attempt("dialog",
-                [] { Services().device->ShowAlert(RestartQuestion(), Ads::AdsMainThread::Relay(&Answered)); });
+        Attempt("dialog", [] { Services().device->ShowAlert(RestartQuestion(), Main(&Answered)); });
     }
 
     static void Answered(bool restart) {

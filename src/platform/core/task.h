@@ -6,6 +6,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <stdexcept>
 #include <variant>
 #include <vector>
 
@@ -31,6 +32,12 @@ private:
 template <class T>
 class Promise;
 
+/// What waiting for a task that was called off throws.
+class TaskCanceled : public std::runtime_error {
+public:
+    TaskCanceled() : std::runtime_error("the task was cancelled") {}
+};
+
 /// A result that comes later, perhaps from another thread. A routine waits for it on the main thread:
 /// `T value = co_await task;` (which rethrows a failure), or `if (co_await Within(6, task))` with a time limit.
 /// A `Task<>` carries no value.
@@ -38,9 +45,12 @@ template <class T = std::monostate>
 class Task {
 public:
     bool IsDone() const { return state->done; }
-    bool HasFailed() const { return IsDone() && state->failure; }
+    /// Failed for a reason of its own; a cancelled task has not failed.
+    bool HasFailed() const { return IsDone() && state->failure && !state->canceled; }
+    /// Called off by its answering end: it is done, with neither a value nor a failure of its own.
+    bool IsCanceled() const { return IsDone() && state->canceled; }
 
-    /// The value of a task that is done; rethrows its failure.
+    /// The value of a task that is done; rethrows its failure, and throws `TaskCanceled` for one called off.
     T& Result() const {
         if (!IsDone()) throw std::logic_error("the task is not done yet");
         if (state->failure) std::rethrow_exception(state->failure);
@@ -60,6 +70,7 @@ private:
         std::atomic<bool> done = false;
         std::optional<T> value;
         std::exception_ptr failure;
+        bool canceled = false;
     };
 
     Task() = default;
@@ -82,6 +93,13 @@ public:
     void Fail(std::exception_ptr failure) const {
         if (task.state->answered.exchange(true)) return;
         task.state->failure = std::move(failure);
+        Publish();
+    }
+
+    void Cancel() const {
+        if (task.state->answered.exchange(true)) return;
+        task.state->canceled = true;
+        task.state->failure = std::make_exception_ptr(TaskCanceled());
         Publish();
     }
 

@@ -19,9 +19,12 @@ using Duration = std::chrono::duration<double>;
 constexpr int UnseenFrameRate = 10;
 
 Int2 WorldResolution(Int2 windowSize) {
-    const int height = Engine::Get<RenderSettings>().resolutionHeight;
-    if (height <= 0 || height >= windowSize.y) return windowSize;
-    return {std::max(windowSize.x * height / windowSize.y, 1), height};
+    const Int2 wanted = Engine::Get<RenderSettings>().resolution;
+    if (wanted.y <= 0 || wanted.y >= windowSize.y) return windowSize;
+    // Within a pixel of the window's proportions is the same shape.
+    const bool sameShape = std::abs(wanted.x * windowSize.y - windowSize.x * wanted.y) <= windowSize.y;
+    const int width = sameShape ? wanted.x : windowSize.x * wanted.y / windowSize.y;
+    return {std::clamp(width, 1, windowSize.x), wanted.y};
 }
 
 }  // namespace

@@ -7,9 +7,10 @@ namespace Veldra {
 
 /// How the world is drawn. Change a field at any time; the next picture follows it.
 struct RenderSettings : System {
-    /// The world is drawn this many pixels high, in the window's proportions and never larger than it. 0 is the
-    /// window's own height. The interface always has the window's resolution.
-    int resolutionHeight = 0;
+    /// The world is drawn this many pixels wide and high, never larger than the window. A height of 0 is the window's
+    /// own size, and a window that no longer has these proportions keeps its own, at this height. The interface
+    /// always has the window's resolution.
+    Int2 resolution{0, 0};
     /// Above 1, detail and small things last farther.
     float lodBias = 1;
     /// How many of their finest levels the world's textures lose: the ground's grain and the shadow map.

@@ -14,6 +14,8 @@ public:
     static void Describe(Schema<Canvas>& schema);
     /// Screen pixels for one unit.
     static float ScaleFactor();
+    /// The same for every canvas, since only the topmost one scales.
+    float PixelsPerUnit() const { return ScaleFactor(); }
     /// The rectangle of the topmost canvas around an object, or none.
     static RectTransform* RootRect(GameObject& object);
 

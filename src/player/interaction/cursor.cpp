@@ -1,5 +1,6 @@
 #include "player/interaction/cursor.h"
 
+#include "items/machines/craft_machine.h"
 #include "platform/character/player_input.h"
 #include "platform/character/virtual_controls.h"
 #include "platform/inventory/interactable.h"
@@ -9,7 +10,10 @@ namespace Veldra::Views {
 /// The plain crosshair.
 class DefaultCursorView : public ViewBase {};
 
-class PickupCursorViewController : public CursorViewController<> {
+CraftMachineCursorDataViewController::CraftMachineCursorDataViewController(InteractionObject& object)
+    : CursorData(object), craftMachine(object.GetComponent<CraftMachine>()) {}
+
+class PickupCursorViewController : public CursorViewController<PickupCursorDataViewController> {
     void Interact(GameObject& object) override {
         auto* interactable = object.GetComponentInParent<Interactable>();
         if (interactable) interactable->Interact(*Ref(GameModels().playerGO->GetComponent<InventoryInteractor>()));

@@ -5,13 +5,53 @@
 #include "player/interaction/interaction_cursors_model.h"
 #include "player/interaction/interaction_object.h"
 
+namespace Veldra {
+class CraftMachine;
+}
+
 namespace Veldra::Views {
 
-/// The record that every cursor is shown with.
+/// What every cursor that uses an object is shown with: the object under the crosshair.
 struct CursorData : IDataViewController {
     explicit CursorData(InteractionObject& object) : interactionObject(&object) {}
 
     Ref<InteractionObject> interactionObject;
+};
+
+// A record of its own for each kind of cursor, so that a cursor shown with another kind's record fails at once.
+struct PickupCursorDataViewController : CursorData {
+    using CursorData::CursorData;
+};
+struct LootCursorDataViewController : CursorData {
+    using CursorData::CursorData;
+};
+struct SleepCursorDataViewController : CursorData {
+    using CursorData::CursorData;
+};
+struct ActivateByItemsCursorDataViewController : CursorData {
+    using CursorData::CursorData;
+};
+struct MainQuestInteractableCursorDataViewController : CursorData {
+    using CursorData::CursorData;
+};
+struct DungeonEntranceCursorDataViewController : CursorData {
+    using CursorData::CursorData;
+};
+struct SwitchCursorDataViewController : CursorData {
+    using CursorData::CursorData;
+};
+struct StartDialogCursorViewControllerData : CursorData {
+    using CursorData::CursorData;
+};
+struct TrapCursorViewControllerData : CursorData {
+    using CursorData::CursorData;
+};
+
+/// Also holds the machine on the object, as it was when the cursor was chosen.
+struct CraftMachineCursorDataViewController : CursorData {
+    explicit CraftMachineCursorDataViewController(InteractionObject& object);
+
+    Ref<CraftMachine> craftMachine;
 };
 
 /// The prompt that takes the crosshair's place over something that can be used. It sits in the middle of the screen,
@@ -29,9 +69,10 @@ private:
     static void ForwardToLookPad(void (IDragHandler::*method)(const PointerEvent&), const PointerEvent& event);
 };
 
-/// Base of the tappable cursors: a press on the cursor, or a tap on the look pad, uses the object.
-template <std::derived_from<InteractCursorView> V = InteractCursorView>
-class CursorViewController : public ViewControllerBase<V, CursorData> {
+/// Base of the tappable cursors: a press on the cursor, or a tap on the look pad, uses the object. `D` is the kind's
+/// record.
+template <std::derived_from<CursorData> D, std::derived_from<InteractCursorView> V = InteractCursorView>
+class CursorViewController : public ViewControllerBase<V, D> {
 protected:
     /// Gets the object that carries the `InteractionObject`.
     virtual void Interact(GameObject& object) = 0;

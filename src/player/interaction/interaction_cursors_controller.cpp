@@ -13,24 +13,39 @@ namespace {
 
 using Views::ViewConfigID;
 
+using MakeRecord = std::shared_ptr<Views::IDataViewController> (*)(InteractionObject&);
+
+template <class D>
+std::shared_ptr<Views::IDataViewController> Record(InteractionObject& object) {
+    return std::make_shared<D>(object);
+}
+
 struct CursorKind {
     InteractionObjectID id;
     ViewConfigID cursor;
+    /// None for a cursor that takes no record.
+    MakeRecord record;
     bool showsHint;
 };
 
 constexpr CursorKind CursorKinds[] = {
-    {InteractionObjectID::Pickup, ViewConfigID::PickupCursor, true},
-    {InteractionObjectID::Loot, ViewConfigID::LootCursor, true},
-    {InteractionObjectID::CraftMachine, ViewConfigID::CraftMachineCursor, true},
-    {InteractionObjectID::Sleep, ViewConfigID::SleepCursor, true},
-    {InteractionObjectID::ActivateByItems, ViewConfigID::ActivateByItemsCursor, false},
-    {InteractionObjectID::MainQuest, ViewConfigID::MainQuestInteractableCursor, false},
-    {InteractionObjectID::DungeonEntrance, ViewConfigID::DungeonEntranceCursor, false},
-    {InteractionObjectID::PuzzleSwitch, ViewConfigID::PuzzleSwitchCursor, false},
-    {InteractionObjectID::StartDialog, ViewConfigID::StartDialogCursor, true},
-    {InteractionObjectID::Trap, ViewConfigID::TrapCursor, true},
-    {InteractionObjectID::Pet, ViewConfigID::PetCursor, false},
+    {InteractionObjectID::Pickup, ViewConfigID::PickupCursor, Record<Views::PickupCursorDataViewController>, true},
+    {InteractionObjectID::Loot, ViewConfigID::LootCursor, Record<Views::LootCursorDataViewController>, true},
+    {InteractionObjectID::CraftMachine, ViewConfigID::CraftMachineCursor,
+     Record<Views::CraftMachineCursorDataViewController>, true},
+    {InteractionObjectID::Sleep, ViewConfigID::SleepCursor, Record<Views::SleepCursorDataViewController>, true},
+    {InteractionObjectID::ActivateByItems, ViewConfigID::ActivateByItemsCursor,
+     Record<Views::ActivateByItemsCursorDataViewController>, false},
+    {InteractionObjectID::MainQuest, ViewConfigID::MainQuestInteractableCursor,
+     Record<Views::MainQuestInteractableCursorDataViewController>, false},
+    {InteractionObjectID::DungeonEntrance, ViewConfigID::DungeonEntranceCursor,
+     Record<Views::DungeonEntranceCursorDataViewController>, false},
+    {InteractionObjectID::PuzzleSwitch, ViewConfigID::PuzzleSwitchCursor, Record<Views::SwitchCursorDataViewController>,
+     false},
+    {InteractionObjectID::StartDialog, ViewConfigID::StartDialogCursor,
+     Record<Views::StartDialogCursorViewControllerData>, true},
+    {InteractionObjectID::Trap, ViewConfigID::TrapCursor, Record<Views::TrapCursorViewControllerData>, true},
+    {InteractionObjectID::Pet, ViewConfigID::PetCursor, nullptr, false},
 };
 
 const CursorKind* KindOf(const InteractionObject& object) {
@@ -102,7 +117,7 @@ class InteractionCursorsController : public ControllerBase {
         const bool canUse = interactionObject && Aim().IsInDistance() && !IsBuilding();
         const CursorKind* kind = canUse ? KindOf(*interactionObject) : nullptr;
         if (kind) {
-            cursorView.Show(kind->cursor, Views::CursorData(*interactionObject));
+            cursorView.Show(kind->cursor, nullptr, kind->record ? kind->record(*interactionObject) : nullptr);
         } else {
             cursorView.Show(ViewConfigID::DefaultCursor);
         }

@@ -7,7 +7,7 @@
 
 namespace Veldra::Views {
 
-class SleepCursorViewController : public CursorViewController<> {
+class SleepCursorViewController : public CursorViewController<SleepCursorDataViewController> {
     void Interact(GameObject& object) override {
         const Models::DayNightCycleModel& clock = *GameModels().dayNightCycleModel;
         if (!GameModels().sleepingModel->CanSleepAt(clock.Day(), clock.Time())) {

@@ -64,6 +64,10 @@ struct NodeLinkData {
 struct DialogueNodePort {
     /// The node it leads to.
     std::string InputGuid;
+    /// The node it leaves, as an editor keeps it. The walk goes by `InputGuid` alone.
+    std::string OutputGuid;
+    /// An editor's text box for the option, while one edits it. Never loaded or saved.
+    const void* TextField = nullptr;
     LanguageList<StorylineKey> TextLanguage;
 };
 
@@ -83,6 +87,8 @@ struct BaseNodeData {
     }
 
     std::string NodeGuid;
+    /// Its place on an editor's canvas. The walk does not use it.
+    Veldra::Vec2 Position{0, 0};
 };
 
 /// What every kind of spoken line has.
@@ -90,12 +96,16 @@ struct LineNodeData : BaseNodeData {
     LanguageList<const Veldra::AudioClip*> AudioClips;
     const DialogueCharacterSO* Character = nullptr;
     LanguageList<StorylineKey> TextType;
+    /// Seconds that the line is meant to last. The window shows a line until the player goes on, whatever it says.
+    float Duration = 0;
 };
 
 struct StartNodeData : BaseNodeData {};
 
-/// A line that goes on along its edge.
-struct DialogueNodeData : LineNodeData {};
+/// A line that goes on along its edge. It has ports like the other lines, but the walk does not use them.
+struct DialogueNodeData : LineNodeData {
+    std::vector<DialogueNodePort> DialogueNodePorts;
+};
 
 struct DialogueChoiceNodeData : LineNodeData {
     std::vector<DialogueNodePort> DialogueNodePorts;

@@ -33,6 +33,8 @@ struct ScriptNode {
         schema.Field("branch", &ScriptNode::branch);
         schema.Field("events", &ScriptNode::events);
         schema.Field("to", &ScriptNode::to);
+        schema.Field("duration", &ScriptNode::duration);
+        schema.Field("position", &ScriptNode::position);
     }
 
     std::string id;
@@ -44,6 +46,8 @@ struct ScriptNode {
     std::vector<ScriptPort> branch;
     std::vector<const DialogueEventSO*> events;
     std::string to;
+    float duration = 0;
+    Vec2 position{0, 0};
 };
 
 struct Script {
@@ -72,17 +76,19 @@ struct Script {
 };
 
 template <class Node>
-Node& AddNode(std::vector<Node>& list, std::string_view guid) {
+Node& AddNode(std::vector<Node>& list, std::string_view guid, Vec2 position = {0, 0}) {
     Node& node = list.emplace_back();
     node.NodeGuid = guid;
+    node.Position = position;
     return node;
 }
 
 template <class Port>
-void AddPorts(std::vector<Port>& ports, const std::vector<ScriptPort>& written) {
+void AddPorts(std::vector<Port>& ports, std::string_view from, const std::vector<ScriptPort>& written) {
     for (const ScriptPort& source : written) {
         ConditionNodePort port;
         port.InputGuid = source.to;
+        port.OutputGuid = from;
         port.TextLanguage = {{.LanguageGenericType = source.say}};
         port.Condition = source.condition;
         ports.push_back(port);
@@ -91,10 +97,11 @@ void AddPorts(std::vector<Port>& ports, const std::vector<ScriptPort>& written) 
 
 template <class Line>
 Line& AddLine(std::vector<Line>& list, const ScriptNode& written) {
-    Line& line = AddNode(list, written.id);
+    Line& line = AddNode(list, written.id, written.position);
     line.AudioClips = {{.LanguageGenericType = written.voice}};
     line.Character = written.speaker;
     line.TextType = {{.LanguageGenericType = written.say}};
+    line.Duration = written.duration;
     return line;
 }
 
@@ -102,23 +109,26 @@ void AddChoice(DialogueContainerSO& graph, const ScriptNode& written) {
     if (written.time > 0) {
         TimerChoiceNodeData& choice = AddLine(graph.TimerChoiceNodeDatas, written);
         choice.time = written.time;
-        AddPorts(choice.DialogueNodePorts, written.options);
+        AddPorts(choice.DialogueNodePorts, written.id, written.options);
     } else if (std::ranges::any_of(written.options, &ScriptPort::condition)) {
-        AddPorts(AddLine(graph.ConditionChoiceNodeDatas, written).DialogueNodePorts, written.options);
+        AddPorts(AddLine(graph.ConditionChoiceNodeDatas, written).DialogueNodePorts, written.id, written.options);
     } else {
-        AddPorts(AddLine(graph.DialogueChoiceNodeDatas, written).DialogueNodePorts, written.options);
+        AddPorts(AddLine(graph.DialogueChoiceNodeDatas, written).DialogueNodePorts, written.id, written.options);
     }
 }
 
 void Add(DialogueContainerSO& graph, const ScriptNode& written) {
     if (!written.options.empty()) return AddChoice(graph, written);
     if (!written.branch.empty()) {
-        return AddPorts(AddNode(graph.ConditionNodeDatas, written.id).DialogueNodePorts, written.branch);
+        return AddPorts(AddNode(graph.ConditionNodeDatas, written.id, written.position).DialogueNodePorts, written.id,
+                        written.branch);
     }
     if (written.events.empty()) {
-        AddLine(graph.DialogueNodeDatas, written);
+        // The line's one way on, as an editor would give it a port; the walk takes the edge.
+        DialogueNodeData& line = AddLine(graph.DialogueNodeDatas, written);
+        if (!written.to.empty()) line.DialogueNodePorts.push_back({.InputGuid = written.to, .OutputGuid = written.id});
     } else {
-        EventNodeData& node = AddNode(graph.EventNodeDatas, written.id);
+        EventNodeData& node = AddNode(graph.EventNodeDatas, written.id, written.position);
         for (const DialogueEventSO* event : written.events) node.EventAssets.push_back({event});
     }
     graph.NodeLinkDatas.push_back({written.id, written.to});

@@ -1,5 +1,6 @@
 #include "framework/settings/settings_models.h"
 #include "framework/views/view_activator.h"
+#include "platform/ui/sprite.h"
 #include "quests/hud/quests_messages_model.h"
 #include "quests/storyline/main_quests_model.h"
 
@@ -7,7 +8,11 @@ namespace Veldra::Models {
 
 VELDRA_MODEL(QuestsMessagesModel, questsMessagesModel);
 
+void QuestsMessagesModel::Describe(Schema<QuestsMessagesModel>& schema) {
+    schema.Field("defaultQuestIcon", &QuestsMessagesModel::defaultQuestIcon);
 }
+
+}  // namespace Veldra::Models
 
 namespace Veldra::Controllers {
 

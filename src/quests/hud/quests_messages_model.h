@@ -4,13 +4,19 @@
 
 namespace Veldra {
 class MainQuestData;
-}
+class Sprite;
+}  // namespace Veldra
 
 namespace Veldra::Models {
 
 /// Requests to the two quest banners of the HUD.
 class QuestsMessagesModel : public Component {
 public:
+    static void Describe(Schema<QuestsMessagesModel>& schema);
+
+    /// The icon of a quest that brings none of its own. Content sets it; the banners draw the icons of their templates.
+    const Sprite* DefaultQuestIcon() const { return defaultQuestIcon; }
+
     void ShowTutorialMessage(const std::string& text) { OnShowTutorialMessage.Raise(text); }
     void ShowMainQuestMessage(const MainQuestData& quest) { OnShowMainQuestMessage.Raise(quest); }
     void ShowChapterComplete() { OnShowChapterComplete.Raise(); }
@@ -22,6 +28,9 @@ public:
     Event<> OnShowChapterComplete;
     Event<> OnHideMessage;
     Event<> OnUpdateDaily;
+
+private:
+    const Sprite* defaultQuestIcon = nullptr;
 };
 
 }  // namespace Veldra::Models

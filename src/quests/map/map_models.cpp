@@ -56,6 +56,7 @@ void TeleportPoint::Describe(Schema<TeleportPoint>& schema) {
 
 void MapTeleportsModel::Describe(Schema<MapTeleportsModel>& schema) {
     schema.Field("teleportPoints", &MapTeleportsModel::teleportPoints);
+    schema.Field("coinsPrice", &MapTeleportsModel::coinsPrice);
 }
 
 }  // namespace Veldra::Models

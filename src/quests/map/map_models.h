@@ -55,9 +55,12 @@ public:
     static void Describe(Schema<MapTeleportsModel>& schema);
 
     const std::vector<TeleportPoint>& TeleportPoints() const { return teleportPoints; }
+    /// A price that content may set. What a teleport costs is the price of its purchase, which the map shows.
+    int CoinsPrice() const { return coinsPrice; }
 
 private:
     std::vector<TeleportPoint> teleportPoints;
+    int coinsPrice = 5;
 };
 
 }  // namespace Veldra::Models

@@ -3,7 +3,7 @@
 
 namespace Veldra::Views {
 
-class StartDialogCursorViewController : public CursorViewController<> {
+class StartDialogCursorViewController : public CursorViewController<StartDialogCursorViewControllerData> {
     void Interact(GameObject& object) override {
         if (auto* npc = object.GetComponentInParent<IInteractableNPC>()) GameModels().nPCModel->NpcInteraction(*npc);
     }

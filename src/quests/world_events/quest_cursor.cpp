@@ -3,7 +3,8 @@
 
 namespace Veldra::Views {
 
-class MainQuestInteractableCursorViewController : public CursorViewController<> {
+class MainQuestInteractableCursorViewController
+    : public CursorViewController<MainQuestInteractableCursorDataViewController> {
     void Interact(GameObject& object) override {
         if (auto* interactable = object.GetComponent<QuestInteractable>()) interactable->Interact();
     }

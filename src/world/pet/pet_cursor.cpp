@@ -3,10 +3,12 @@
 
 namespace Veldra::Views {
 
-class PetCursorViewController : public CursorViewController<> {
+/// Takes no record: there is one pet, and the window is about it.
+class PetCursorViewController : public ViewControllerBase<InteractCursorView> {
     // The pet is so often in view that a tap on the look pad must not count.
-    void Show() override { Listen(View().OnPressed, this, &PetCursorViewController::Use); }
-    void Interact(GameObject&) override { GameModels().mainMenuViewModel->Show(MainMenuTabs::Pet); }
+    void Show() override {
+        Listen(View().OnPressed, this, [] { GameModels().mainMenuViewModel->Show(MainMenuTabs::Pet); });
+    }
 };
 
 VELDRA_TYPE(PetCursorViewController);

@@ -33,6 +33,7 @@ VELDRA_TYPE(PetViewController);
 
 void PetView::Describe(Schema<PetView>& schema) {
     schema.Link("inventoryGrid", &PetView::inventoryGrid).Required();
+    schema.Field("itemInfoFilter", &PetView::itemInfoFilter);
     schema.Field("levelText", &PetView::levelText).Required();
     schema.Field("attackText", &PetView::attackText).Required();
     schema.Field("armorText", &PetView::armorText).Required();
@@ -62,6 +63,7 @@ void PetView::UpdateExpBar(float fill, bool animate) {
 
 void PetViewController::Show() {
     View().inventoryGrid->SetInventory(&PlayerInventory());
+    View().inventoryGrid->BindItemInfoFilter(View().itemInfoFilter);
     View().inventoryGrid->Draw();
 
     Models::PetStateModel* state = GameModels().petStateModel;

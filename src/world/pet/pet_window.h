@@ -1,13 +1,10 @@
 #pragma once
 
 #include "framework/views/view_controller_base.h"
+#include "platform/inventory/views/inventory_grid.h"
 #include "platform/ui/controls/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
-
-namespace Veldra {
-class InventoryGrid;
-}
 
 namespace Veldra::Views {
 
@@ -20,6 +17,8 @@ public:
     void UpdateExpBar(float fill, bool animate);
 
     Ref<InventoryGrid> inventoryGrid;
+    /// What of the bag the grid shows: what the pet eats.
+    ItemInfoFilter itemInfoFilter;
     Ref<Label> levelText, attackText, armorText, healthText, healthBarText;
     Ref<Label> expBarLevelText, expBarExpText, expBarTimerText;
     Ref<Toggle> summonedToggle, aggressiveToggle, gatherToggle;

@@ -7,7 +7,7 @@
 
 namespace Veldra::Views {
 
-class SwitchCursorViewController : public CursorViewController<> {
+class SwitchCursorViewController : public CursorViewController<SwitchCursorDataViewController> {
     void Interact(GameObject& object) override {
         if (auto* puzzleSwitch = object.GetComponent<PuzzleSwitch>()) puzzleSwitch->Switch();
     }
@@ -25,7 +25,8 @@ public:
     Ref<Label> messageText;
 };
 
-class ActivateByItemsCursorViewController : public CursorViewController<ActivateByItemsCursorView> {
+class ActivateByItemsCursorViewController
+    : public CursorViewController<ActivateByItemsCursorDataViewController, ActivateByItemsCursorView> {
     void Show() override {
         CursorViewController::Show();
         device = Data().interactionObject->GetComponent<ActivateByItems>();

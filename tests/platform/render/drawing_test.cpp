@@ -53,7 +53,7 @@ TEST_F(DrawingTest, ThePictureFollowsObjectsAsTheyMoveHideAndGo) {
     first.SetPosition(here);
     Destroy(&first);
     Step();
-    Engine::Get<RenderSettings>().resolutionHeight = 120;
+    Engine::Get<RenderSettings>().resolution = {160, 120};
     EXPECT_NE(ColorAt(here), red);
     EXPECT_EQ(ColorAt(second.Position()), green);
 }
@@ -180,7 +180,7 @@ TEST_F(DrawingTest, AStillWorldIsDrawnOnceMoreAsideThenShownAgainUntilAnythingCh
     Step();
     EXPECT_GT(draw().first, 0);
     draw();
-    Engine::Get<RenderSettings>().resolutionHeight = 120;
+    Engine::Get<RenderSettings>().resolution = {160, 120};
     EXPECT_GT(draw().first, 0);
 }
 

@@ -10,6 +10,18 @@ namespace Veldra {
 VELDRA_TYPE(InventoryGrid);
 VELDRA_TYPE(ItemSlotCollectionView);
 
+void ItemInfoFilter::Describe(Schema<ItemInfoFilter>& schema) {
+    schema.Field("categories", &ItemInfoFilter::categories);
+}
+
+bool ItemInfoFilter::Filter(const ItemInfo& info) const {
+    if (categories.empty()) return true;
+    const ItemDefinition* definition = info.Definition();
+    return definition && std::ranges::any_of(categories, [&](const ItemCategory* category) {
+               return category && definition->IsIn(*category);
+           });
+}
+
 void InventoryGrid::Describe(Schema<InventoryGrid>& schema) {
     schema.Base<ItemViewSlotsContainer>();
     schema.Link("tabControl", &InventoryGrid::tabControl);
@@ -32,7 +44,7 @@ std::vector<ItemInfo> InventoryGrid::Entries(Inventory& shown) {
     const ItemCategory* filter = tabControl ? tabControl->SelectedCategory() : nullptr;
     std::vector<ItemInfo> entries;
     for (const ItemStack& stack : collection.Stacks()) {
-        if (!filter || stack.Definition()->IsIn(*filter)) entries.push_back(stack);
+        if ((!filter || stack.Definition()->IsIn(*filter)) && itemInfoFilter.Filter(stack)) entries.push_back(stack);
     }
     const int freeStacks = shown.FreeStacks(collection);
     entries.resize(freeStacks == Inventory::Unlimited ? CellsToFillView(entries.size()) : entries.size() + freeStacks);

@@ -8,6 +8,15 @@ class ItemSlotCollection;
 class ScrollView;
 class TabControl;
 
+/// Which items a grid lets through: those in any of its categories, or all when it names none.
+struct ItemInfoFilter {
+    static void Describe(Schema<ItemInfoFilter>& schema);
+
+    bool Filter(const ItemInfo& info) const;
+
+    std::vector<const ItemCategory*> categories;
+};
+
 /// The stacks of a main collection that its tab lets through, then empty slots: as many as a limited inventory has
 /// room for, and otherwise enough to fill the view.
 class InventoryGrid : public ItemViewSlotsContainer {
@@ -16,6 +25,8 @@ public:
 
     /// Whether any of it would fit.
     bool CanAddItem(const ItemInfo& info, int index) override;
+    /// Lets through only what the filter does, besides what the tab lets through. Draw to show the change.
+    void BindItemInfoFilter(ItemInfoFilter filter) { itemInfoFilter = std::move(filter); }
 
 protected:
     void OnEnable() override;
@@ -28,6 +39,7 @@ private:
 
     Ref<TabControl> tabControl;
     Ref<ScrollView> scrollView;
+    ItemInfoFilter itemInfoFilter;
 };
 
 /// The slots of a slot collection, in order: what is worn, or what is held.

@@ -41,7 +41,9 @@ public:
 
     Task<DependencyStatus> CheckDependencies() override {
         const Promise<DependencyStatus> promise;
-        host.Respond(host.settings.analytics, "checkDependencies", [promise](bool failed) {
+        const bool cancels = host.settings.analytics.For("checkDependencies").answer == Answer::Cancel;
+        host.Respond(host.settings.analytics, "checkDependencies", [promise, cancels](bool failed) {
+            if (cancels) return promise.Cancel();
             promise.Resolve(failed ? DependencyStatus::UnavailableMissing : DependencyStatus::Available);
         });
         return promise.GetTask();

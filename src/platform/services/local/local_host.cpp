@@ -24,7 +24,9 @@ void Host::RespondAtOnce(const ServiceOptions& service, const std::string& call,
 
 Task<> Host::RespondWithTask(const ServiceOptions& service, const std::string& call, std::function<void()> work) {
     const Promise<> promise;
-    Respond(service, call, [promise, call, work = std::move(work)](bool failed) {
+    const bool cancels = service.For(call).answer == Answer::Cancel;
+    Respond(service, call, [promise, call, cancels, work = std::move(work)](bool failed) {
+        if (cancels) return promise.Cancel();
         if (failed) return promise.Fail(std::make_exception_ptr(ServiceError(call)));
         if (work) work();
         promise.Resolve();

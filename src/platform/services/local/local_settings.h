@@ -9,7 +9,8 @@
 
 namespace Veldra::Local {
 
-enum class Answer { Normal, Twice, Never, Error, Throw };
+/// `Cancel` calls off a call that answers with a task; a call that answers otherwise answers as `Normal`.
+enum class Answer { Normal, Twice, Never, Error, Throw, Cancel };
 
 /// How a provider answers one of its calls.
 struct CallOptions {
