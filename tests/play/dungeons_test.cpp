@@ -384,6 +384,34 @@ TEST_F(DungeonTest, TheWardensBubbleShieldsItSparesThoseInCoverAndNeverOutlastsA
     EXPECT_FALSE(Warden().GetComponent<EnemyHealth>()->IsFull());
 }
 
+TEST_F(DungeonTest, TheWardenCastsItsBubbleInEveryFightWithIt) {
+    PlayerDamageable::OfPlayer().SetImmunity(true);
+    TravelTo(*this, TowerScene);
+    const GameObject* body = &Warden();
+    const auto castsAtItsFirstWound = [&] {
+        const GameObject& bubble = *Warden().Find("Bubble");
+        Hit(Warden(), Warden().GetComponent<EnemyHealth>()->FullHealth() * 0.26f);
+        const bool casts = RunUntil([&] { return bubble.ActiveSelf(); }, 1);
+        EXPECT_TRUE(RunUntil([&] { return !bubble.ActiveSelf(); }, 6));
+        return casts;
+    };
+    EXPECT_TRUE(castsAtItsFirstWound());
+
+    // A player who runs from the fight, and comes back to it.
+    TravelTo(*this, IslandScene, "Tower");
+    TravelTo(*this, TowerScene);
+    ASSERT_EQ(&Warden(), body) << "the pool hands out the same body again";
+    EXPECT_TRUE(castsAtItsFirstWound());
+
+    // A player who wins, and comes back once the tower has been reset.
+    Hit(Warden(), 100000);
+    TravelTo(*this, IslandScene, "Tower");
+    ShiftWallClock(Day + Hour);
+    TravelTo(*this, TowerScene);
+    ASSERT_EQ(&Warden(), body);
+    EXPECT_TRUE(castsAtItsFirstWound());
+}
+
 TEST_F(DungeonTest, TheWardensFallEndsTheStormAboveTheTowerAndTheIsland) {
     GameModels().TutorialModel->SetIsTutorialComplete(true);
     Storyline().SetActiveChapterID(5);
