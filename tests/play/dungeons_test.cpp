@@ -412,6 +412,27 @@ TEST_F(DungeonTest, TheWardenCastsItsBubbleInEveryFightWithIt) {
     EXPECT_TRUE(castsAtItsFirstWound());
 }
 
+TEST_F(DungeonTest, OnceTheWardenHasFallenACircleAtTheSummitTakesThePlayerDown) {
+    GameModels().TutorialModel->SetIsTutorialComplete(true);
+    Storyline().SetActiveChapterID(5);
+    RestartWorld();
+    TravelTo(*this, TowerScene);
+    Hit(Warden(), 100000);
+    const GameObject& wayDown = FindObject("Way Down");
+    const Vec3 landing = FindObject("Summit/Call").Position() + Vec3(-1, 0, 0);
+    player.PlaceAt(landing);
+    ASSERT_FALSE(wayDown.ActiveInHierarchy()) << "not while the storm lasts";
+
+    Storyline().SetQuestIsComplete(504, true);
+    Step();
+    ASSERT_TRUE(wayDown.ActiveInHierarchy());
+    const GameObject& arrival = FindObject("Warden's Tower/Arrival");
+    player.WalkTo(wayDown.Position(), 2.5f);
+    ASSERT_TRUE(PushTowards(wayDown.Position(), [&] { return Here().y < landing.y - 5; }));
+    EXPECT_LT(Distance(Here(), arrival.Position()), 0.5f);
+    EXPECT_EQ(Scene(), TowerScene);
+}
+
 TEST_F(DungeonTest, TheWardensFallEndsTheStormAboveTheTowerAndTheIsland) {
     GameModels().TutorialModel->SetIsTutorialComplete(true);
     Storyline().SetActiveChapterID(5);
