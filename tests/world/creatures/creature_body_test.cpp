@@ -86,6 +86,24 @@ TEST_F(CreatureBodyTest, AStunHoldsAChargingBoarAndOneThatReplacesItLastsItsWhol
     EXPECT_TRUE(PlayerIsHitWithin(5));
 }
 
+TEST_F(CreatureBodyTest, ABoarKilledInItsLungeGoesStraightDownAndDoesNotStandUpFirst) {
+    GameObject& boar = PlaceAhead(Boar, 8);
+    Strike(boar, 1);
+    Animator& animator = *boar.GetComponent<Animator>();
+    ASSERT_TRUE(RunUntil([&] { return animator.CurrentState() == "Attack"; }, 10));
+    RunFor(0.6);
+    const GameObject& body = *boar.Find("Body");
+    const float heightAtTheBlow = body.LocalPosition().y;
+    Strike(boar, 1000);
+    float highest = heightAtTheBlow;
+    for (int frame = 0; frame < 18; ++frame) {
+        Step();
+        highest = std::max(highest, body.LocalPosition().y);
+    }
+    EXPECT_LE(highest, heightAtTheBlow);
+    EXPECT_GT(glm::degrees(glm::eulerAngles(body.LocalRotation())).z, 45) << "on its side";
+}
+
 TEST_F(CreatureBodyTest, ACreatureBringsNothingBackFromThePool) {
     ObjectPool& pool = Engine::Get<ObjectPool>();
     const Vec3 place = CreatureStage + Axis::Forward * 7.0f;
