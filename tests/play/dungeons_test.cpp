@@ -384,6 +384,55 @@ TEST_F(DungeonTest, TheWardensBubbleShieldsItSparesThoseInCoverAndNeverOutlastsA
     EXPECT_FALSE(Warden().GetComponent<EnemyHealth>()->IsFull());
 }
 
+TEST_F(DungeonTest, TheWardenCastsItsBubbleInEveryFightWithIt) {
+    PlayerDamageable::OfPlayer().SetImmunity(true);
+    TravelTo(*this, TowerScene);
+    const GameObject* body = &Warden();
+    const auto castsAtItsFirstWound = [&] {
+        const GameObject& bubble = *Warden().Find("Bubble");
+        Hit(Warden(), Warden().GetComponent<EnemyHealth>()->FullHealth() * 0.26f);
+        const bool casts = RunUntil([&] { return bubble.ActiveSelf(); }, 1);
+        EXPECT_TRUE(RunUntil([&] { return !bubble.ActiveSelf(); }, 6));
+        return casts;
+    };
+    EXPECT_TRUE(castsAtItsFirstWound());
+
+    // A player who runs from the fight, and comes back to it.
+    TravelTo(*this, IslandScene, "Tower");
+    TravelTo(*this, TowerScene);
+    ASSERT_EQ(&Warden(), body) << "the pool hands out the same body again";
+    EXPECT_TRUE(castsAtItsFirstWound());
+
+    // A player who wins, and comes back once the tower has been reset.
+    Hit(Warden(), 100000);
+    TravelTo(*this, IslandScene, "Tower");
+    ShiftWallClock(Day + Hour);
+    TravelTo(*this, TowerScene);
+    ASSERT_EQ(&Warden(), body);
+    EXPECT_TRUE(castsAtItsFirstWound());
+}
+
+TEST_F(DungeonTest, OnceTheWardenHasFallenACircleAtTheSummitTakesThePlayerDown) {
+    GameModels().TutorialModel->SetIsTutorialComplete(true);
+    Storyline().SetActiveChapterID(5);
+    RestartWorld();
+    TravelTo(*this, TowerScene);
+    Hit(Warden(), 100000);
+    const GameObject& wayDown = FindObject("Way Down");
+    const Vec3 landing = FindObject("Summit/Call").Position() + Vec3(-1, 0, 0);
+    player.PlaceAt(landing);
+    ASSERT_FALSE(wayDown.ActiveInHierarchy()) << "not while the storm lasts";
+
+    Storyline().SetQuestIsComplete(504, true);
+    Step();
+    ASSERT_TRUE(wayDown.ActiveInHierarchy());
+    const GameObject& arrival = FindObject("Warden's Tower/Arrival");
+    player.WalkTo(wayDown.Position(), 2.5f);
+    ASSERT_TRUE(PushTowards(wayDown.Position(), [&] { return Here().y < landing.y - 5; }));
+    EXPECT_LT(Distance(Here(), arrival.Position()), 0.5f);
+    EXPECT_EQ(Scene(), TowerScene);
+}
+
 TEST_F(DungeonTest, TheWardensFallEndsTheStormAboveTheTowerAndTheIsland) {
     GameModels().TutorialModel->SetIsTutorialComplete(true);
     Storyline().SetActiveChapterID(5);

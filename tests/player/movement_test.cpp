@@ -70,6 +70,23 @@ TEST_F(MovementTest, WadingLowersTheEyesAndSwimmingSlowsAndForbidsJumping) {
     EXPECT_FALSE(detector.IsInWater());
 }
 
+TEST_F(MovementTest, ASwimmerWithoutEyesIsStillSlowedAndTheyAreLoweredOnceTheyAreBack) {
+    GameObject& head = Find<FirstPersonView>().Owner();
+    Destroy(&Find<FirstPersonView>());
+    Step();
+    GameObject& swimming = FindObject("PlayerSwim");
+    swimming.SetActive(false);
+    swimming.SetActive(true);
+    Spawn("Test Water", Origin + Axis::Up * 1.5f);
+    RunFor(1);
+    EXPECT_TRUE(Character().Abilities()[6]->IsActive());
+
+    const FirstPersonView& eyes = head.AddComponent<FirstPersonView>();
+    const float eyeHeight = eyes.LookOffset().y;
+    RunFor(1);
+    EXPECT_NEAR(eyes.LookOffset().y, eyeHeight - GameModels().playerWaterDetector->SwimDepth(), 0.01f);
+}
+
 TEST_F(MovementTest, NoJumpFromGroundBeyondTheSlopeLimit) {
     for (const auto& [slope, jumps] : {std::pair{45.0f, true}, {55.0f, false}}) {
         floor->SetRotation(AngleAxis(slope, Axis::Right));

@@ -163,8 +163,13 @@ TEST_F(FishingTest, ASecondFishOnTheSpearPaysOutTheFirstAndPuttingTheSpearAwayPa
     }
     const auto caught = [] { return InBag("Fish Perch") + InBag("Fish Carp"); };
     EXPECT_EQ(caught(), 1);
-    Find<FPSpear>().Owner().SetActive(false);
+    GameObject& spear = Find<FPSpear>().Owner();
+    const GameObject& tip = *spear.Find("Tip");
+    spear.SetActive(false);
     EXPECT_EQ(caught(), 2);
+    EXPECT_EQ(tip.Children().size(), 1u) << "the second fish goes back to the pool only when the spear is held again";
+    spear.SetActive(true);
+    EXPECT_TRUE(tip.Children().empty());
 }
 
 }  // namespace

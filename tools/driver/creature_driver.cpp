@@ -92,7 +92,7 @@ bool Hunt(GameDriver& game, GameObject& creature, int mostSwings) {
     const auto isDone = [&] { return !alive || IsDead(*alive); };
     const GameObject* hitBox = creature.Find("HitBox");
     const auto aim = [&] { return MiddleOf(hitBox ? *hitBox : creature); };
-    // Something else in the crosshair, as a fallen creature's body, takes the blow; a player steps around it.
+    // Something else in the crosshair, as another creature in the way, takes the blow; a player steps around it.
     const auto isInSight = [&] {
         const Collider* seen = GameModels().raycastModel->HitCollider();
         return !seen || &seen->Owner() == alive.Get() || seen->Owner().IsChildOf(*alive);

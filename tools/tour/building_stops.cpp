@@ -4,6 +4,7 @@
 #include "items/inventory/player_inventory.h"
 #include "platform/building/piece.h"
 #include "platform/inventory/inventory.h"
+#include "platform/terrain/terrain.h"
 #include "tour/tour.h"
 #include "world/day_night/day_night_cycle_model.h"
 
@@ -30,6 +31,20 @@ VELDRA_TOUR_STOP(BuildWindow) {
     tour.player.LookAt(foundation.Position());
     tour.RunFor(0.3);
     tour.TakePicture("build_list_and_repair", Tour::Tablet);
+}
+
+/// A floor laid low on a meadow, where the grass must stay beneath the boards.
+VELDRA_TOUR_STOP(FloorOnAMeadow) {
+    tour.BootWorld();
+    BuildingDriver builder(tour);
+    const Vec3 meadow = Terrain::Active()->GroundAt({472, 0, 133});
+    tour.player.PlaceAt(meadow);
+    const Vec3 floor = builder.Build("Foundation", meadow + Vec3(0, 0, 4)).Position();
+    builder.CloseWindow();
+    tour.player.PlaceAt(meadow - Vec3(0, 0, 6));
+    tour.LookFrom(floor + Vec3(0, 2.2f, -2.6f), floor);
+    tour.RunFor(0.5);
+    tour.TakePicture("build_floor_on_grass");
 }
 
 VELDRA_TOUR_STOP(Home) {

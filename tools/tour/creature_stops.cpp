@@ -78,4 +78,20 @@ VELDRA_TOUR_STOP(CreatureFight) {
     tour.TakePicture("creatures-swimming");
 }
 
+/// A boar struck down in the middle of its lunge, a moment after the blow.
+VELDRA_TOUR_STOP(CreatureFallsMidLunge) {
+    PrepareStage(tour);
+    tour.player.PlaceAt(CreatureStage);
+    GameObject& boar = PlaceCreature(TargetID::Boar, CreatureStage + Vec3(3, 0, 6), -120);
+    Strike(boar, 1);
+    Animator& animator = *boar.GetComponent<Animator>();
+    if (!tour.RunUntil([&] { return animator.CurrentState() == "Attack"; }, 10)) throw std::runtime_error("no lunge");
+    tour.RunFor(0.6);
+    Strike(boar, 1000);
+    tour.RunFor(0.2);
+    tour.LookFrom(boar.Position() + Vec3(-3.5f, 1.4f, -1), boar.Position() + Vec3(0, 0.4f, 0));
+    tour.Step();
+    tour.TakePicture("creature-falls-mid-lunge");
+}
+
 }  // namespace Veldra

@@ -84,4 +84,20 @@ VELDRA_TOUR_STOP(DungeonTower) {
     tour.TakePicture("tower-bubble");
 }
 
+VELDRA_TOUR_STOP(DungeonTowerAfterTheStorm) {
+    tour.BootWorld();
+    GameModels().TutorialModel->SetIsTutorialComplete(true);
+    GameModels().mainQuestsModel->SetActiveChapterID(5);
+    tour.RestartWorld();
+    PlayerDamageable::OfPlayer().SetImmunity(true);
+    TravelTo(tour, TowerScene);
+    Ref(Tour::Find<EnemiesSpawner>("Warden").SpawnedEnemy()->GetComponent<EnemyHealth>())->SetHealth(0);
+    GameModels().mainQuestsModel->SetQuestIsComplete(504, true);
+    const GameObject& wayDown = tour.FindObject("Way Down");
+    tour.player.PlaceAt(wayDown.Position() + Vec3(2.5f, 0, -3.5f));
+    tour.player.LookAt(wayDown.Position());
+    tour.RunFor(0.5);
+    tour.TakePicture("tower-way-down");
+}
+
 }  // namespace Veldra

@@ -20,9 +20,35 @@ int PatchIndex(Int2 square) {
     return wrapped.x + wrapped.y * PatchesPerSide;
 }
 
+/// The clearings in the loaded scenes, and news of each one that comes or goes.
+class GroundCoverClearings : public System {
+public:
+    std::vector<Ref<GroundCoverClearing>> all;
+    Event<const Bounds&> OnChanged;
+};
+
 }  // namespace
 
 VELDRA_TYPE(GroundCover);
+VELDRA_TYPE(GroundCoverClearing);
+
+void GroundCoverClearing::Describe(Schema<GroundCoverClearing>& schema) {
+    schema.Field("center", &GroundCoverClearing::center);
+    schema.Field("size", &GroundCoverClearing::size);
+}
+
+void GroundCoverClearing::OnEnable() {
+    auto& clearings = Engine::Get<GroundCoverClearings>();
+    clearings.all.emplace_back(this);
+    clearedBounds = WorldBounds();
+    clearings.OnChanged.Raise(clearedBounds);
+}
+
+void GroundCoverClearing::OnDisable() {
+    auto& clearings = Engine::Get<GroundCoverClearings>();
+    std::erase(clearings.all, Ref<GroundCoverClearing>(this));
+    clearings.OnChanged.Raise(clearedBounds);
+}
 
 void CoverLayer::Describe(Schema<CoverLayer>& schema) {
     schema.Base<Habitat>();
@@ -41,6 +67,18 @@ void GroundCover::Awake() {
         patch.instances = &GameObject::Create("Patch", &Owner()).AddComponent<ModelInstances>();
 }
 
+void GroundCover::OnEnable() { Listen(Engine::Get<GroundCoverClearings>().OnChanged, this, &GroundCover::Regrow); }
+
+void GroundCover::Regrow(const Bounds& region) {
+    for (Patch& patch : patches) {
+        if (!patch.square) continue;
+        const Vec2 corner = Vec2(*patch.square) * PatchSize;
+        const Bounds ground{{corner.x, region.min.y, corner.y},
+                            {corner.x + PatchSize, region.max.y, corner.y + PatchSize}};
+        if (ground.Overlaps(region)) patch.square.reset();
+    }
+}
+
 void GroundCover::LateUpdate() {
     const Terrain* terrain = Terrain::Active();
     const std::optional<View> view = Engine::Get<CameraDirector>().CurrentView();
@@ -57,6 +95,18 @@ void GroundCover::LateUpdate() {
 
 void GroundCover::Grow(const HeightField& field, Int2 square, ModelInstances& instances) const {
     instances.Clear();
+    const Bounds ground{
+        Vec3(square.x * PatchSize, -std::numeric_limits<float>::max(), square.y * PatchSize),
+        Vec3((square.x + 1) * PatchSize, std::numeric_limits<float>::max(), (square.y + 1) * PatchSize)};
+    std::vector<const GroundCoverClearing*> clearings;
+    for (const GroundCoverClearing* clearing : Engine::Get<GroundCoverClearings>().all) {
+        if (clearing && clearing->WorldBounds().Overlaps(ground)) clearings.push_back(clearing);
+    }
+    const auto isCleared = [&](Vec3 point) {
+        return std::ranges::any_of(clearings,
+                                   [&](const GroundCoverClearing* clearing) { return clearing->Covers(point); });
+    };
+    // Drawn from the same numbers whatever is cleared, so the rest of the patch looks as it did.
     Rng rng(static_cast<uint64_t>(square.x) << 32 | static_cast<uint32_t>(square.y));
     for (const CoverLayer& layer : layers) {
         const int tries = FloorToInt(layer.density * PatchSize * PatchSize / DensityArea + rng.Value());
@@ -66,6 +116,7 @@ void GroundCover::Grow(const HeightField& field, Int2 square, ModelInstances& in
             const Vec3 position(point.x, field.HeightAt(point.x, point.y), point.y);
             const Quat rotation = StandOn(field, point, layer.lean, rng.Range(0.0f, 360.0f));
             const Vec3 scale(rng.Range(layer.scale.x, layer.scale.y));
+            if (isCleared(position)) continue;
             instances.Add(layer.model, Compose(position, rotation, scale), layer.tint);
         }
     }

@@ -21,6 +21,27 @@ struct CoverLayer : Habitat {
     Color tint;
 };
 
+/// Keeps the ground cover off the ground inside a box, as beneath a floor laid close to the ground, through which
+/// grass would otherwise poke.
+class GroundCoverClearing : public Component {
+public:
+    static void Describe(Schema<GroundCoverClearing>& schema);
+
+    bool Covers(Vec3 point) const {
+        return Bounds::Around(center, size).Contains(Owner().InverseTransformPoint(point));
+    }
+    Bounds WorldBounds() const { return Bounds::Around(center, size).Transformed(Owner().WorldMatrix()); }
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+
+    /// In its own space.
+    Vec3 center, size{1};
+    /// Where it was when it was enabled, which is where the cover was taken away.
+    Bounds clearedBounds;
+};
+
 /// Decorates the terrain near the camera. Only the patches around it exist, and each looks the same at every visit.
 class GroundCover : public Component {
 public:
@@ -33,8 +54,11 @@ private:
     };
 
     void Awake() override;
+    void OnEnable() override;
     void LateUpdate() override;
     void Grow(const HeightField& field, Int2 square, ModelInstances& instances) const;
+    /// Grows again the patches that overlap a clearing that came or went.
+    void Regrow(const Bounds& region);
 
     std::vector<CoverLayer> layers;
     std::vector<Patch> patches;

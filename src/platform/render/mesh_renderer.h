@@ -65,6 +65,8 @@ public:
     void Add(const Model* model, const Mat4& matrix, Color tint = {});
     void Clear();
     size_t Count() const { return placements.size(); }
+    /// Where the one added at that index stands.
+    Vec3 PositionOf(size_t index) const { return placements[index].matrix[3]; }
 
 protected:
     void ShowAll() override;

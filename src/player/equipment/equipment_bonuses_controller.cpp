@@ -13,9 +13,10 @@ class EquipmentBonusesController : public ControllerBase {
                                                        PlayerCollections::EquippedArmor};
 
     void OnEnable() override {
+        // An inventory without one of them has nothing equipped there.
         for (const std::string_view name : Collections) {
-            Listen(Ref(PlayerInventory().GetItemCollection(name))->OnUpdate, this,
-                   &EquipmentBonusesController::Recompute);
+            if (ItemCollection* collection = PlayerInventory().GetItemCollection(name))
+                Listen(collection->OnUpdate, this, &EquipmentBonusesController::Recompute);
         }
         Recompute();
     }
@@ -23,7 +24,9 @@ class EquipmentBonusesController : public ControllerBase {
     static std::map<EquipmentAttributeType, float> SumBonuses() {
         std::map<EquipmentAttributeType, float> sums;
         for (const std::string_view name : Collections) {
-            for (const ItemStack& stack : PlayerInventory().GetItemCollection(name)->Stacks()) {
+            const ItemCollection* collection = PlayerInventory().GetItemCollection(name);
+            if (!collection) continue;
+            for (const ItemStack& stack : collection->Stacks()) {
                 const auto* bonuses = stack.item->Attribute<EquipmentAttributes>("EquipmentAttributes");
                 if (!bonuses) continue;
                 for (const EquipmentAttribute& bonus : *bonuses) sums[bonus.attributeType] += bonus.value;

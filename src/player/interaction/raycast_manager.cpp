@@ -5,6 +5,7 @@
 #include "platform/physics/physics.h"
 #include "platform/render/camera.h"
 #include "player/damage/player_damageable.h"
+#include "player/damage/target.h"
 #include "player/interaction/raycast_model.h"
 
 namespace Veldra {
@@ -32,6 +33,17 @@ float SqrPixelsFromCrosshair(Collider& collider) {
     return glm::dot(offset, offset);
 }
 
+/// The creature whose dead body the collider is part of, or none.
+const GameObject* BodyOfTheDead(const Collider& collider) {
+    const Target* target = collider.Owner().GetComponentInParent<Target>();
+    return target && target->Health().IsEmpty() ? &target->Owner() : nullptr;
+}
+
+bool IsAlive(const Collider& collider) {
+    const Target* target = collider.Owner().GetComponentInParent<Target>();
+    return target && !target->Health().IsEmpty();
+}
+
 }  // namespace
 
 VELDRA_TYPE(RaycastManager);
@@ -57,7 +69,14 @@ void RaycastManager::FixedUpdate() {
 }
 
 bool RaycastManager::TargetStraightAhead() {
-    const auto hit = Physics::Raycast(Position(), Owner().Forward(), distance, rayCastMask);
+    const Ray ray{Position(), Owner().Forward()};
+    auto hit = Physics::Raycast(ray.origin, ray.direction, distance, rayCastMask);
+    // A fallen body is there to be looted, and must not shield what is alive behind it and may still be fighting.
+    if (const GameObject* body = hit ? BodyOfTheDead(*hit->collider) : nullptr) {
+        const auto behind = Physics::RaycastPast(body, ray, distance, rayCastMask);
+        if (behind && IsAlive(*behind->collider) && targetMask.Contains(behind->collider->Owner().GetLayer()))
+            hit = behind;
+    }
     if (!hit || !targetMask.Contains(hit->collider->Owner().GetLayer())) return false;
     RaycastModel& model = *GameModels().raycastModel;
     model.SetHitCollider(hit->collider);

@@ -26,8 +26,6 @@ void PlayerSwimController::OnEnable() {
     characterLocomotion = player.GetComponent<CharacterLocomotion>();
     hitBox = &player.GetComponentInChildren<PlayerDamageable>()->Owner();
     targetPlayer = player.GetComponent<TargetPlayer>();
-    firstPersonView = player.GetComponentInChildren<FirstPersonView>();
-    originalLookOffset = firstPersonView->LookOffset();
 
     WaterDetector& detector = *GameModels().playerWaterDetector;
     Listen(detector.OnIsInWaterChanged, this, &PlayerSwimController::UpdateOffset);
@@ -42,7 +40,23 @@ void PlayerSwimController::OnDisable() {
     if (characterLocomotion) SetSwimSpeed(false);
 }
 
+FirstPersonView* PlayerSwimController::FindFirstPersonView() {
+    // Looked for until it is there: the eyes may be switched off, as by a scene camera, when this starts.
+    if (!firstPersonView) {
+        firstPersonView = GameModels().playerGO->GetComponentInChildren<FirstPersonView>();
+        if (firstPersonView) {
+            originalLookOffset = firstPersonView->LookOffset();
+            FollowDepth();
+        }
+    }
+    return firstPersonView;
+}
+
 void PlayerSwimController::UpdateOffset() {
+    if (FindFirstPersonView()) FollowDepth();
+}
+
+void PlayerSwimController::FollowDepth() {
     const WaterDetector& detector = *GameModels().playerWaterDetector;
     offsetY = detector.IsInWater() ? -std::min(detector.CurrentDepth(), detector.SwimDepth()) : 0;
     targetLookOffset = originalLookOffset + Axis::Up * offsetY;
@@ -56,9 +70,12 @@ void PlayerSwimController::SetSwimSpeed(bool active) {
 }
 
 void PlayerSwimController::Update() {
-    const Vec3 lookOffset = firstPersonView->LookOffset();
-    if (SqrDistance(lookOffset, targetLookOffset) > SameOffsetSquared) {
-        firstPersonView->SetLookOffset(Lerp(lookOffset, targetLookOffset, offsetChangeSpeed * Time::Delta()));
+    if (FirstPersonView* view = FindFirstPersonView()) {
+        const Vec3 lookOffset = view->LookOffset();
+        if (SqrDistance(lookOffset, targetLookOffset) > SameOffsetSquared) {
+            const float share = std::clamp(offsetChangeSpeed * Time::Delta(), 0.0f, 1.0f);
+            view->SetLookOffset(Lerp(lookOffset, targetLookOffset, share));
+        }
     }
     hitBox->SetLocalPosition(Flat(hitBox->LocalPosition()) + Axis::Up * offsetY);
     targetPlayer->SetTargetOffsetAdjusment(offsetY);

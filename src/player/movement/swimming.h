@@ -19,7 +19,10 @@ private:
     void OnEnable() override;
     void OnDisable() override;
     void Update() override;
+    /// The player's eyes, when the player sees through them.
+    FirstPersonView* FindFirstPersonView();
     void UpdateOffset();
+    void FollowDepth();
     void UpdateSpeed();
     void SetSwimSpeed(bool active);
 

@@ -23,6 +23,8 @@ public:
 
 private:
     void OnEnable() override {
+        // The pool hands out the same body for every fight: a retry, or the tower after its reset, starts afresh.
+        lastHealthTriggerIndex = -1;
         Listen(bossHealth->OnChanged, this, &Self::CheckHealth);
         Listen(bubbleSpecialAttack->OnAttackComplete, this, &Self::SpecialAttackComplete);
         // Burning can kill it, and the pool can take it back, in the middle of the attack.

@@ -68,7 +68,7 @@ void EnemiesSpawner::SpawnEnemy() {
 
     BehaviorTree& tree = *spawnedEnemy->GetBehaviorTree();
     enemySubscriptions.Add(spawnedEnemy->GetEnemyHealth()->OnDeath, this, &EnemiesSpawner::HandleDeath);
-    enemySubscriptions.Add(tree.OnEvent(TreeEvents::Disable), this, &EnemiesSpawner::DespawnEnemy);
+    enemySubscriptions.Add(tree.OnEvent(TreeEvents::Disable), this, &EnemiesSpawner::HandleDisable);
     tree.GetVariable<float>(TreeVariables::PatrolRadius).SetValue(patrolRadius);
 }
 
@@ -78,6 +78,13 @@ void EnemiesSpawner::DespawnEnemy() {
     if (!creature) return;
     creature->Deactivate();
     Engine::Get<ObjectPool>().Return(creature->Owner());
+}
+
+void EnemiesSpawner::HandleDisable() {
+    DespawnEnemy();
+    // A respawn that came due while the body lay here was held back by it; with the player still near, the haunt
+    // would otherwise stay empty until the player had walked away and back.
+    UpdateSpawn();
 }
 
 void EnemiesSpawner::HandleDeath() {

@@ -30,6 +30,8 @@ private:
     void UpdateSpawn();
     void SpawnEnemy();
     void DespawnEnemy();
+    /// The creature's own wish to go, as a body that has lain long enough.
+    void HandleDisable();
     void HandleDeath();
 
     TargetID enemyTargetID = TargetID::None;

@@ -20,6 +20,17 @@ void FPSpear::Describe(Schema<FPSpear>& schema) {
     schema.Field("pickupSound", &FPSpear::pickupSound);
 }
 
+void FPSpear::OnEnable() {
+    FPMeleeWeapon::OnEnable();
+    ReturnShownFish();
+}
+
+void FPSpear::OnDisable() {
+    // A spear put away pays out at once; its fish stays on the tip, out of sight, until it is held again.
+    StopAllRoutines();
+    AddPendingLoot();
+}
+
 void FPSpear::OnItemUsed() {
     const Collider* target = TargetInRange();
     if (!target) return;
@@ -47,7 +58,15 @@ Routine FPSpear::GiveLootLater() {
 
 void FPSpear::GiveLoot() {
     StopAllRoutines();
+    ReturnShownFish();
+    AddPendingLoot();
+}
+
+void FPSpear::ReturnShownFish() {
     if (GameObject* fish = std::exchange(shownFish, nullptr)) Engine::Get<ObjectPool>().Return(*fish);
+}
+
+void FPSpear::AddPendingLoot() {
     if (!fishLoot.empty()) PlayerInventory().MainItemCollection().AddItems(std::exchange(fishLoot, {}));
 }
 

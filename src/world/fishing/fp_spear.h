@@ -15,13 +15,16 @@ public:
     void AddItemSources(ItemSources& sources) const override;
 
 protected:
-    void OnDisable() override { GiveLoot(); }
+    void OnEnable() override;
+    void OnDisable() override;
     void OnItemUsed() override;
 
 private:
     void Catch(Fish& fish);
     Routine GiveLootLater();
     void GiveLoot();
+    void ReturnShownFish();
+    void AddPendingLoot();
 
     Ref<GameObject> catchedFishPosition;
     float catchedFishTime = 1;

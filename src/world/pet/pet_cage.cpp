@@ -40,6 +40,8 @@ private:
 
         virtualCamera->SetActive(false);
         GameModels().cinematicsModel->FinishCinematic();
+        // The storyline decides what becomes of the caged one once its event is told.
+        petAgent->Owner().SetActive(true);
         GameModels().petStateModel->SpawnAtPosition(petTargetPosition->Position());
         RaiseEvent();
     }

@@ -1,8 +1,11 @@
 #include "platform/animation/animator.h"
+#include "platform/character/first_person_view.h"
+#include "platform/physics/collider.h"
 #include "platform/scene/object_pool.h"
 #include "platform/ui/controls/slider.h"
 #include "player/controls/controls_models.h"
 #include "player/effects/status_effects.h"
+#include "player/interaction/raycast_model.h"
 #include "player/leveling/leveling.h"
 #include "player/weapons/projectiles.h"
 #include "world/creatures/creature_fixture.h"
@@ -83,6 +86,24 @@ TEST_F(CreatureBodyTest, AStunHoldsAChargingBoarAndOneThatReplacesItLastsItsWhol
     EXPECT_TRUE(PlayerIsHitWithin(5));
 }
 
+TEST_F(CreatureBodyTest, ABoarKilledInItsLungeGoesStraightDownAndDoesNotStandUpFirst) {
+    GameObject& boar = PlaceAhead(Boar, 8);
+    Strike(boar, 1);
+    Animator& animator = *boar.GetComponent<Animator>();
+    ASSERT_TRUE(RunUntil([&] { return animator.CurrentState() == "Attack"; }, 10));
+    RunFor(0.6);
+    const GameObject& body = *boar.Find("Body");
+    const float heightAtTheBlow = body.LocalPosition().y;
+    Strike(boar, 1000);
+    float highest = heightAtTheBlow;
+    for (int frame = 0; frame < 18; ++frame) {
+        Step();
+        highest = std::max(highest, body.LocalPosition().y);
+    }
+    EXPECT_LE(highest, heightAtTheBlow);
+    EXPECT_GT(glm::degrees(glm::eulerAngles(body.LocalRotation())).z, 45) << "on its side";
+}
+
 TEST_F(CreatureBodyTest, ACreatureBringsNothingBackFromThePool) {
     ObjectPool& pool = Engine::Get<ObjectPool>();
     const Vec3 place = CreatureStage + Axis::Forward * 7.0f;
@@ -125,6 +146,31 @@ TEST_F(CreatureBodyTest, ACreatureThatDiedIsHurtThroughItsHitBoxWhenItComesBack)
     ASSERT_TRUE(HitBoxOf(wolf).ActiveSelf());
     HitBoxOf(wolf).GetComponent<IDamageable>()->DoDamage({20, &PlayerTarget()});
     EXPECT_EQ(Wounds(wolf), 20);
+}
+
+TEST_F(CreatureBodyTest, TheCrosshairLooksPastAFallenBodyToWhatLivesBehindItAndElseRestsOnIt) {
+    GameObject& fallen = PlaceAhead(Bear, 4);
+    Strike(fallen, 10000);
+    GameObject& living = PlaceAhead(SkeletonWarrior, 8);
+    Step(3);
+    // Both held still, one behind the other on the line of sight.
+    for (GameObject* creature : {&fallen, &living}) creature->GetComponent<EnemyActivator>()->Deactivate();
+    Collider& body = *fallen.Find("View/Corpse")->GetComponent<Collider>();
+    Collider& hitBox = *HitBoxOf(living).GetComponent<Collider>();
+    const Vec3 eye = GameModels().raycastModel->RaycastStartPoint();
+    const Vec3 ahead = Normalized(Flat(body.WorldBounds().Center() - eye));
+    fallen.SetPosition(fallen.Position() + eye + ahead * 3.0f - body.WorldBounds().Center());
+    living.SetPosition(living.Position() + eye + ahead * 6.0f - hitBox.WorldBounds().Center());
+    Find<FirstPersonView>().LookAt(eye + ahead * 10.0f);
+    Step(6);
+    const Collider* seen = GameModels().raycastModel->HitCollider();
+    ASSERT_TRUE(seen);
+    EXPECT_TRUE(seen->Owner().IsChildOf(living)) << seen->Owner().Path();
+    EXPECT_TRUE(GameModels().raycastModel->IsDirectRaycastHit());
+
+    Destroy(&living);
+    Step(6);
+    EXPECT_EQ(GameModels().raycastModel->HitCollider(), &body) << "and its loot is in reach";
 }
 
 TEST_F(CreatureBodyTest, ABiteAtSomethingThatIsNoTargetDoesNothing) {

@@ -95,8 +95,9 @@ TEST_F(TemperamentTest, ACorpseStaysPastTheRespawnMomentAndThenMakesWayForANewCr
     Strike(boar, 10'000);
     RunFor(CorpseSeconds - 5);
     EXPECT_TRUE(boar.ActiveInHierarchy() && HealthOf(boar).IsEmpty());
+    // The respawn came due while the body lay there, so a new one takes its place as soon as it goes.
     RunFor(8);
-    EXPECT_FALSE(boar.ActiveInHierarchy());
+    EXPECT_TRUE(boar.ActiveInHierarchy() && HealthOf(boar).IsFull());
 
     player.PlaceAt({464, 12, 77});
     RunFor(2);

@@ -1,0 +1,44 @@
+#include "platform/render/ground_cover.h"
+
+#include "driver/building_driver.h"
+#include "platform/building/piece.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/terrain/terrain.h"
+#include "support/engine_test.h"
+
+namespace Veldra {
+namespace {
+
+class GroundCoverTest : public EngineTest {
+protected:
+    /// The grass, flowers and pebbles that stand on the ground within the box, in the space of the object.
+    static int CoverWithin(const GameObject& object, const Bounds& box) {
+        int count = 0;
+        for (const ModelInstances* patch : Find<GroundCover>().Owner().GetComponentsInChildren<ModelInstances>()) {
+            for (size_t i = 0; i < patch->Count(); ++i)
+                count += box.Contains(object.InverseTransformPoint(patch->PositionOf(i)));
+        }
+        return count;
+    }
+};
+
+TEST_F(GroundCoverTest, NoGrassGrowsUnderAFloorLaidLowOnAMeadowUntilTheFloorGoes) {
+    BootWorld();
+    // Thick grass, as it grows the same at every visit.
+    const Vec3 meadow = Terrain::Active()->GroundAt({472, 0, 133});
+    player.PlaceAt(meadow);
+    GameObject& foundation = BuildingDriver(*this).Build("Foundation", meadow + Vec3(0, 0, 4)).Owner();
+    const Bounds underTheBoards = Bounds::Around({0, -0.7f, 0}, {3, 1.4f, 3});
+    Step(2);
+    EXPECT_EQ(CoverWithin(foundation, underTheBoards), 0);
+
+    GameObject& marker = GameObject::Create("Where It Stood");
+    marker.SetPosition(foundation.Position());
+    marker.SetRotation(foundation.Rotation());
+    Destroy(&foundation);
+    Step(2);
+    EXPECT_GT(CoverWithin(marker, underTheBoards), 3);
+}
+
+}  // namespace
+}  // namespace Veldra
