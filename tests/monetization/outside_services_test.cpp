@@ -316,6 +316,7 @@ TEST_F(OutsideServicesTest, EachStartReplacesTheFourReminders) {
     for (const Json& entry : file["scheduled"].Items()) times.push_back(entry["fireTime"].AsString());
     EXPECT_THAT(times, testing::ElementsAre("2026-06-17 19:00:00", "2026-06-19 19:00:00", "2026-06-22 19:00:00",
                                             "2026-07-15 19:00:00"));
+    EXPECT_EQ(file["channels"]["default_channel_id"]["importance"].AsString(), "Default");
 }
 
 TEST_F(OutsideServicesTest, AnUpdateIsImmediateWhenUrgentAndOtherwiseOffersARestart) {
