@@ -155,9 +155,7 @@ void CloudSavesManager::ReplaceStoredSlot(const std::string& bytes) {
     if (game->IsFromNewerVersion()) {
         cloudCopyIsUnreadable = false;
         cloudCopyIsNewer = true;
-        return Log::Warning(
-            "The cloud copy was saved by a newer version of the game; it is neither loaded nor "
-            "overwritten");
+        return Log::Warning("The cloud copy was saved by a newer version; it is neither loaded nor overwritten");
     }
     if (!game->HasReadableRecord()) {
         return Log::Error("The cloud copy holds no record that this version can read; the local game stays");
