@@ -355,6 +355,7 @@ TEST_F(RealBinaryTest, WhateverCopyIsDamagedTheRichestReadableGameSurvivesAndNot
         file("junk backup", "preferences.json.bak", "{\"Save1\": ", 111),
         {"junk game", "preferences.json", withSave("not a game"), 333, 333, {}, Json("not a game")},
         {"game of the wrong type", "preferences.json", withSave(5), 333, 333, {}, Json(5)},
+        {"hollow game", "preferences.json", withSave(hollow), 333, 333, {}, Json(hollow)},
         {"junk game in both copies",
          "preferences.json",
          withSave("not a game"),
