@@ -16,8 +16,11 @@
 #include <unistd.h>
 
 #include "framework/cloud/cloud_saves_manager.h"
+#include "framework/models/models_holder.h"
+#include "framework/purchases/coins_model.h"
 #include "platform/core/random.h"
 #include "platform/storage/files.h"
+#include "platform/storage/nrbf.h"
 #include "platform/storage/saved_game.h"
 #include "support/engine_test.h"
 
@@ -264,6 +267,213 @@ TEST_F(RealBinaryTest, OnAFolderThatItMayNotWriteTheGamePlaysOnSaysSoAndChangesN
     EXPECT_THAT(Output(), HasSubstr("Permission denied"));
     SetFoldersWritable(true);
     EXPECT_EQ(DataFiles(), before);
+}
+
+/// The coins of a saved game's text; nothing unless it is a saved game of this version with a coin record.
+std::optional<int64_t> CoinsIn(std::string_view text) {
+    const std::optional<SavedGame> game = SavedGame::Parse(text);
+    if (!game || game->IsFromNewerVersion()) return std::nullopt;
+    const Json record = Json::Parse(game->GetData("CoinsModel")).value_or(Json());
+    if (!record["coins"].IsInteger()) return std::nullopt;
+    return record["coins"].AsInteger();
+}
+
+/// The same saved game with other coins.
+std::string WithCoins(std::string text, int64_t from, int64_t to) {
+    const std::string record = fmt::format(R"(\"coins\":{})", from);
+    const size_t at = text.find(record);
+    if (at == text.npos || CoinsIn(text) != from) throw std::runtime_error("the coin record is not where it was");
+    return text.replace(at, record.size(), fmt::format(R"(\"coins\":{})", to));
+}
+
+/// One file of a played data folder made damaged, and what must be true once the game has run on it.
+struct DamagedCopy {
+    std::string name;
+    /// Relative to the data folder.
+    std::string file;
+    std::string bytes;
+    /// The coins of the game that must be in "Save1" afterwards; nothing where the slot holds no game of this version.
+    std::optional<int64_t> localCoins;
+    /// The same for the cloud copy; nothing where the cloud copy must stay as it was.
+    std::optional<int64_t> cloudCoins;
+    /// What cannot be read, and so must survive somewhere: as a file's bytes, or as a preference's value.
+    std::optional<std::string> unreadableBytes;
+    std::optional<Json> unreadableValue;
+    /// The cloud copy claims more play than the local game.
+    bool cloudClaimsMore = false;
+    /// The same damage to the backup of the preferences too.
+    bool backupToo = false;
+};
+
+TEST_F(RealBinaryTest, WhateverCopyIsDamagedTheRichestReadableGameSurvivesAndNothingUnreadableIsWrittenOver) {
+    // One played game gives three: the local one, the backup's, and the cloud's, which each has less play.
+    ASSERT_TRUE(ReplaceFile(PreferencesFile(), R"({"CutsceneFinished": 1})"));
+    Boot(ShippedContent());
+    WaitForWorld();
+    GameModels().coinsModel->SetCoins(111);
+    RunFor(2);
+    Quit();
+    Json played = Json::Parse(ReadFile(PreferencesFile()).value()).value();
+    const std::string local = played["Save1"].AsString();
+    const std::string backup = WithCoins(local, 111, 333), cloud = WithCoins(local, 111, 222);
+    const auto preferences = [&](const std::string& saved, double seconds) {
+        Json values = played;
+        values.Set("Save1", saved);
+        values.Set(CloudSavesManager::DefaultPlayTimeKey, seconds);
+        return values;
+    };
+    const Json localValues = preferences(local, 100), backupValues = preferences(backup, 90);
+    const auto withSave = [&](const Json& saved) {
+        Json values = localValues;
+        values.Set("Save1", saved);
+        return values.Dump();
+    };
+    const std::string cloudBytes = *Nrbf::WriteString(cloud);
+    const std::string cloudMetadata = R"({"playedSeconds": 50, "description": "Saved game at noon"})";
+    const std::string newer = R"({"version": 2, "sceneName": "Main", "entries": [], "more": "of a later kind"})";
+    const std::string hollow = R"({"version": 1, "sceneName": "Main", "entries": []})";
+    const std::string unreadableRecords =
+        R"({"version": 1, "sceneName": "Main", "entries": [{"key": "CoinsModel", "sceneIndex": -1, "data": "[]"}]})";
+    const std::string half = localValues.Dump().substr(0, localValues.Dump().size() / 2);
+
+    const auto file = [](std::string name, std::string path, std::string bytes, std::optional<int64_t> coins) {
+        DamagedCopy copy{std::move(name), std::move(path), bytes, coins, coins};
+        copy.unreadableBytes = std::move(bytes);
+        return copy;
+    };
+    const auto cloudFile = [&](std::string name, std::string path, std::string bytes) {
+        DamagedCopy copy = file(std::move(name), std::move(path), std::move(bytes), 111);
+        copy.cloudClaimsMore = true;
+        return copy;
+    };
+    std::vector<DamagedCopy> copies = {
+        {"nothing", "preferences.json", localValues.Dump(), 111, 111},
+        file("truncated preferences", "preferences.json", half, 333),
+        file("junk preferences", "preferences.json", "\x01\x02 not json", 333),
+        file("preferences of the wrong type", "preferences.json", "[1, 2, 3]", 333),
+        file("empty preferences", "preferences.json", "", 333),
+        file("junk backup", "preferences.json.bak", "{\"Save1\": ", 111),
+        {"junk game", "preferences.json", withSave("not a game"), 333, 333, {}, Json("not a game")},
+        {"game of the wrong type", "preferences.json", withSave(5), 333, 333, {}, Json(5)},
+        {"hollow game", "preferences.json", withSave(hollow), 333, 333, {}, Json(hollow)},
+        {"junk game in both copies",
+         "preferences.json",
+         withSave("not a game"),
+         222,
+         222,
+         {},
+         Json("not a game"),
+         false,
+         true},
+        {"game of a newer version", "preferences.json", withSave(newer), {}, {}, {}, Json(newer), true},
+        cloudFile("truncated cloud copy", "services/cloud/save_0.bin", cloudBytes.substr(0, cloudBytes.size() / 2)),
+        cloudFile("junk cloud copy", "services/cloud/save_0.bin", "junk"),
+        cloudFile("empty cloud copy", "services/cloud/save_0.bin", ""),
+        {"hollow cloud copy", "services/cloud/save_0.bin", *Nrbf::WriteString(hollow), 111, 111, {}, {}, true},
+        {"cloud copy of unreadable records",
+         "services/cloud/save_0.bin",
+         *Nrbf::WriteString(unreadableRecords),
+         111,
+         111,
+         {},
+         {},
+         true},
+        {"cloud copy of a newer version",
+         "services/cloud/save_0.bin",
+         *Nrbf::WriteString(newer),
+         111,
+         {},
+         *Nrbf::WriteString(newer),
+         {},
+         true},
+        file("junk cloud metadata", "services/cloud/save_0.json", "{\"playedSeconds\": 1e3", 111),
+        file("cloud metadata of the wrong types", "services/cloud/save_0.json",
+             R"({"playedSeconds": "long", "description": 3})", 111),
+        file("empty cloud metadata", "services/cloud/save_0.json", "", 111),
+        file("junk orders", "services/orders.json", "{\"test-1\": \"coi", 111),
+        file("orders of the wrong types", "services/orders.json", R"({"test-1": 5})", 111),
+        file("truncated reminders", "services/notifications.json", R"({"channels": {}, "sched)", 111),
+        file("reminders of the wrong types", "services/notifications.json", R"({"channels": [], "scheduled": {}})",
+             111),
+    };
+
+    // Each in a folder of its own, a few at a time, so that the table costs what a few launches do.
+    const fs::path content = ContentThatSavesAllTheTime();
+    constexpr size_t AtOnce = 4;
+    for (size_t first = 0; first < copies.size(); first += AtOnce) {
+        std::vector<std::unique_ptr<GameProcess>> games;
+        std::vector<fs::path> folders;
+        for (size_t i = first; i < std::min(first + AtOnce, copies.size()); ++i) {
+            const DamagedCopy& copy = copies[i];
+            const fs::path folder = scratch.Path() / fmt::format("copy-{}", i);
+            fs::copy(DataDirectory(), folder, fs::copy_options::recursive);
+            fs::remove(folder / "veldra.log");
+            ASSERT_TRUE(ReplaceFile(folder / "preferences.json", localValues.Dump()));
+            ASSERT_TRUE(ReplaceFile(folder / "preferences.json.bak", backupValues.Dump()));
+            ASSERT_TRUE(ReplaceFile(folder / "services/cloud/save_0.bin", cloudBytes));
+            ASSERT_TRUE(
+                ReplaceFile(folder / "services/cloud/save_0.json",
+                            copy.cloudClaimsMore ? R"({"playedSeconds": 1e6, "description": ""})" : cloudMetadata));
+            ASSERT_TRUE(ReplaceFile(folder / copy.file, copy.bytes));
+            if (copy.backupToo) {
+                Json values = backupValues;
+                values.Set("Save1", *copy.unreadableValue);
+                ASSERT_TRUE(ReplaceFile(folder / "preferences.json.bak", values.Dump()));
+            }
+            std::vector<std::string> arguments = Arguments(content);
+            arguments[1] = folder.string();
+            games.push_back(
+                std::make_unique<GameProcess>(arguments, folder.parent_path() / fmt::format("copy-{}.txt", i)));
+            folders.push_back(folder);
+        }
+
+        // Until it has saved, or refused to, and has dealt with the cloud.
+        for (size_t n = 0; n < games.size(); ++n) {
+            const DamagedCopy& copy = copies[first + n];
+            SCOPED_TRACE(copy.name);
+            const auto log = [&] { return ReadFile(folders[n] / "veldra.log").value_or(""); };
+            const auto done = [&] {
+                const std::string text = log();
+                return text.find("OnSavedGameWritten success") != text.npos ||
+                       text.find("Upload skipped") != text.npos || text.find("Not saving") != text.npos;
+            };
+            for (const auto limit = Clock::now() + 90s; !done(); std::this_thread::sleep_for(10ms)) {
+                ASSERT_TRUE(games[n]->IsRunning()) << log();
+                ASSERT_LT(Clock::now(), limit) << "it never saved: " << log();
+            }
+            games[n]->Signal(SIGTERM);
+            const std::optional<int> ended = games[n]->Wait(60s);
+            ASSERT_TRUE(ended && *ended >= 0) << log();
+
+            const Json values = Json::Parse(ReadFile(folders[n] / "preferences.json").value_or("")).value_or(Json());
+            const std::string cloudNow = ReadFile(folders[n] / "services/cloud/save_0.bin").value_or("");
+            if (copy.localCoins) {
+                EXPECT_EQ(CoinsIn(values["Save1"].AsString()), copy.localCoins) << log();
+            }
+            if (copy.cloudCoins) {
+                EXPECT_EQ(CoinsIn(Nrbf::ReadString(cloudNow).value_or("")), copy.cloudCoins) << log();
+            } else {
+                EXPECT_EQ(cloudNow, copy.file == "services/cloud/save_0.bin" ? copy.bytes : cloudBytes);
+            }
+            if (copy.unreadableBytes) {
+                // In its place, or set aside beside it.
+                const fs::path damaged = folders[n] / copy.file;
+                bool kept = ReadFile(damaged) == copy.unreadableBytes;
+                for (const fs::directory_entry& entry : fs::directory_iterator(damaged.parent_path())) {
+                    const bool aside =
+                        entry.path().filename().string().starts_with(damaged.filename().string() + ".damaged");
+                    kept = kept || (aside && ReadFile(entry.path()) == copy.unreadableBytes);
+                }
+                EXPECT_TRUE(kept) << "the unreadable bytes are gone: " << log();
+            }
+            if (copy.unreadableValue) {
+                EXPECT_TRUE(std::ranges::any_of(
+                    values.Entries(),
+                    [&](const Json::Member& member) { return member.value == *copy.unreadableValue; }))
+                    << "the unreadable game is gone: " << values.Dump();
+            }
+        }
+    }
 }
 
 }  // namespace

@@ -13,7 +13,9 @@ namespace Veldra {
 namespace {
 
 using testing::Contains;
+using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::IsEmpty;
 
 /// Stands for a component that the update library puts in the scenes.
 class LibraryComponent : public Component {};
@@ -39,6 +41,25 @@ protected:
         std::filesystem::remove(DataDirectory() / "preferences.json");
         std::filesystem::remove(DataDirectory() / "preferences.json.bak");
     }
+
+    /// Damages "Save1" in the preferences and in their backup, and leaves the rest, play time included, as it was.
+    void LoseTheLocalGame() const {
+        const std::filesystem::path main = DataDirectory() / "preferences.json";
+        const Json values = Json::Parse(ReadFile(main).value_or("")).value_or(Json::MakeObject());
+        for (const char* name : {"preferences.json", "preferences.json.bak"}) {
+            Json damaged = values;
+            damaged.Set("Save1", "not a game");
+            ASSERT_TRUE(ReplaceFile(DataDirectory() / name, damaged.Dump()));
+        }
+    }
+
+    void SetCloudCopy(std::string_view text, std::string_view metadata = R"({"playedSeconds": 1e300})") const {
+        ASSERT_TRUE(ReplaceFile(ServiceFile("cloud/save_0.bin"), *Nrbf::WriteString(text)));
+        ASSERT_TRUE(ReplaceFile(ServiceFile("cloud/save_0.json"), metadata));
+    }
+
+    /// The saved game's text that the cloud holds; nothing when it holds none.
+    std::string CloudText() const { return Nrbf::ReadString(ServiceText("cloud/save_0.bin")).value_or(""); }
 };
 
 TEST_F(OutsideServicesTest, TheWorldIsReachedWithEveryServiceAbsentFailingOrSilent) {
@@ -131,8 +152,10 @@ TEST_F(OutsideServicesTest, ACloudCopyThatIsNoSavedGameLeavesTheLocalOneAlone) {
     LaunchIntoWorld();
     GameModels().coinsModel->SetCoins(123);
     Quit();
-    ASSERT_TRUE(ReplaceFile(ServiceFile("cloud/save_0.json"), R"({"playedSeconds": 1e300})"));
     for (const std::string& bytes : {std::string("garbage"), *Nrbf::WriteString("a text, but no game")}) {
+        // Both files each time, once the game has quit: it writes over a copy that it could not read.
+        Quit();
+        ASSERT_TRUE(ReplaceFile(ServiceFile("cloud/save_0.json"), R"({"playedSeconds": 1e300})"));
         ASSERT_TRUE(ReplaceFile(ServiceFile("cloud/save_0.bin"), bytes));
         LaunchIntoWorld();
         EXPECT_EQ(Coins(), 123);
@@ -166,6 +189,83 @@ TEST_F(OutsideServicesTest, ADamagedCloudCopyLeavesTheLocalGameAlone) {
         Quit();
         TakeErrors();
     }
+}
+
+TEST_F(OutsideServicesTest, AGameLostInBothLocalCopiesComesBackFromTheCloud) {
+    LaunchIntoWorld();
+    GameModels().coinsModel->SetCoins(777);
+    RunFor(20);
+    Quit();
+
+    // The play time counted for the lost game must not let the new game's upload replace the good copy.
+    LoseTheLocalGame();
+    LaunchIntoWorld(R"({"games": {"calls": {"read": {"answer": "Error"}}}})");
+    TakeErrors();
+    EXPECT_NE(Coins(), 777);
+    ASSERT_TRUE(Engine::Get<SaveSystem>().SaveToSlot());
+    EXPECT_THAT(CloudText(), HasSubstr(":777"));
+    LaunchIntoWorld();
+    EXPECT_EQ(Coins(), 777);
+
+    // Its play time matches the cloud copy's now, which still comes back.
+    Quit();
+    LoseTheLocalGame();
+    LaunchIntoWorld();
+    TakeErrors();
+    EXPECT_EQ(Coins(), 777);
+}
+
+TEST_F(OutsideServicesTest, ACloudCopyThatHoldsNoRecordIsRefusedAndThenWrittenOver) {
+    LaunchIntoWorld();
+    GameModels().coinsModel->SetCoins(123);
+    Quit();
+    const struct {
+        const char* text;
+        const char* error;
+    } copies[] = {
+        {R"({"version": 1, "sceneName": "Main", "entries": []})", "holds no record"},
+        {R"({"version": 1, "sceneName": "Main", "entries": [{"key": "CoinsModel", "sceneIndex": -1, "data": "[]"}]})",
+         "holds no record"},
+        {"a text, but no game", "not a saved game"},
+        // A copy that was never written is nothing to speak of.
+        {"", nullptr},
+    };
+    for (const auto& [text, error] : copies) {
+        SCOPED_TRACE(text);
+        Quit();
+        SetCloudCopy(text);
+        LaunchIntoWorld();
+        EXPECT_EQ(Coins(), 123);
+        if (error) {
+            EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(error)));
+        } else {
+            EXPECT_THAT(TakeErrors(), IsEmpty());
+        }
+        ASSERT_TRUE(Engine::Get<SaveSystem>().SaveToSlot());
+        EXPECT_EQ(CloudText(), Engine::Get<SaveSystem>().Game().ToText());
+    }
+}
+
+TEST_F(OutsideServicesTest, AGameOfANewerVersionIsNeitherReplacedByTheCloudNorWrittenOverThere) {
+    LaunchIntoWorld();
+    GameModels().coinsModel->SetCoins(123);
+    Quit();
+    const std::string newer = R"({"version": 2, "sceneName": "Main", "entries": [], "more": "of a later kind"})";
+    const std::filesystem::path preferences = DataDirectory() / "preferences.json";
+    const std::string local = ReadFile(preferences).value();
+    ASSERT_TRUE(ReplaceFile(preferences, Json::MakeObject({{"CutsceneFinished", 1}, {"Save1", newer}}).Dump()));
+    ASSERT_TRUE(ReplaceFile(ServiceFile("cloud/save_0.json"), R"({"playedSeconds": 1e300})"));
+    LaunchIntoWorld();
+    Quit();
+    EXPECT_THAT(TakeErrors(), Contains(HasSubstr("newer version")));
+    EXPECT_EQ(Json::Parse(ReadFile(preferences).value())->Find("Save1")->AsString(), newer);
+
+    ASSERT_TRUE(ReplaceFile(preferences, local));
+    SetCloudCopy(newer);
+    LaunchIntoWorld();
+    EXPECT_EQ(Coins(), 123);
+    ASSERT_TRUE(Engine::Get<SaveSystem>().SaveToSlot());
+    EXPECT_TRUE(CloudText() == newer) << "the newer cloud copy was written over";
 }
 
 TEST_F(OutsideServicesTest, AnalyticsThatAnswerLateGetTheFirstFiftyCalls) {
@@ -240,6 +340,7 @@ TEST_F(OutsideServicesTest, EachStartReplacesTheFourReminders) {
     for (const Json& entry : file["scheduled"].Items()) times.push_back(entry["fireTime"].AsString());
     EXPECT_THAT(times, testing::ElementsAre("2026-06-17 19:00:00", "2026-06-19 19:00:00", "2026-06-22 19:00:00",
                                             "2026-07-15 19:00:00"));
+    EXPECT_EQ(file["channels"]["default_channel_id"]["importance"].AsString(), "Default");
 }
 
 TEST_F(OutsideServicesTest, AnUpdateIsImmediateWhenUrgentAndOtherwiseOffersARestart) {

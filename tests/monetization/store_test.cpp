@@ -179,6 +179,33 @@ TEST_F(StoreTest, AnOrderIsGrantedExactlyOnceWhereverTheGameEnds) {
     }
 }
 
+TEST_F(StoreTest, ADamagedOrdersFileIsSetAsideAndTheOrdersItStillNamesAreGranted) {
+    const struct {
+        const char* orders;
+        int granted;
+    } files[] = {
+        {R"({"test-1": "coins_1", "test-2": 5, "test-3": "coins_1"})", 200},
+        {R"({"test-1": "coins_1", "test-2": "coi)", 0},
+        {"[]", 0},
+    };
+    for (const auto& [orders, granted] : files) {
+        SCOPED_TRACE(orders);
+        LaunchIntoWorld();
+        const int before = Coins();
+        Quit();
+        std::filesystem::remove(ServiceFile("orders.json.damaged"));
+        ASSERT_TRUE(ReplaceFile(ServiceFile("orders.json"), orders));
+        LaunchIntoWorld();
+        EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("set aside as orders.json.damaged")));
+        EXPECT_EQ(ServiceText("orders.json.damaged"), orders);
+        EXPECT_EQ(Coins(), before + granted);
+        // New orders go on being recorded.
+        PayForCoins();
+        EXPECT_EQ(Coins(), before + granted + 100);
+        EXPECT_EQ(ServiceText("orders.json"), "{}");
+    }
+}
+
 TEST_F(StoreTest, OnlyAFailedGrantKeepsAnOrderUnconfirmed) {
     LaunchIntoWorld();
     const int before = Coins();

@@ -46,6 +46,28 @@ TimeSpan CloudSavesManager::LocalTimePlayed() const {
     return TimeSpan::FromSeconds(Engine::Get<Preferences>().GetFloat(totalPlayTimePlayerPresKey));
 }
 
+std::optional<SavedGame> CloudSavesManager::StoredGame() const {
+    return SavedGame::Parse(Engine::Get<Preferences>().GetString(savesPlayerPresKey));
+}
+
+bool CloudSavesManager::HasStoredGame() const {
+    const std::optional<SavedGame> stored = StoredGame();
+    return stored && (stored->IsFromNewerVersion() || stored->HasReadableRecord());
+}
+
+std::optional<std::string> CloudSavesManager::SerializeSaveData(const std::string& text) {
+    std::optional<std::string> bytes = Nrbf::WriteString(text);
+    if (!bytes) Log::Error("The saved game is too long for the cloud");
+    return bytes;
+}
+
+std::optional<std::string> CloudSavesManager::DeserializeSaveData(const std::string& bytes) {
+    if (bytes.empty()) return std::nullopt;
+    std::optional<std::string> text = Nrbf::ReadString(bytes);
+    if (!text) Log::Error("The cloud copy is not a saved game: its bytes hold no single text");
+    return text;
+}
+
 void CloudSavesManager::Open(const OpenResponse& response) {
     Ask<SavedGameMetadata>(response, [this](GamesService& games, const auto& answer) {
         games.Open(SavedGameName, dataSource, conflictResolutionStrategy, answer);
@@ -63,15 +85,17 @@ void CloudSavesManager::SaveToCloud() {
 
 void CloudSavesManager::OnSaveResponse(Status status, const SavedGameMetadata& metadata, TimeSpan played) {
     if (status != Status::Success) return Log::Error("OpenSavedGame failed: {}", status);
-    if (metadata.totalTimePlayed > played) {
+    if (cloudCopyIsNewer)
+        return Log::Warning("Upload skipped: the cloud copy was saved by a newer version of the game");
+    if (metadata.totalTimePlayed > played && !cloudCopyIsUnreadable) {
         // The download failed or came too late; the next start brings the better copy over.
         Log::Warning("Upload skipped: the cloud copy holds more play ({:.0f} s) than this game ({:.0f} s)",
                      metadata.totalTimePlayed.TotalSeconds(), played.TotalSeconds());
         return;
     }
 
-    const std::optional<std::string> bytes = Nrbf::WriteString(Engine::Get<SaveSystem>().Game().ToText());
-    if (!bytes) return Log::Error("The saved game is too long for the cloud");
+    const std::optional<std::string> bytes = SerializeSaveData(Engine::Get<SaveSystem>().Game().ToText());
+    if (!bytes) return;
     const SavedGameMetadata update{metadata.name, played, "Saved game at " + DateTime::Now().ToString()};
     const auto written = [this](Status result, const SavedGameMetadata&) { OnSavedGameWritten(result); };
     Ask<SavedGameMetadata>(
@@ -80,10 +104,18 @@ void CloudSavesManager::OnSaveResponse(Status status, const SavedGameMetadata& m
 
 void CloudSavesManager::OnSavedGameWritten(Status status) {
     if (status != Status::Success) return Log::Error("SavedGameWritten error: {}", status);
+    cloudCopyIsUnreadable = false;
     Log::Info("OnSavedGameWritten success");
 }
 
 void CloudSavesManager::LoadFromCloud() {
+    if (!HasStoredGame() && LocalTimePlayed().Ticks() != 0) {
+        // The play counted belongs to a game that is gone. Kept, it would let the first upload of a new game replace
+        // a good cloud copy, and keep that copy from coming back.
+        Log::Warning("No saved game could be read; its {:.0f} s of play no longer count",
+                     LocalTimePlayed().TotalSeconds());
+        Engine::Get<Preferences>().SetFloat(totalPlayTimePlayerPresKey, 0);
+    }
     if (!Services().games->IsAuthenticated()) return OnLoadFromCloudComplete.Raise();
     Open({this, &CloudSavesManager::OnLoadResponse});
 }
@@ -94,7 +126,12 @@ void CloudSavesManager::OnLoadResponse(Status status, const SavedGameMetadata& m
         return OnLoadFromCloudComplete.Raise();
     }
     cloudTotalTimePlayed = metadata.totalTimePlayed;
-    if (cloudTotalTimePlayed <= LocalTimePlayed()) return OnLoadFromCloudComplete.Raise();
+    if (const std::optional<SavedGame> stored = StoredGame(); stored && stored->IsFromNewerVersion()) {
+        Log::Warning("\"{}\" holds the game of a newer version; no cloud copy replaces it", savesPlayerPresKey);
+        return OnLoadFromCloudComplete.Raise();
+    }
+    // Without a stored game there is no play to defend, and any readable copy is better than none.
+    if (cloudTotalTimePlayed <= LocalTimePlayed() && HasStoredGame()) return OnLoadFromCloudComplete.Raise();
     Ask<std::string>({this, &CloudSavesManager::OnSavedGameDataRead},
                      [&](GamesService& games, const auto& answer) { games.ReadBinaryData(metadata, answer); });
 }
@@ -102,18 +139,28 @@ void CloudSavesManager::OnLoadResponse(Status status, const SavedGameMetadata& m
 void CloudSavesManager::OnSavedGameDataRead(Status status, const std::string& bytes) {
     if (status != Status::Success) {
         Log::Error("OnSavedGameDataRead error: {}", status);
-    } else if (!bytes.empty()) {
+    } else {
         ReplaceStoredSlot(bytes);
     }
     OnLoadFromCloudComplete.Raise();
 }
 
-void CloudSavesManager::ReplaceStoredSlot(const std::string& bytes) const {
-    const std::optional<std::string> text = Nrbf::ReadString(bytes);
-    const std::optional<SavedGame> game = text ? SavedGame::Parse(*text) : std::nullopt;
-    if (!game || game->IsFromNewerVersion()) {
-        return Log::Error("The cloud copy is not a saved game that this version can read; the local one stays");
+void CloudSavesManager::ReplaceStoredSlot(const std::string& bytes) {
+    cloudCopyIsUnreadable = true;
+    const std::optional<std::string> text = DeserializeSaveData(bytes);
+    // Empty text is a copy that was never written: there is nothing to take and nothing to say.
+    if (!text || text->empty()) return;
+    const std::optional<SavedGame> game = SavedGame::Parse(*text);
+    if (!game) return Log::Error("The cloud copy is not a saved game; the local one stays");
+    if (game->IsFromNewerVersion()) {
+        cloudCopyIsUnreadable = false;
+        cloudCopyIsNewer = true;
+        return Log::Warning("The cloud copy was saved by a newer version; it is neither loaded nor overwritten");
     }
+    if (!game->HasReadableRecord()) {
+        return Log::Error("The cloud copy holds no record that this version can read; the local game stays");
+    }
+    cloudCopyIsUnreadable = false;
     Preferences& preferences = Engine::Get<Preferences>();
     preferences.SetString(savesPlayerPresKey, *text);
     preferences.SetFloat(totalPlayTimePlayerPresKey, static_cast<float>(cloudTotalTimePlayed.TotalSeconds()));

@@ -5,6 +5,7 @@
 
 #include "platform/scene/component.h"
 #include "platform/services/games_service.h"
+#include "platform/storage/saved_game.h"
 
 namespace Veldra {
 
@@ -20,8 +21,14 @@ public:
 
     /// Uploads the saved game in memory, if the player is signed in.
     void SaveToCloud();
-    /// Puts a cloud copy with more play in place of the stored slot. `OnLoadFromCloudComplete` follows in every case.
+    /// Puts a cloud copy with more play in place of the stored slot, or any readable one when no stored game could be
+    /// read. `OnLoadFromCloudComplete` follows in every case.
     void LoadFromCloud();
+
+    /// The cloud's form of a saved game's text; nothing, with an error in the log, when it cannot be written.
+    static std::optional<std::string> SerializeSaveData(const std::string& text);
+    /// The text back; nothing for absent or empty bytes, and, with an error in the log, for unreadable ones.
+    static std::optional<std::string> DeserializeSaveData(const std::string& bytes);
 
     Event<> OnLoadFromCloudComplete;
 
@@ -37,14 +44,22 @@ private:
     void OnSavedGameWritten(Status status);
     void OnLoadResponse(Status status, const SavedGameMetadata& metadata);
     void OnSavedGameDataRead(Status status, const std::string& bytes);
-    void ReplaceStoredSlot(const std::string& bytes) const;
+    void ReplaceStoredSlot(const std::string& bytes);
     TimeSpan LocalTimePlayed() const;
+    /// The stored slot as a saved game, whatever its version; nothing when it holds none.
+    std::optional<SavedGame> StoredGame() const;
+    /// Whether the stored slot holds a game worth keeping: one with records, or one of a newer version.
+    bool HasStoredGame() const;
 
     std::string savesPlayerPresKey = "Save1";
     std::string totalPlayTimePlayerPresKey = DefaultPlayTimeKey;
     DataSource dataSource = DataSource::ReadCacheOrNetwork;
     ConflictResolutionStrategy conflictResolutionStrategy = ConflictResolutionStrategy::UseLongestPlaytime;
     TimeSpan cloudTotalTimePlayed;
+    /// Found at this launch's download: a copy that holds no game may be written over whatever play it claims, and
+    /// one of a newer version never is.
+    bool cloudCopyIsUnreadable = false;
+    bool cloudCopyIsNewer = false;
 };
 
 }  // namespace Veldra

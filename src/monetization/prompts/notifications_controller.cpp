@@ -20,30 +20,42 @@ private:
     static constexpr int FireHour = 19;
 
     static Routine Schedule() {
-        NotificationsService& service = *Services().notifications;
         try {
+            NotificationsService& service = *Services().notifications;
             service.RequestPermission();
             co_await Until([&service] { return service.Permission() != PermissionStatus::NotRequested; });
-            service.RegisterChannel({ChannelId, "Default Channel", "Generic notifications"});
-            SendNotifications(service);
+            InitChanel();
+            SendNotifications();
         } catch (const std::exception& exception) {
             Log::Warning("Notifications unavailable: {}", exception.what());
         }
     }
 
-    static void SendNotifications(NotificationsService& service) {
-        Notification reminder{.channelId = ChannelId,
-                              .title = Localize(Tables::Other, "Key_Notification_Title"),
-                              .text = Localize(Tables::Other, "Key_Notification_Text"),
-                              .smallIcon = "icon_small",
-                              .largeIcon = "icon_large"};
+    /// Every reminder goes on this one channel, which the player may silence in the device's settings.
+    static void InitChanel() {
+        Services().notifications->RegisterChannel(
+            {ChannelId, "Default Channel", "Generic notifications", NotificationImportance::Default});
+    }
+
+    static void SendNotifications() {
+        const std::string title = Localize(Tables::Other, "Key_Notification_Title");
+        const std::string text = Localize(Tables::Other, "Key_Notification_Text");
         const DateTime today = DateTime::Now().Date();
-        for (const int days : DaysAhead) {
-            ++reminder.id;
-            reminder.fireTime = today.AddDays(days).AddHours(FireHour);
-            service.Cancel(reminder.id);
-            service.Send(reminder);
-        }
+        int id = 0;
+        for (const int days : DaysAhead) SendNotification(title, text, today.AddDays(days).AddHours(FireHour), ++id);
+    }
+
+    /// Replaces the reminder of this id, scheduled or shown, with one at `fireTime`.
+    static void SendNotification(const std::string& title, const std::string& text, DateTime fireTime, int id) {
+        NotificationsService& service = *Services().notifications;
+        service.Cancel(id);
+        service.Send({.id = id,
+                      .channelId = ChannelId,
+                      .title = title,
+                      .text = text,
+                      .fireTime = fireTime,
+                      .smallIcon = "icon_small",
+                      .largeIcon = "icon_large"});
     }
 };
 

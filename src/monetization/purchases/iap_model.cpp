@@ -17,12 +17,39 @@ constexpr size_t RememberedOrders = 32;
 
 std::string ProductIdOf(const Order& order) { return order.product ? order.product->id : ""; }
 
-/// A receipt is JSON text within JSON text, twice over. Empty when any layer is missing.
+/// An order's receipt: JSON text within JSON text, twice over. Keys that a record does not name are ignored.
+struct StoreReceiptData {
+    static void Describe(Schema<StoreReceiptData>& schema) { schema.Field("Payload", &StoreReceiptData::Payload); }
+
+    std::string Payload;
+};
+
+struct GoogleReceiptPayload {
+    static void Describe(Schema<GoogleReceiptPayload>& schema) {
+        schema.Field("json", &GoogleReceiptPayload::json);
+        schema.Field("signature", &GoogleReceiptPayload::signature);
+    }
+
+    std::string json;
+    std::string signature;
+};
+
+struct GoogleReceiptData {
+    static void Describe(Schema<GoogleReceiptData>& schema) {
+        schema.Field("purchaseToken", &GoogleReceiptData::purchaseToken);
+    }
+
+    std::string purchaseToken;
+};
+
+/// Empty when any layer is missing, unreadable or empty, or the payload is unsigned.
 std::string TryExtractPurchaseToken(const std::string& receipt) {
-    const auto parse = [](const std::string& text) { return Json::Parse(text).value_or(Json()); };
-    const Json payload = parse(parse(receipt)["Payload"].AsString());
-    if (payload["signature"].AsString().empty()) return "";
-    return parse(payload["json"].AsString())["purchaseToken"].AsString();
+    const std::optional<StoreReceiptData> data = ReadRecord<StoreReceiptData>(receipt);
+    if (!data || data->Payload.empty()) return "";
+    const std::optional<GoogleReceiptPayload> payload = ReadRecord<GoogleReceiptPayload>(data->Payload);
+    if (!payload || payload->json.empty() || payload->signature.empty()) return "";
+    const std::optional<GoogleReceiptData> google = ReadRecord<GoogleReceiptData>(payload->json);
+    return google ? google->purchaseToken : "";
 }
 
 void TrackIapPurchaseEvents(const Order& order, const ListedProduct& product, const ProductMetadata& metadata) {

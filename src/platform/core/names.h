@@ -18,8 +18,8 @@ struct Enumerator {
 
 namespace Detail {
 
-inline constexpr int LowestEnumerator = -1;
-inline constexpr int EnumeratorsSearched = 129;
+inline constexpr int LowestEnumerator = -8;
+inline constexpr int EnumeratorsSearched = 136;
 
 template <class T>
 constexpr std::string_view TypeSignature() {
@@ -51,7 +51,7 @@ std::string_view TypeName() {
 template <class E>
 concept ScopedEnum = std::is_enum_v<E> && !std::is_convertible_v<E, int>;
 
-/// The enumerators of an `enum class` with values from -1 to 127, in the order of their values.
+/// The enumerators of an `enum class` with values from -8 to 127, in the order of their values.
 template <ScopedEnum E>
 const std::vector<Enumerator>& EnumeratorsOf() {
     static const std::vector<Enumerator> enumerators = Detail::ParseEnumerators(

@@ -8,7 +8,14 @@
 namespace Veldra {
 
 enum class SignInStatus { Success, InternalError, Canceled };
-enum class SavedGameRequestStatus { Success, TimeoutError, InternalError, AuthenticationError, BadInputError };
+/// The numbers are the games service's own.
+enum class SavedGameRequestStatus {
+    Success = 1,
+    TimeoutError = -1,
+    InternalError = -2,
+    AuthenticationError = -3,
+    BadInputError = -4,
+};
 enum class DataSource { ReadCacheOrNetwork, ReadNetworkOnly };
 enum class ConflictResolutionStrategy { UseLongestPlaytime, UseMostRecentlySaved };
 

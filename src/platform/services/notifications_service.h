@@ -15,10 +15,14 @@ enum class PermissionStatus {
     NotificationsBlockedForApp
 };
 
+/// How far the device lets a channel's notifications interrupt the player.
+enum class NotificationImportance { None, Min, Low, Default, High };
+
 struct NotificationChannel {
     std::string id;
     std::string name;
     std::string description;
+    NotificationImportance importance = NotificationImportance::Default;
 };
 
 struct Notification {

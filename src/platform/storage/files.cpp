@@ -97,6 +97,18 @@ fs::path UnusedPath(const fs::path& path) {
     return candidate;
 }
 
+bool SetAsideDamaged(const fs::path& path) {
+    const fs::path aside = UnusedPath(fs::path(path) += ".damaged");
+    std::error_code error;
+    fs::rename(path, aside, error);
+    if (error) {
+        Log::Error("{} is damaged and could not be set aside: {}", path.string(), error.message());
+        return false;
+    }
+    Log::Error("{} is damaged and was set aside as {}", path.string(), aside.filename().string());
+    return true;
+}
+
 FolderLock::FolderLock(const fs::path& folder) {
     std::error_code error;
     fs::create_directories(folder, error);

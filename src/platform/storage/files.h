@@ -18,6 +18,10 @@ std::optional<std::string> ReadFile(const std::filesystem::path& path);
 /// `path`, or `path` with the lowest number appended that names no existing file.
 std::filesystem::path UnusedPath(const std::filesystem::path& path);
 
+/// Moves a file that cannot be read to `….damaged` (numbered when that is taken), out of the way of the next write,
+/// and logs where. False, also logged, when it could not be moved: then nothing may write to `path`.
+bool SetAsideDamaged(const std::filesystem::path& path);
+
 /// Keeps other processes out of a folder for as long as it lives. The system lets go of it when the process dies.
 class FolderLock {
 public:

@@ -26,14 +26,7 @@ std::optional<Json> PreferenceFile::Open(const fs::path& file) {
     std::optional<Json> content = Json::Parse(ReadFile(file).value_or(""));
     if (content && content->IsObject()) return content;
 
-    const fs::path aside = UnusedPath(fs::path(file) += ".damaged");
-    fs::rename(file, aside, error);
-    if (error) {
-        writable = false;
-        Log::Error("{} is damaged and could not be set aside: {}", file.string(), error.message());
-    } else {
-        Log::Error("{} is damaged and was set aside as {}", file.string(), aside.filename().string());
-    }
+    if (!SetAsideDamaged(file)) writable = false;
     return std::nullopt;
 }
 

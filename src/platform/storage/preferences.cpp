@@ -5,7 +5,11 @@
 namespace Veldra {
 namespace {
 
-bool IsSavedGame(const Json& value) { return SavedGame::Parse(value.AsString()).has_value(); }
+/// One without a single record restores nothing, and must not stand in the way of a backup that holds the game.
+bool IsSavedGame(const Json& value) {
+    const std::optional<SavedGame> game = SavedGame::Parse(value.AsString());
+    return game && (game->IsFromNewerVersion() || game->HasReadableRecord());
+}
 
 }  // namespace
 

@@ -1,5 +1,7 @@
 #include "platform/storage/saved_game.h"
 
+#include <algorithm>
+
 #include "platform/content/json.h"
 #include "platform/core/math.h"
 
@@ -29,6 +31,14 @@ std::string SavedGame::ToText() const {
     Json root = Json::MakeObject({{"version", version}, {"sceneName", sceneName}});
     root.Set("entries", Json::MakeArray(std::move(list)));
     return root.Dump();
+}
+
+bool SavedGame::HasReadableRecord() const {
+    // Every saver's record is an object; the saver itself judges its fields.
+    return std::ranges::any_of(entries, [](const auto& entry) {
+        const std::optional<Json> record = Json::Parse(entry.second.data);
+        return record && record->IsObject();
+    });
 }
 
 const std::string& SavedGame::GetData(std::string_view key) const {

@@ -21,6 +21,8 @@ public:
     std::string ToText() const;
 
     bool IsFromNewerVersion() const { return version > CurrentVersion; }
+    /// Whether any entry holds a record at all. One that holds none is a game that nothing can be restored from.
+    bool HasReadableRecord() const;
     void SetSceneName(std::string name) { sceneName = std::move(name); }
 
     /// Empty when the key has no entry.

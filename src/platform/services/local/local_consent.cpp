@@ -12,7 +12,7 @@ constexpr const char* AnswerFile = "consent.json";
 class LocalConsent : public ConsentService {
 public:
     explicit LocalConsent(Host& host) : host(host), options(host.settings.consent) {
-        const Json kept = host.ReadJson(AnswerFile);
+        const Json kept = host.ReadJson(AnswerFile, [](const Json& json) { return json["adsAllowed"].IsBool(); });
         if (kept["adsAllowed"].IsBool()) adsAllowed = kept["adsAllowed"].AsBool();
     }
 

@@ -3,6 +3,7 @@
 #include "platform/services/local/local_host.h"
 #include "platform/services/local/local_providers.h"
 #include "platform/storage/files.h"
+#include "platform/storage/nrbf.h"
 
 namespace Veldra::Local {
 namespace {
@@ -33,7 +34,11 @@ public:
         host.RespondAtOnce(options, "open", [this, name, done](bool failed) {
             if (failed) return done(Status::InternalError, {name});
             FinishUpload();
-            const Json metadata = host.ReadJson(MetadataFile(name));
+            // Damaged, it is set aside, and the saved game opens as one that has not been written yet.
+            const Json metadata = host.ReadJson(MetadataFile(name), [](const Json& json) {
+                return json["playedSeconds"].IsNumber() &&
+                       (!json.Find("description") || json["description"].IsString());
+            });
             const TimeSpan played = TimeSpan::FromSeconds(metadata["playedSeconds"].AsNumber());
             done(Status::Success, {name, played, metadata["description"].AsString()});
         });
@@ -58,10 +63,13 @@ private:
         FinishUpload();
         // The bytes go first: a crash in between must not leave old bytes that claim the new played time.
         const Task<bool> writing = RunInBackground([&host = host, updated, bytes = std::move(bytes)] {
+            // Bytes that are not a stream of one text are kept aside; what the text holds is for the game to judge.
+            const std::string file = BytesFile(updated.name);
+            const std::optional<std::string> old = ReadFile(host.PathOf(file));
+            if (old && !Nrbf::ReadString(*old)) host.SetAside(file);
             const Json metadata = Json::MakeObject(
                 {{"playedSeconds", updated.totalTimePlayed.TotalSeconds()}, {"description", updated.description}});
-            return ReplaceFile(host.PathOf(BytesFile(updated.name)), bytes) &&
-                   host.WriteJson(MetadataFile(updated.name), metadata);
+            return host.WriteBytes(file, bytes) && host.WriteJson(MetadataFile(updated.name), metadata);
         });
         upload = writing;
         if (Engine::Current().Options().headless) FinishUpload();

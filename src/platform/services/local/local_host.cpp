@@ -77,13 +77,38 @@ void Host::JoinOtherThread() {
     if (otherThread.joinable()) otherThread.join();
 }
 
-Json Host::ReadJson(const std::filesystem::path& file) const {
+Json Host::ReadJson(const std::filesystem::path& file, const std::function<bool(const Json&)>& isGood) {
     const std::optional<std::string> text = ReadFile(PathOf(file));
-    return text ? Json::Parse(*text).value_or(Json()) : Json();
+    std::error_code error;
+    if (!text && !std::filesystem::exists(PathOf(file), error) && !error) return Json();
+    if (!text) {
+        // There, but closed to us: what it holds can be neither read nor written over.
+        Log::Error("{} cannot be read; it is left as it is", PathOf(file).string());
+        const std::scoped_lock lock(stuckMutex);
+        stuck.insert(file);
+        return Json();
+    }
+    if (std::optional<Json> json = Json::Parse(*text); json && json->IsObject() && (!isGood || isGood(*json)))
+        return std::move(*json);
+    SetAside(file);
+    return Json();
 }
 
-bool Host::WriteJson(const std::filesystem::path& file, const Json& json) const {
-    return ReplaceFile(PathOf(file), json.Dump());
+bool Host::WriteBytes(const std::filesystem::path& file, std::string_view bytes) const {
+    {
+        const std::scoped_lock lock(stuckMutex);
+        if (stuck.contains(file)) {
+            Log::Error("Could not write {}: a damaged file is in the way", PathOf(file).string());
+            return false;
+        }
+    }
+    return ReplaceFile(PathOf(file), bytes);
+}
+
+void Host::SetAside(const std::filesystem::path& file) {
+    if (SetAsideDamaged(PathOf(file))) return;
+    const std::scoped_lock lock(stuckMutex);
+    stuck.insert(file);
 }
 
 }  // namespace Veldra::Local

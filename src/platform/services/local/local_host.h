@@ -2,7 +2,10 @@
 
 #include <filesystem>
 #include <functional>
+#include <mutex>
+#include <set>
 #include <stdexcept>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -40,9 +43,14 @@ public:
     void CallFromOtherThread(std::function<void()> callback);
 
     std::filesystem::path PathOf(const std::filesystem::path& file) const { return folder / file; }
-    /// Null when the file is missing or damaged.
-    Json ReadJson(const std::filesystem::path& file) const;
-    bool WriteJson(const std::filesystem::path& file, const Json& json) const;
+    /// Null when the file is missing or damaged. A damaged one, which holds no JSON object or one that `isGood`
+    /// refuses, is set aside first, so that what it held is never written over.
+    Json ReadJson(const std::filesystem::path& file, const std::function<bool(const Json&)>& isGood = {});
+    /// Both refuse, with an error in the log, a file that was found damaged and could not be set aside.
+    bool WriteJson(const std::filesystem::path& file, const Json& json) const { return WriteBytes(file, json.Dump()); }
+    bool WriteBytes(const std::filesystem::path& file, std::string_view bytes) const;
+    /// Moves a file that cannot be read, or not wholly, out of the way of the next write. May run on any thread.
+    void SetAside(const std::filesystem::path& file);
 
     /// Read at start. A change applies from the next call on.
     Settings settings;
@@ -59,6 +67,9 @@ private:
     void JoinOtherThread();
 
     std::filesystem::path folder;
+    /// Damaged files that stayed in place, as named to `WriteJson`.
+    std::set<std::filesystem::path> stuck;
+    mutable std::mutex stuckMutex;
     std::vector<DueReply> replies;
     std::vector<std::function<void()>> otherThreadCalls;
     std::jthread otherThread;

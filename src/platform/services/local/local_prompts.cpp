@@ -13,7 +13,8 @@ namespace {
 class LocalNotifications : public NotificationsService, public Object {
 public:
     explicit LocalNotifications(Host& host) : host(host), options(host.settings.notifications) {
-        const Json kept = host.ReadJson(File);
+        const Json kept = host.ReadJson(
+            File, [](const Json& json) { return json["channels"].IsObject() && json["scheduled"].IsArray(); });
         channels = Json::MakeObject(kept["channels"].Entries());
         scheduled = Json::MakeArray(kept["scheduled"].Items());
         Engine::Phase(FramePhase::EndOfFrame).Add(this, &LocalNotifications::WriteChanges);
@@ -29,7 +30,9 @@ public:
 
     void RegisterChannel(const NotificationChannel& channel) override {
         host.Require(options, "registerChannel");
-        channels.Set(channel.id, Json::MakeObject({{"name", channel.name}, {"description", channel.description}}));
+        channels.Set(channel.id, Json::MakeObject({{"name", channel.name},
+                                                   {"description", channel.description},
+                                                   {"importance", fmt::format("{}", channel.importance)}}));
         changed = true;
     }
 

@@ -54,8 +54,7 @@ ListedProduct Describe(const std::string& productId) {
 /// Sells for no money at all, but keeps its orders as a real store does.
 class LocalStore : public StoreService {
 public:
-    explicit LocalStore(Host& host)
-        : host(host), options(host.settings.store), orders(Json::MakeObject(host.ReadJson(OrdersFile).Entries())) {}
+    explicit LocalStore(Host& host) : host(host), options(host.settings.store), orders(ReadOrders(host)) {}
 
     Task<> InitializeOnlineServices() override { return host.RespondWithTask(options, "initialize"); }
     Task<> Connect() override { return host.RespondWithTask(options, "connect"); }
@@ -96,6 +95,21 @@ public:
     }
 
 private:
+    /// An order whose product cannot be read damages the file, which is set aside whole; the others are paid for,
+    /// so they go on at once into a new file.
+    static Json ReadOrders(Host& host) {
+        const Json kept = host.ReadJson(OrdersFile);
+        Json orders = Json::MakeObject();
+        for (const auto& [transactionId, productId] : kept.Entries()) {
+            if (productId.IsString()) orders.Set(transactionId, productId);
+        }
+        if (orders.Entries().size() < kept.Entries().size()) {
+            host.SetAside(OrdersFile);
+            host.WriteJson(OrdersFile, orders);
+        }
+        return orders;
+    }
+
     void AskPlayer(const ListedProduct& product) {
         const ProductMetadata metadata = product.metadata.value_or(ProductMetadata{product.id});
         const std::string message =
