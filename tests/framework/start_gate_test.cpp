@@ -50,5 +50,17 @@ TEST_F(StartGateTest, TheWatchdogWaitsForConsentAndNamesTheOtherLaggards) {
                 testing::ElementsAre("[LOAD] TestInitializer not initialized after 45 s, loading Main anyway"));
 }
 
+TEST_F(StartGateTest, TheWatchdogCountsRealTimeAlsoWhileSomethingCoversTheScreen) {
+    Report("Consent");
+    Time::SetHeld(true);
+    RunFor(44);
+    EXPECT_EQ(loads, 0);
+    RunFor(1.5);
+    Time::SetHeld(false);
+    EXPECT_EQ(loads, 1);
+    EXPECT_THAT(TakeErrors(),
+                testing::ElementsAre("[LOAD] TestInitializer not initialized after 45 s, loading Main anyway"));
+}
+
 }  // namespace
 }  // namespace Veldra

@@ -19,11 +19,13 @@ std::map<std::string, int> Tally(std::string_view table, int rolls) {
 }
 
 TEST_F(RandomLootTest, CellsAreRolledByWeightAndNeverMerged) {
+    // A candidate written out as an object has only the values it names: naming just its item, it gives nothing.
     BootWithShippedContent(R"({"loot": [
       {"name": "Test Chancy", "randomLootCells": [
         {"randomLootItems": [["Wood", 1, 2], ["Stone", 1], ["Rope", 1, 1, 0]], "noItemChanceVeight": 2}]},
       {"name": "Test Sure", "randomLootCells": [
         {"randomLootItems": [["Wood", 2]]}, {}, {"randomLootItems": [["Stone", 0]]}, {"randomLootItems": [{}]},
+        {"randomLootItems": [{"itemDefinition": "Rope"}]},
         {"randomLootItems": [["Wood", 2, 2, 0], ["Stone", 1, 1, 0]]}]}]})");
     const auto share = [](const char* outcome, int count) {
         return testing::Pair(outcome, testing::AllOf(testing::Gt(count - 150), testing::Lt(count + 150)));

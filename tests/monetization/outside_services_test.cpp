@@ -304,20 +304,36 @@ TEST_F(OutsideServicesTest, RemoteValuesThatCameBeforeTheControllerMarkATesterAg
 
 TEST_F(OutsideServicesTest, GameEventsAreSentAndAPurchaseOnlyOnceAndNeverForATester) {
     LaunchIntoWorld();
+    EXPECT_EQ(TimesSent("analytics", "TutorialComplete"), 0) << "a launch only tells the tutorial where it stood";
     GameModels().TutorialModel->SetIsTutorialComplete(false);
-    EXPECT_EQ(TimesSent("analytics", "TutorialComplete"), 0);
-    CompleteTutorial();
     EXPECT_EQ(TimesSent("analytics", "TutorialComplete"), 1);
+    CompleteTutorial();
+    EXPECT_EQ(TimesSent("analytics", "TutorialComplete"), 2);
     Models::LevelingModel& leveling = *GameModels().levelingModel;
     leveling.AddExperience(leveling.TryGetNexLevelInfo()->experience);
     EXPECT_THAT(ServiceText("analytics.jsonl"), HasSubstr(R"("event":"LevelComplete","data":{"Level":"2"})"));
 
     OrvaneFirebaseAnalytics::Instance().Purchase("order-1", "coins_1", "Coins", 0.99, "usd");
     LaunchIntoWorld();
+    EXPECT_EQ(TimesSent("analytics", "TutorialComplete"), 2) << "nor when the tutorial was finished";
     OrvaneFirebaseAnalytics::Instance().Purchase("order-1", "coins_1", "Coins", 0.99, "usd");
     LaunchIntoWorld(R"({"analytics": {"remoteValues": {"isTester": {"TesterDeviceIds": ["LOCAL-DEVICE"]}}}})");
     OrvaneFirebaseAnalytics::Instance().Purchase("order-2", "coins_1", "Coins", 0.99, "usd");
     EXPECT_EQ(TimesSent("analytics", "purchase"), 1);
+}
+
+TEST_F(OutsideServicesTest, MetricsThatFailToSendLoseTheLineAndTellNobody) {
+    for (const char* answer : {"Error", "Throw"}) {
+        SCOPED_TRACE(answer);
+        LaunchIntoWorld(fmt::format(R"({{"analytics": {{"calls": {{"logMetric": {{"answer": "{}"}}}}}}}})", answer));
+        SendAnalyticsEvent("Lost at sea");
+        EXPECT_NO_THROW(Services().metrics->SetUserAttribute("Castaway", true));
+        EXPECT_EQ(TimesSent("analytics", "Lost_at_sea"), 1);
+        EXPECT_EQ(TimesSent("metrics", "Lost_at_sea"), 0);
+        EXPECT_THAT(ServiceText("analytics.jsonl"), testing::Not(HasSubstr("Castaway")));
+        EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+        std::filesystem::remove(ServiceFile("analytics.jsonl"));
+    }
 }
 
 TEST_F(OutsideServicesTest, RemoteValuesOfTheLastRunStayWhenTheFetchIsTooSlow) {

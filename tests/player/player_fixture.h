@@ -11,8 +11,11 @@ class PlayerTest : public EngineTest {
 protected:
     static inline const Vec3 Origin{0, 1000, 0};
 
-    void SetUp() override {
-        BootWithShippedContent(R"({"templates": [
+    void SetUp() override { BootProvingGround(); }
+
+    /// `templates`: more entries for the list of templates, each followed by a comma; `lists`: more lists, likewise.
+    void BootProvingGround(std::string_view templates = "", std::string_view lists = "") {
+        BootWithShippedContent("{" + std::string(lists) + R"("templates": [)" + std::string(templates) + R"(
           {"name": "Test Slab", "layer": "Terrain", "BoxCollider": {"center": [0, -0.5, 0], "size": [400, 1, 400]}},
           {"name": "Test Water", "extends": "Test Slab", "layer": "Water", "tag": "Water"},
           {"name": "Test Thing", "SphereCollider": {"radius": 0.2}}]})",

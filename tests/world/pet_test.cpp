@@ -1,5 +1,6 @@
 #include "driver/creature_driver.h"
 #include "driver/dungeon_driver.h"
+#include "framework/hub/main_menu_view_model.h"
 #include "framework/tutorial_model.h"
 #include "platform/inventory/views/inventory_grid.h"
 #include "platform/inventory/views/item_view_slot.h"
@@ -159,6 +160,36 @@ TEST_F(PetTest, FoodGetsItUpAndMakesItGrow) {
     player.WalkTo(CreatureStage + Vec3(0, 0, -9));
     RunFor(2);
     EXPECT_LT(DistanceToPet(), 6.5f);
+}
+
+TEST_F(PetTest, ADaysFillOfFoodIsAllItTakesAndTheWindowCountsDownToTheNext) {
+    Models::PetLevelingModel& growth = *GameModels().petLevelingModel;
+    const int goal = growth.CurrentLevelInfo().nextLevelExperience;
+    const DateTime nextReset = DateTime::Now().Date().AddDays(1).AddHours(3);
+    growth.ApplyData(fmt::format(R"({{"petLevel": 0, "petExperience": {}, "expToday": 95, "resetDailyExpDate": {}}})",
+                                 goal - 10, nextReset.Ticks()));
+    std::vector<int> unapplied;
+    growth.OnAddExperience.Add(&growth, [&unapplied](int rest) { unapplied.push_back(rest); });
+    growth.AddExperience(30);
+    EXPECT_EQ(growth.PetExperience(), goal - 5);
+    EXPECT_EQ(growth.PetLevel(), 0);
+    EXPECT_EQ(growth.ExpToday(), growth.DailyExpLimit());
+    EXPECT_THAT(unapplied, testing::ElementsAre(25));
+
+    GameModels().mainQuestsModel->SetActiveChapterID(State().PetQuestChapterId() + 1);
+    GameModels().mainMenuViewModel->Show(MainMenuTabs::Pet);
+    RunFor(1.5);
+    ASSERT_TRUE(ui.IsShown("Pet Tab"));
+    EXPECT_FALSE(ui.IsShown("Growth/Amount"));
+    EXPECT_TRUE(ui.IsShown("Growth/Timer"));
+    const std::string left = (nextReset - DateTime::Now()).ToClockText();
+    EXPECT_THAT(ui.TextOf("Growth/Timer"), testing::HasSubstr(left.substr(0, 5)));
+
+    ShiftWallClock((nextReset - DateTime::Now()).TotalSeconds() + 1);
+    RunFor(1.5);
+    EXPECT_EQ(growth.ExpToday(), 0);
+    EXPECT_TRUE(ui.IsShown("Growth/Amount"));
+    EXPECT_FALSE(ui.IsShown("Growth/Timer"));
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "driver/dungeon_driver.h"
+#include "items/sources/item_sources.h"
 #include "platform/physics/physics.h"
 #include "platform/terrain/terrain.h"
+#include "player/leveling/leveling.h"
 #include "quests/pointers/pointers_model.h"
 #include "support/items_fixture.h"
 #include "world/treasure/treasure_chest.h"
@@ -59,6 +61,37 @@ TEST_F(TreasureTest, EverySiteLiesOnTheGroundAndASiteThatIsGoneEndsTheHunt) {
     }
     Hunt().ApplyData(R"({"isTreasureActive": true, "poolIndex": 0, "spawnPointIndex": -1})");
     EXPECT_FALSE(Hunt().IsTreasureActive());
+}
+
+TEST_F(TreasureTest, TheLevelOpensThePoolsAndChoosesTheHoard) {
+    // The island's pools open at levels 1, 7 and 12, its hoards at 1, 9 and 15; each hoard has an item of its own.
+    struct Case {
+        int level;
+        std::set<int> pools;
+        const char* hoardItem;
+    };
+    for (const auto& [level, pools, hoardItem] :
+         {Case{8, {0, 1}, "Copper Ingot"}, Case{9, {0, 1}, "Potion Mana"}, Case{15, {0, 1, 2}, "Amulet Crystal"},
+          Case{0, {0}, "Amulet Crystal"}}) {
+        SCOPED_TRACE(level);
+        GameModels().levelingModel->SetPlayerLevel(level);
+        constexpr int Draws = 120;
+        std::map<int, int> drawn;
+        for (int i = 0; i < Draws; ++i) {
+            Hunt().ActivateNewTreasureHuntSpawner();
+            ++drawn[Hunt().PoolIndex()];
+        }
+        std::set<int> drawnPools;
+        for (const auto& [pool, times] : drawn) {
+            drawnPools.insert(pool);
+            EXPECT_GT(times, Draws / std::ssize(pools) / 2) << pool;
+        }
+        EXPECT_EQ(drawnPools, pools);
+
+        ItemSources hoard;
+        Hunt().TreasureObject().AddItemSources(hoard);
+        EXPECT_TRUE(hoard.CanHave(Def(hoardItem)));
+    }
 }
 
 TEST_F(TreasureTest, AMapCombinedUndergroundLeadsToAChestOnlyBackOnTheIsland) {

@@ -6,6 +6,7 @@
 #include "platform/core/date_time.h"
 #include "platform/inventory/inventory.h"
 #include "platform/physics/collider.h"
+#include "platform/physics/physics.h"
 #include "platform/scene/scenes.h"
 #include "platform/terrain/terrain.h"
 #include "player/damage/target.h"
@@ -56,6 +57,14 @@ Vec3 MiddleOf(const GameObject& part) {
     return collider ? collider->WorldBounds().Center() : part.Position() + Axis::Up * 0.5f;
 }
 
+/// Whether a wall stands between the player's eyes and the creature, as between two rooms of a dungeon.
+bool IsWalledOff(const GameObject& creature) {
+    const Vec3 eyes = GameModels().playerGO->Position() + Axis::Up * 1.6f;
+    const GameObject* hitBox = creature.Find("HitBox");
+    const auto wall = Physics::Linecast(eyes, MiddleOf(hitBox ? *hitBox : creature), Layer::Default, Triggers::Ignore);
+    return wall && &wall->collider->Owner() != &creature && !wall->collider->Owner().IsChildOf(creature);
+}
+
 }  // namespace
 
 bool IsDead(const GameObject& creature) {
@@ -66,9 +75,10 @@ bool IsDead(const GameObject& creature) {
 std::vector<GameObject*> Attackers(float within) {
     std::vector<GameObject*> attackers;
     for (EnemyActivator* creature : Engine::Get<Scenes>().FindComponents<EnemyActivator>()) {
-        // One on another floor, or on a ledge far above, is out of a player's reach.
+        // One on another floor, on a ledge far above or beyond a wall is out of a player's reach.
         const float rise = std::abs(creature->Position().y - GameModels().playerGO->Position().y);
-        if (IsAfterThePlayer(*creature) && rise < ReachableRise && DistanceToPlayer(creature->Owner()) < within)
+        if (IsAfterThePlayer(*creature) && rise < ReachableRise && DistanceToPlayer(creature->Owner()) < within &&
+            !IsWalledOff(creature->Owner()))
             attackers.push_back(&creature->Owner());
     }
     std::ranges::sort(attackers, {}, [](const GameObject* creature) { return DistanceToPlayer(*creature); });

@@ -95,7 +95,9 @@ const ControllersModifier* ControllersSystem::GetModifier(ModifierID id) const {
 
 bool ControllersSystem::CanApplyModifier(const ControllersModifier& modifier) const {
     for (const ModifierID appliedID : appliedModifiers) {
-        for (const ModifierData& applied : (*modifiersProvider)[appliedID]->GroupsData()) {
+        const ControllersModifier* appliedModifier = (*modifiersProvider)[appliedID];
+        if (!appliedModifier) continue;
+        for (const ModifierData& applied : appliedModifier->GroupsData()) {
             const auto conflicts = [&](const ModifierData& wanted) { return Conflict(applied, wanted); };
             if (std::ranges::any_of(modifier.GroupsData(), conflicts)) return false;
         }
@@ -105,7 +107,9 @@ bool ControllersSystem::CanApplyModifier(const ControllersModifier& modifier) co
 
 bool ControllersSystem::IsControllerEnabled(ControllerID id) const {
     for (const ModifierID appliedID : appliedModifiers) {
-        for (const ModifierData& applied : (*modifiersProvider)[appliedID]->GroupsData()) {
+        const ControllersModifier* appliedModifier = (*modifiersProvider)[appliedID];
+        if (!appliedModifier) continue;
+        for (const ModifierData& applied : appliedModifier->GroupsData()) {
             if (applied.controllersGroup->Contains(id)) return applied.state == ControllersGroupState::Enabled;
         }
     }
@@ -125,8 +129,11 @@ void ControllersSystem::OnApplyModifier(ModifierID id) {
 void ControllersSystem::OnDisableModifier(ModifierID id) {
     const auto applied = std::ranges::find(appliedModifiers, id);
     if (applied == appliedModifiers.end()) return;
+    // A modifier that the provider no longer holds stays recorded: nothing is known of what it switched.
+    const ControllersModifier* modifier = GetModifier(id);
+    if (!modifier) return;
     appliedModifiers.erase(applied);
-    for (const ModifierData& data : GetModifier(id)->GroupsData()) {
+    for (const ModifierData& data : modifier->GroupsData()) {
         for (const ControllerID touched : data.controllersGroup->ControllerIDs()) {
             Switch(touched, IsControllerEnabled(touched));
         }

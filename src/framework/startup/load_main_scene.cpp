@@ -43,11 +43,9 @@ bool LoadMainScene::ConsentPending() const {
 }
 
 Routine LoadMainScene::Watchdog() {
-    // The intro stands still under the consent form, so the time spent reading that must not cut it short.
-    for (double waited = 0; waited < LoadWatchdogSeconds;) {
-        co_await NextFrame();
-        if (!Time::IsHeld()) waited += Time::UnscaledDelta();
-    }
+    // Real time: whatever covers the screen, the player is never kept from the game for longer than this, except by
+    // an open consent request, which is waited for below.
+    co_await RealSeconds(LoadWatchdogSeconds);
     while (!loadStarted && ConsentPending()) co_await RealSeconds(ConsentPollSeconds);
     if (loadStarted) co_return;
     for (const InitializableBehaviour* initializer : initializables) {

@@ -13,6 +13,8 @@ void Codec<RandomLootItem>::Read(Reader& reader, const Json& json, RandomLootIte
     reader.Read(parts[0], item.itemDefinition);
     reader.Read(parts[1], item.minAmaunt);
     reader.Read(parts[parts.size() > 2 ? 2 : 1], item.maxAmaunt);
+    // The short form weighs 1 unless it says otherwise.
+    item.chanceVeight = 1;
     if (parts.size() > 3) reader.Read(parts[3], item.chanceVeight);
 }
 

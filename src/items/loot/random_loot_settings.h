@@ -7,10 +7,11 @@ namespace Veldra {
 struct RandomLootItem {
     static void Describe(Schema<RandomLootItem>& schema);
 
+    // Content gives every value: a candidate written out without one has nothing of it.
     const ItemDefinition* itemDefinition = nullptr;
-    int minAmaunt = 1;
-    int maxAmaunt = 1;
-    float chanceVeight = 1;
+    int minAmaunt = 0;
+    int maxAmaunt = 0;
+    float chanceVeight = 0;
 };
 
 /// Gives at most one stack of one of its candidates.

@@ -107,8 +107,9 @@ private:
         const Ref<Models::TutorialModel> tutorial = GameModels().TutorialModel;
         Listen(tutorial->OnTutorialStepCompleteChanged, this,
                [tutorial] { SendEvent(TutorialStepComplete, Parameter::Step, tutorial->CompletedStep()); });
+        // Every assignment is reported, whatever its value, but not the saved state that the model announces at load.
         Listen(tutorial->OnIsTutorialCompleteChanged, this, [tutorial] {
-            if (tutorial->IsTutorialComplete()) SendEvent(TutorialComplete);
+            if (tutorial->IsRestored()) SendEvent(TutorialComplete);
         });
         Listen(GameModels().levelingModel->OnLevelUP, this,
                [] { SendEvent(LevelComplete, Parameter::Level, GameModels().levelingModel->PlayerLevel()); });

@@ -75,6 +75,8 @@ public:
 
 private:
     template <class...>
+    friend class IEvent;
+    template <class...>
     friend class Event;
 
     static Result Call(const Detail::Binding& binding, Args&... args) {
@@ -106,15 +108,10 @@ private:
 template <class... Args>
 using Listener = Callback<void(Args...)>;
 
-/// A multicast event. Raising calls the listeners that were there when it began, in order, and skips those whose
-/// object is gone. A listener may destroy the event itself.
+/// An event as its listeners see it: they come and go, and only its owner raises or clears it.
 template <class... Args>
-class Event {
+class IEvent {
 public:
-    Event() = default;
-    Event(Event&&) = default;
-    Event& operator=(Event&&) = default;
-
     void Add(const Listener<Args...>& listener) {
         if (!list) list = std::make_shared<Detail::BindingList>();
         list->Add(listener.binding);
@@ -138,19 +135,36 @@ public:
     void RemoveAll(const Object* owner) {
         if (list) list->RemoveAll(owner->GetHandle());
     }
-    void Clear() { list.reset(); }
     bool HasListeners() const { return list && list->AnyAlive(); }
 
-    void Raise(Args... args) const {
-        if (!list) return;
-        const Detail::BindingList::Snapshot snapshot = list->Current();
-        for (const Detail::Binding& binding : *snapshot) Listener<Args...>::Call(binding, args...);
-    }
+protected:
+    IEvent() = default;
+    IEvent(IEvent&&) = default;
+    IEvent& operator=(IEvent&&) = default;
+    ~IEvent() = default;
+
+    std::shared_ptr<Detail::BindingList> list;
 
 private:
     friend class Subscriptions;
+};
 
-    std::shared_ptr<Detail::BindingList> list;
+/// A multicast event. Raising calls the listeners that were there when it began, in order, and skips those whose
+/// object is gone. A listener may destroy the event itself.
+template <class... Args>
+class Event : public IEvent<Args...> {
+public:
+    Event() = default;
+    Event(Event&&) = default;
+    Event& operator=(Event&&) = default;
+
+    void Clear() { this->list.reset(); }
+
+    void Raise(Args... args) const {
+        if (!this->list) return;
+        const Detail::BindingList::Snapshot snapshot = this->list->Current();
+        for (const Detail::Binding& binding : *snapshot) Listener<Args...>::Call(binding, args...);
+    }
 };
 
 /// An operation that a model offers and a controller implements. While nothing is bound a call answers `Result{}`.
@@ -173,7 +187,7 @@ public:
     Subscriptions& operator=(const Subscriptions&) = delete;
 
     template <class... Args, class Owner, class Operation>
-    void Add(Event<Args...>& event, Owner* owner, Operation operation) {
+    void Add(IEvent<Args...>& event, Owner* owner, Operation operation) {
         event.Add(owner, std::move(operation));
         Remember(event.list);
     }

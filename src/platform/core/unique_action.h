@@ -16,7 +16,7 @@ template <class Key = AnyKey, class... Args>
 class IUniqueEvent {
 public:
     /// The event of one key, to listen to.
-    Event<Args...>& operator[](const Key& key) { return listenets[key]; }
+    IEvent<Args...>& operator[](const Key& key) { return listenets[key]; }
 
     void AddListener(const Key& key, const Listener<Args...>& listener) { listenets[key].Add(listener); }
     void RemoveListener(const Key& key, const Listener<Args...>& listener) {

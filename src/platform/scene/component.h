@@ -37,7 +37,7 @@ public:
 protected:
     /// Subscribes one of this component's methods, or a lambda, until its disable step or `StopListening`.
     template <class... Args, class Self, class Operation>
-    void Listen(Event<Args...>& event, Self* self, Operation operation) {
+    void Listen(IEvent<Args...>& event, Self* self, Operation operation) {
         subscriptions.Add(event, self, std::move(operation));
     }
     void StopListening() { subscriptions.Clear(); }

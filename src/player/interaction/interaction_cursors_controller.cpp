@@ -63,8 +63,10 @@ class InteractionCursorsController : public ControllerBase {
         Listen(Aim().OnHitChanged, this, &InteractionCursorsController::HitChanged);
         const Ref weapons = PlayerInventory().GetItemCollection(PlayerCollections::EquippedWeapon);
         Listen(weapons->OnUpdate, this, &InteractionCursorsController::UpdateWeaponRange);
-        const auto refresh = [this] { needsRefresh = true; };
-        Listen(GameModels().buildingModel->OnBuildingModeViewActiveChanged, this, refresh);
+        // The building mode takes the cursor away at once; the outline follows at the next frame.
+        Listen(GameModels().buildingModel->OnBuildingModeViewActiveChanged, this,
+               &InteractionCursorsController::UpdateCursor);
+        Listen(GameModels().buildingModel->OnBuildingModeViewActiveChanged, this, [this] { needsRefresh = true; });
         UpdateWeaponRange();
         HitChanged();
         UpdateCursor();

@@ -30,12 +30,9 @@ class OutlineController : public ControllerBase {
     void Remove(IOutlineTarget& target) {
         if (std::erase(activeOutlineTargets, Ref<IOutlineTarget>(&target)) == 0) return;
         target.OnDeactivate.Remove(this, &OutlineController::Remove);
+        // A renderer shared with another target loses its line too: the outline says what was last asked of it.
         for (const Ref<MeshRenderer>& renderer : target.GetRenderers()) {
             if (Outline* outline = renderer ? renderer->GetComponent<Outline>() : nullptr) outline->SetEnabled(false);
-        }
-        // Targets can share renderers: a palm that the player is led to stays outlined when the crosshair leaves it.
-        for (const Ref<IOutlineTarget>& other : activeOutlineTargets) {
-            if (other) Draw(*other);
         }
     }
 

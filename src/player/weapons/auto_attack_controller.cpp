@@ -34,7 +34,7 @@ class AutoAttackController : public ControllerBase {
         const bool canBeFought = target.Tag() == RaycastModel::EnemyTag || target.Tag() == RaycastModel::DestroyableTag;
         if (canBeFought && HeldItemFightsByItself()) return true;
         const auto* tool = PlayerActiveItemAs<FPTool>(MainItemSlot);
-        if (tool && FPTool::NeededFor(target) == tool->GetToolType()) return true;
+        if (tool && tool->CanWorkOn(target)) return true;
         return target.Tag() == RaycastModel::FishTag && PlayerActiveItemAs<FPSpear>(SpearSlot);
     }
 

@@ -124,16 +124,27 @@ std::optional<ToolType> FPTool::NeededFor(const GameObject& object) {
     return std::nullopt;
 }
 
+bool FPTool::CanWorkOn(const GameObject& object) const {
+    const auto* resource = object.GetComponent<MineableResources>();
+    const auto* chest = object.GetComponent<TreasureChest>();
+    return (resource && resource->GetToolType() == toolType) || (chest && chest->GetToolType() == toolType);
+}
+
 void FPTool::OnItemUsed() {
     FPMeleeWeapon::OnItemUsed();
     const Collider* target = TargetInRange();
-    if (!target || NeededFor(target->Owner()) != toolType) return;
+    if (!target) return;
 
+    // A chest may lie under a resource that wants the other tool: each is worked by its own.
     const Vec3 hitPoint = GameModels().raycastModel->HitPoint();
-    if (auto* resource = target->GetComponent<MineableResources>()) {
+    auto* resource = target->GetComponent<MineableResources>();
+    auto* chest = target->GetComponent<TreasureChest>();
+    if (resource && resource->GetToolType() == toolType) {
         resource->ToolUse(Attribute("MineRate"), hitPoint);
+    } else if (chest && chest->GetToolType() == toolType) {
+        chest->ToolUse(hitPoint);
     } else {
-        target->GetComponent<TreasureChest>()->ToolUse(hitPoint);
+        return;
     }
     ReportUse();
 }

@@ -71,6 +71,8 @@ public:
     ToolType GetToolType() const { return toolType; }
     /// The tool that a resource or a buried chest asks for; nothing for any other object.
     static std::optional<ToolType> NeededFor(const GameObject& object);
+    /// Whether the object holds a resource or a buried chest that this tool works.
+    bool CanWorkOn(const GameObject& object) const;
 
 protected:
     void OnItemUsed() override;

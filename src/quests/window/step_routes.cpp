@@ -16,6 +16,8 @@
 namespace Veldra::Views {
 namespace {
 
+constexpr std::string_view BuildingsCategory = "Buildings";
+
 Models::MainMenuViewModel& Hub() { return *GameModels().mainMenuViewModel; }
 
 std::optional<uint32_t> FindRecipeID(const ItemDefinition* item) {
@@ -27,7 +29,9 @@ std::optional<uint32_t> FindRecipeID(const ItemDefinition* item) {
 
 const ItemDefinition* FindBuildingItem(const std::string& pieceName) {
     for (const ItemDefinition* item : GameContent().All<ItemDefinition>()) {
-        if (item->AttributeOr<std::string>("BuildingPieceName", "") == pieceName) return item;
+        if (item->Category().Name() == BuildingsCategory &&
+            item->AttributeOr<std::string>("BuildingPieceName", "") == pieceName)
+            return item;
     }
     return nullptr;
 }
@@ -42,10 +46,8 @@ bool CanPlace(const ItemDefinition& item) {
 
 void GoToBuilding(const std::string& pieceName) {
     const ItemDefinition* item = FindBuildingItem(pieceName);
-    if (item && CanPlace(*item)) {
-        OpenBuildWindow(*item);
-        return;
-    }
+    if (!item) return Hub().Hide();
+    if (CanPlace(*item)) return OpenBuildWindow(*item);
     Hub().Hide();
     if (const std::optional<uint32_t> recipeID = FindRecipeID(item)) Hub().Show(MainMenuTabs::Craft, recipeID);
 }

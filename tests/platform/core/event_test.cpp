@@ -72,6 +72,23 @@ TEST(Event, AKeyedEventCallsOnlyItsKey) {
     EXPECT_EQ(scribe.Take(), "xa");
 }
 
+template <class Face>
+concept CanRaiseOrClear = requires(Face& face) { face.Raise('x'); } || requires(Face& face) { face.Clear(); };
+
+TEST(Event, AKeyedEventHandsSubscribersOnlyTheFaceToListenOn) {
+    UniqueAction<int, char> keyed;
+    IUniqueEvent<int, char>& subscribed = keyed;
+    static_assert(!CanRaiseOrClear<decltype(subscribed[1])>, "only the owner raises and clears");
+
+    Scribe scribe;
+    subscribed[1].Add(&scribe, &Scribe::Write);
+    subscribed[1].Add(&scribe, &Scribe::WriteA);
+    subscribed[1].Remove(&scribe, &Scribe::WriteA);
+    keyed.Invoke(1, 'x');
+    keyed.Invoke(2, 'y');
+    EXPECT_EQ(scribe.Take(), "x");
+}
+
 TEST(Event, AnUnboundDelegateAnswersNothing) {
     Delegate<int(int)> twice;
     EXPECT_EQ(twice(4), 0);

@@ -104,8 +104,9 @@ public:
 
 private:
     void Record(std::string_view kind, std::string_view name, Json data) const {
-        if (!initialized) return;
-        if (options.For("logMetric").answer == Answer::Throw) throw ServiceError("logMetric");
+        // Once initialised the service reports no failure: a line it fails to send is lost, as without a network.
+        const Answer answer = options.For("logMetric").answer;
+        if (!initialized || answer == Answer::Error || answer == Answer::Throw) return;
         Append(host, "metrics", kind, name, std::move(data));
     }
 

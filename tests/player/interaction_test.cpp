@@ -1,0 +1,111 @@
+#include "framework/views/views_system.h"
+#include "items/building/building_model.h"
+#include "items/inventory/player_inventory.h"
+#include "platform/character/character_items.h"
+#include "platform/inventory/inventory.h"
+#include "platform/inventory/item_definition.h"
+#include "platform/render/mesh_renderer.h"
+#include "player/controls/controls_models.h"
+#include "player/interaction/outlines.h"
+#include "player/player_fixture.h"
+#include "world/treasure/treasure_chest.h"
+
+namespace Veldra {
+namespace {
+
+using Views::ViewConfigID;
+
+class InteractionTest : public PlayerTest {
+protected:
+    void SetUp() override {
+        BootProvingGround(R"(
+          {"name": "Test Bed", "SphereCollider": {"radius": 0.4}, "InteractionObject": {"interactionObjectID": "Sleep"}},
+          {"name": "Test Post", "MeshRenderer": {"model": "HomeStool"},
+           "OutlineTarget": {"outlineColor": 1, "renderers": ["."]},
+           "children": [{"name": "Mark", "OutlineTarget": {"outlineColor": 2, "renderers": [".."]}}]},
+          {"name": "Test Buried Oak", "extends": "Oak",
+           "TreasureChest": {"groundObject": "Mound", "chestObject": "Chest", "pointerObject": "Mound", "groundCollider": ".",
+                             "chestCollider": "Chest", "chestInventory": "Chest", "digUpParticles": "Dust",
+                             "hitsToDigUpCount": 1},
+           "children": [{"name": "Mound"}, {"name": "Chest", "active": false, "Inventory": {}, "BoxCollider": {"enabled": false}},
+                        {"name": "Dust", "ParticleSystem": {"playOnEnable": false}}]},)");
+    }
+
+    static void Equip(const std::string& name) {
+        Character().GetComponent<CharacterItems>()->Equip(Template<CharacterItem>::Named("Held " + name),
+                                                          ItemDefinition::Find(name));
+    }
+
+    /// Stands the thing that far ahead of the player, and looks at it.
+    void Face(std::string_view name, float metres) {
+        const GameObject& thing = Spawn(name, Origin + Axis::Forward * metres);
+        player.LookAt(thing.Position());
+        RunFor(0.3);
+    }
+};
+
+TEST_F(InteractionTest, TheBuildingModeSwapsTheCursorAtOnce) {
+    Face("Test Bed", 2.0f);
+    ASSERT_TRUE(GameViews().IsShow(ViewConfigID::SleepCursor));
+
+    Models::BuildingModel& building = *GameModels().buildingModel;
+    building.SetBuildingModeViewActive(true);
+    EXPECT_FALSE(GameViews().IsShow(ViewConfigID::SleepCursor));
+    EXPECT_TRUE(GameViews().IsShow(ViewConfigID::DefaultCursor));
+    building.SetBuildingModeViewActive(false);
+    EXPECT_TRUE(GameViews().IsShow(ViewConfigID::SleepCursor));
+}
+
+TEST_F(InteractionTest, OutlinesFollowTheRequestsNotTheirRequesters) {
+    GameObject& post = Spawn("Test Post", Origin + Axis::Forward * 5.0f);
+    IOutlineTarget& whole = *post.GetComponent<IOutlineTarget>();
+    IOutlineTarget& mark = *post.Find("Mark")->GetComponent<IOutlineTarget>();
+    Models::OutlineModel& outlines = *GameModels().outlineModel;
+    const auto shown = [&post] {
+        const Outline* outline = post.GetComponent<Outline>();
+        return outline && outline->Enabled() ? outline->ColorIndex() : -1;
+    };
+
+    outlines.RemoveOutline(whole);
+    EXPECT_EQ(shown(), -1) << "never added";
+    outlines.AddOutline(whole);
+    outlines.AddOutline(mark);
+    outlines.AddOutline(whole);
+    EXPECT_EQ(shown(), 2) << "the colour of the last new request";
+
+    // The two share the renderer: removing either takes the line away, whoever else asked for it.
+    outlines.RemoveOutline(mark);
+    EXPECT_EQ(shown(), -1);
+    outlines.AddOutline(whole);
+    EXPECT_EQ(shown(), -1) << "still outlined, so asking again changes nothing";
+    outlines.RemoveOutline(mark);
+    EXPECT_EQ(shown(), -1);
+
+    outlines.RemoveOutline(whole);
+    outlines.AddOutline(mark);
+    EXPECT_EQ(shown(), 2);
+    post.Find("Mark")->SetActive(false);
+    EXPECT_EQ(shown(), -1) << "a target that goes away takes its line along";
+    post.Find("Mark")->SetActive(true);
+    outlines.AddOutline(mark);
+    EXPECT_EQ(shown(), 2) << "and may be outlined again";
+}
+
+TEST_F(InteractionTest, APickaxeDigsUpAChestThatLiesUnderATree) {
+    Equip("PickaxeStone");
+    RunFor(1);
+    GameObject& oak = Spawn("Test Buried Oak", Origin + Axis::Forward * 1.8f);
+    auto& chest = *oak.GetComponent<TreasureChest>();
+    Step();  // a hunt buries the chest once it is in the world
+    chest.Spawn(oak.Position(), oak.Rotation(), nullptr);
+    bool dug = false;
+    chest.OnDigUp.Add(&chest, [&dug] { dug = true; });
+    player.LookAt(oak.Position() + Axis::Up * 1.6f);
+
+    EXPECT_TRUE(RunUntil([] { return GameModels().autoAttackModel->AutoAttackActive(); }, 1));
+    EXPECT_TRUE(RunUntil([&dug] { return dug; }, 5));
+    EXPECT_EQ(PlayerInventory().GetItemAmount(*ItemDefinition::Find("Wood")), 0) << "the tree wants an axe";
+}
+
+}  // namespace
+}  // namespace Veldra
