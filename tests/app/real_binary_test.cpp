@@ -188,14 +188,11 @@ protected:
         game.Signal(SIGTERM);
         EXPECT_EQ(game.Wait(60s), 1) << Output();
 
-        std::map<std::string, int> failures;
+        std::map<std::string, int> said;
         std::istringstream lines(Output());
-        for (std::string line; std::getline(lines, line);) {
-            if (line.find("Could not write") != line.npos || line.find("cannot be saved") != line.npos)
-                ++failures[line];
-        }
-        EXPECT_EQ(failures[told], 1);
-        for (const auto& [line, count] : failures) EXPECT_EQ(count, 1) << line;
+        for (std::string line; std::getline(lines, line);) ++said[line];
+        EXPECT_EQ(said[told], 1);
+        for (const auto& [line, count] : said) EXPECT_EQ(count, 1) << line;
     }
 
     /// Every folder of the data folder open to all, and writable by its owner or by nobody.

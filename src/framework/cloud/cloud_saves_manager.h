@@ -45,6 +45,7 @@ private:
     DataSource dataSource = DataSource::ReadCacheOrNetwork;
     ConflictResolutionStrategy conflictResolutionStrategy = ConflictResolutionStrategy::UseLongestPlaytime;
     TimeSpan cloudTotalTimePlayed;
+    std::optional<Status> lastWritten;
 };
 
 }  // namespace Veldra
