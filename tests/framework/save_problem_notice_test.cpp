@@ -74,5 +74,26 @@ TEST_F(SaveProblemNoticeTest, ASaveOfANewerVersionIsNamedAsTheReason) {
     TakeErrors();
 }
 
+TEST_F(SaveProblemNoticeTest, EveryReasonFitsTheNoticeInEveryLanguage) {
+    for (const char* language : {"en", "ru"}) {
+        SCOPED_TRACE(language);
+        Quit();
+        std::filesystem::remove_all(DataDirectory());
+        deviceLanguage = language;
+        BootWorld();
+        std::set<std::string> reasons;
+        for (const SaveFault fault :
+             {SaveFault::NoSpace, SaveFault::NoPermission, SaveFault::NewerVersion, SaveFault::CannotWrite}) {
+            Engine::Get<SaveSystem>().OnSaveOutcome.Raise(fault);
+            Step();
+            const std::string reason = ui.TextOf("Save Problem Notice/Reason");
+            EXPECT_THAT(reason, HasSubstr(std::string_view(language) == "ru" ? "сохранить" : "saved"));
+            reasons.insert(reason);
+            EXPECT_THAT(ui.Audit(), IsEmpty()) << reason;
+        }
+        EXPECT_EQ(reasons.size(), 4u);
+    }
+}
+
 }  // namespace
 }  // namespace Veldra
