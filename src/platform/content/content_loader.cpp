@@ -182,7 +182,8 @@ void ContentLoader::Finish() {
 
 template <class Pass>
 void ContentLoader::Visit(const Asset* asset, Pass&& pass) {
-    const bool wasMuted = std::exchange(muted, muted || fromCycles.contains(asset));
+    // Its own: finalising one asset may finalise another first, which has faults of its own to report.
+    const bool wasMuted = std::exchange(muted, fromCycles.contains(asset));
     pass();
     muted = wasMuted;
 }

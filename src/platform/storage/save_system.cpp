@@ -91,10 +91,10 @@ bool SaveSystem::HoldsNewerVersion(const std::string& slotKey) const {
 }
 
 void SaveSystem::OnPreferencesWritten(std::error_code error) {
-    // A write that fails while no save waits for it loses no game; one that succeeds carries the last save along.
-    if (error && !awaitingDisk) return;
-    if (!error && !awaitingDisk && fault == SaveFault::NewerVersion) return;
-    if (!error && !awaitingDisk && fault == SaveFault::None) return;
+    // A write that fails while no save waits for it loses no game. One that succeeds carries the last stored save
+    // along, so it mends a failed write, but not a newer game in the slot.
+    const bool mendsAFailedWrite = !error && fault != SaveFault::None && fault != SaveFault::NewerVersion;
+    if (!awaitingDisk && !mendsAFailedWrite) return;
     awaitingDisk = false;
     Report(error ? FaultOf(error) : SaveFault::None);
 }
