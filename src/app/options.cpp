@@ -1,6 +1,7 @@
 #include "app/options.h"
 
 #include <cstdlib>
+#include <optional>
 #include <sstream>
 
 #include <CLI/CLI.hpp>
@@ -12,11 +13,21 @@ namespace {
 
 constexpr int LargestWindowSide = 16384;
 
+/// An absolute path from the environment; nothing when the variable is unset, empty or relative. A relative one
+/// would put the player's data wherever the game happened to be started.
+std::optional<std::filesystem::path> AbsolutePathFrom(const char* variable) {
+    const char* value = std::getenv(variable);
+    if (!value || !*value) return std::nullopt;
+    std::filesystem::path path(value);
+    if (!path.is_absolute()) return std::nullopt;
+    return path;
+}
+
+/// `$XDG_DATA_HOME/veldra`, else `$HOME/.local/share/veldra`; empty when neither names an absolute folder.
 std::filesystem::path DefaultDataDirectory() {
-    const char* dataHome = std::getenv("XDG_DATA_HOME");
-    if (dataHome && *dataHome) return std::filesystem::path(dataHome) / "veldra";
-    const char* home = std::getenv("HOME");
-    return std::filesystem::path(home ? home : ".") / ".local/share/veldra";
+    if (const auto dataHome = AbsolutePathFrom("XDG_DATA_HOME")) return *dataHome / "veldra";
+    if (const auto home = AbsolutePathFrom("HOME")) return *home / ".local/share/veldra";
+    return {};
 }
 
 void ReadWindowSize(const std::string& text, Options& options) {

@@ -8,6 +8,7 @@ namespace Veldra {
 enum ExitStatus { ExitFine = 0, ExitCannotRun = 1, ExitBadOptions = 2 };
 
 struct Options {
+    /// Empty when it was not given and the environment names none.
     std::filesystem::path dataDirectory;
     std::filesystem::path contentDirectory;
     int windowWidth = 1280;

@@ -11,7 +11,7 @@ void CheckItemTexts(ContentCheck& check) {
         for (const char* attribute : {"LocName", "Description"}) {
             const auto* key = definition->Attribute<std::string>(attribute);
             const std::string fault = key ? CheckStringKey(check.GetContent(), Tables::Items, *key) : "";
-            if (!fault.empty()) check.Error(*definition, "attributes", fault);
+            if (!fault.empty()) check.Error(*definition, fmt::format("attributes/{}", attribute), fault);
         }
     }
 }

@@ -4,6 +4,7 @@
 #include <csignal>
 #include <map>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -47,6 +48,9 @@ public:
         std::optional<rlim_t> fileBytes;
         /// Runs it as this user and group instead.
         std::optional<std::pair<uid_t, gid_t>> user;
+        /// Variables to set, or to remove (nothing), in place of the test's own.
+        std::map<std::string, std::optional<std::string>> environment;
+        std::optional<fs::path> workingDirectory;
     };
 
     GameProcess(const std::vector<std::string>& arguments, const fs::path& output, Conditions conditions = {}) {
@@ -57,8 +61,13 @@ public:
         for (char** variable = environ; *variable; ++variable) {
             const std::string_view entry = *variable;
             const std::string_view name = entry.substr(0, entry.find('='));
-            if (name != "SDL_VIDEODRIVER" && name != "ALSOFT_DRIVERS" && name != "DISPLAY")
+            if (name != "SDL_VIDEODRIVER" && name != "ALSOFT_DRIVERS" && name != "DISPLAY" &&
+                !conditions.environment.contains(std::string(name))) {
                 environment.emplace_back(entry);
+            }
+        }
+        for (const auto& [name, value] : conditions.environment) {
+            if (value) environment.push_back(name + "=" + *value);
         }
         // Built before forking: the child may only make calls that are safe in a copy of a threaded process.
         std::vector<char*> argv = Pointers(texts), envp = Pointers(environment);
@@ -72,6 +81,7 @@ public:
             const rlimit limit{*conditions.fileBytes, *conditions.fileBytes};
             if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(126);
         }
+        if (conditions.workingDirectory && chdir(conditions.workingDirectory->c_str()) != 0) _exit(126);
         if (conditions.user && (setgroups(0, nullptr) != 0 || setgid(conditions.user->second) != 0 ||
                                 setuid(conditions.user->first) != 0)) {
             _exit(126);
@@ -167,17 +177,25 @@ protected:
         return files;
     }
 
-    /// Waits for the game to report a write that failed, and then for it to go on and quit as usual.
-    void ExpectToPlayOnAfterAFailedWrite(GameProcess& game) const {
-        const auto saidSo = [&] { return Output().find("Could not write") != std::string::npos; };
-        for (const auto limit = Clock::now() + 90s; !saidSo(); std::this_thread::sleep_for(10ms)) {
+    /// Waits for the game to say that it cannot be saved, and why, then for it to play on through many more saves
+    /// that fail, and to quit with the status that says its game was not saved. Each fault is said once.
+    void ExpectToPlayOnAndQuitUnsaved(GameProcess& game, std::string_view reason) const {
+        const std::string told = fmt::format("The game cannot be saved: {}", reason);
+        for (const auto limit = Clock::now() + 90s; Output().find(told) == std::string::npos;
+             std::this_thread::sleep_for(10ms)) {
             ASSERT_TRUE(game.IsRunning()) << Output();
-            ASSERT_LT(Clock::now(), limit) << "no failed write was reported: " << Output();
+            ASSERT_LT(Clock::now(), limit) << "no failed save was reported: " << Output();
         }
         std::this_thread::sleep_for(2s);
         EXPECT_TRUE(game.IsRunning()) << Output();
         game.Signal(SIGTERM);
-        EXPECT_EQ(game.Wait(60s), 0) << Output();
+        EXPECT_EQ(game.Wait(60s), 1) << Output();
+
+        std::map<std::string, int> said;
+        std::istringstream lines(Output());
+        for (std::string line; std::getline(lines, line);) ++said[line];
+        EXPECT_EQ(said[told], 1);
+        for (const auto& [line, count] : said) EXPECT_EQ(count, 1) << line;
     }
 
     /// Every folder of the data folder open to all, and writable by its owner or by nobody.
@@ -239,7 +257,7 @@ TEST_F(RealBinaryTest, OnAFullDiskTheGamePlaysOnSaysSoAndKeepsTheOldSaveWhole) {
     const std::map<fs::path, std::string> before = DataFiles();
     GameProcess game(Arguments(ContentThatSavesAllTheTime()), OutputFile(),
                      {.fileBytes = ReadFile(PreferencesFile())->size() / 2});
-    ExpectToPlayOnAfterAFailedWrite(game);
+    ExpectToPlayOnAndQuitUnsaved(game, "there is no space left for it");
     EXPECT_THAT(Output(), HasSubstr("File too large"));
     // Smaller files may still fit.
     for (const char* file :
@@ -263,7 +281,7 @@ TEST_F(RealBinaryTest, OnAFolderThatItMayNotWriteTheGamePlaysOnSaysSoAndChangesN
     }
     fs::permissions(scratch.Path(), OpenFolder);
     GameProcess game(Arguments(ContentThatSavesAllTheTime()), OutputFile(), {.user = user});
-    ExpectToPlayOnAfterAFailedWrite(game);
+    ExpectToPlayOnAndQuitUnsaved(game, "the data folder may not be written");
     EXPECT_THAT(Output(), HasSubstr("Permission denied"));
     SetFoldersWritable(true);
     EXPECT_EQ(DataFiles(), before);
@@ -435,7 +453,7 @@ TEST_F(RealBinaryTest, WhateverCopyIsDamagedTheRichestReadableGameSurvivesAndNot
             const auto done = [&] {
                 const std::string text = log();
                 return text.find("OnSavedGameWritten success") != text.npos ||
-                       text.find("Upload skipped") != text.npos || text.find("Not saving") != text.npos;
+                       text.find("Upload skipped") != text.npos || text.find("The game cannot be saved") != text.npos;
             };
             for (const auto limit = Clock::now() + 90s; !done(); std::this_thread::sleep_for(10ms)) {
                 ASSERT_TRUE(games[n]->IsRunning()) << log();
@@ -473,6 +491,87 @@ TEST_F(RealBinaryTest, WhateverCopyIsDamagedTheRichestReadableGameSurvivesAndNot
                     << "the unreadable game is gone: " << values.Dump();
             }
         }
+    }
+}
+
+// Unlike a folder's permissions, a folder in the way stops the system's administrator too.
+TEST_F(RealBinaryTest, WhereTheNewFileCannotBeMadeTheGameSaysSoAndKeepsTheOldSaveWhole) {
+    PlayFirstLaunch();
+    const std::optional<std::string> before = ReadFile(PreferencesFile());
+    fs::create_directory(fs::path(PreferencesFile()) += ".tmp");
+    GameProcess game(Arguments(ContentThatSavesAllTheTime()), OutputFile());
+    ExpectToPlayOnAndQuitUnsaved(game, "the data folder cannot be written");
+    EXPECT_EQ(ReadFile(PreferencesFile()), before);
+}
+
+TEST_F(RealBinaryTest, ASaveFromANewerVersionIsKeptAndTheGameQuitsSayingItWasNotSaved) {
+    PlayFirstLaunch();
+    const std::string newer = R"({"version": 2, "chapters": []})";
+    Json values = Json::Parse(ReadFile(PreferencesFile()).value_or("")).value();
+    values.Set("Save1", newer);
+    ASSERT_TRUE(ReplaceFile(PreferencesFile(), values.Dump()));
+    GameProcess game(Arguments(ContentThatSavesAllTheTime()), OutputFile());
+    ExpectToPlayOnAndQuitUnsaved(game, "the saved game is from a newer version, and is kept as it is");
+    const std::optional<Json> after = Json::Parse(ReadFile(PreferencesFile()).value_or(""));
+    ASSERT_TRUE(after);
+    EXPECT_TRUE((*after)["Save1"].AsString() == newer) << "the newer game was overwritten";
+}
+
+/// Where the game is started, so that a data folder taken from a relative path would show up here.
+class DataFolderTest : public RealBinaryTest {
+protected:
+    fs::path StartingFolder() const { return scratch.Path() / "started here"; }
+    /// A scene of its own, which needs nothing of the shipped game.
+    static fs::path TestContent() {
+        return fs::path(BuildInfo::ContentDirectory()).parent_path() / "tests/app/content";
+    }
+
+    GameProcess Start(std::optional<std::string> home, std::optional<std::string> dataHome) const {
+        fs::create_directories(StartingFolder());
+        return GameProcess(
+            {"--content", TestContent().string(), "--window", "320x180"}, OutputFile(),
+            {.environment = {{"HOME", home}, {"XDG_DATA_HOME", dataHome}}, .workingDirectory = StartingFolder()});
+    }
+};
+
+TEST_F(DataFolderTest, WithoutAnAbsoluteHomeOrDataHomeTheGameRefusesToStartAndWritesNothing) {
+    const std::optional<std::string> none;
+    for (const auto& [home, dataHome] : std::vector<std::pair<std::optional<std::string>, std::optional<std::string>>>{
+             {none, none}, {"", ""}, {none, "data"}, {"home", none}, {"home", "data"}}) {
+        SCOPED_TRACE(fmt::format("HOME {}, XDG_DATA_HOME {}", home.value_or("unset"), dataHome.value_or("unset")));
+        fs::remove(OutputFile());
+        GameProcess game = Start(home, dataHome);
+        EXPECT_EQ(game.Wait(30s), 1) << Output();
+        EXPECT_THAT(Output(), HasSubstr("There is no folder to keep the game in"));
+        EXPECT_TRUE(fs::is_empty(StartingFolder()));
+    }
+}
+
+TEST_F(DataFolderTest, ARelativeDataHomeIsIgnoredForTheHomeFolder) {
+    const fs::path home = scratch.Path() / "home";
+    GameProcess game = Start(home.string(), "data");
+    const fs::path log = home / ".local/share/veldra/veldra.log";
+    for (const auto limit = Clock::now() + 60s; !fs::exists(log); std::this_thread::sleep_for(10ms)) {
+        ASSERT_TRUE(game.IsRunning()) << Output();
+        ASSERT_LT(Clock::now(), limit) << Output();
+    }
+    game.Signal(SIGTERM);
+    EXPECT_EQ(game.Wait(60s), 0) << Output();
+    EXPECT_TRUE(fs::is_empty(StartingFolder()));
+}
+
+TEST_F(RealBinaryTest, ContentWithoutAStartSceneIsRefusedInOnePlainMessage) {
+    const fs::path empty = scratch.Path() / "empty";
+    fs::create_directory(empty);
+    for (const bool check : {false, true}) {
+        SCOPED_TRACE(check ? "checking" : "playing");
+        fs::remove(OutputFile());
+        std::vector<std::string> arguments = Arguments(empty);
+        if (check) arguments.emplace_back("--check-content");
+        GameProcess game(arguments, OutputFile());
+        EXPECT_EQ(game.Wait(30s), 1) << Output();
+        EXPECT_EQ(Output(), fmt::format("{} holds no game: it has no start scene (a scene with build index 0)\n",
+                                        empty.string()));
     }
 }
 

@@ -2,6 +2,7 @@
 #include "framework/messages/message_view_model.h"
 #include "framework/popups/quantity_picker.h"
 #include "framework/popups/question_popup.h"
+#include "platform/storage/save_system.h"
 #include "tour/tour.h"
 
 namespace Veldra {
@@ -48,6 +49,20 @@ VELDRA_TOUR_STOP(Messages) {
     messages.ShowMessage("You are carrying too much", MessageColor::Red);
     tour.RunFor(1);
     tour.TakePicture("hud_messages");
+}
+
+VELDRA_TOUR_STOP(SaveProblem) {
+    tour.BootWorld();
+    // As a save on a full disk ends, without filling the tour's own disk.
+    Event<SaveFault>& outcome = Engine::Get<SaveSystem>().OnSaveOutcome;
+    outcome.Raise(SaveFault::NoSpace);
+    tour.Step();
+    tour.TakePicture("save_problem_4_3", Tour::Tablet);
+    tour.TakePicture("save_problem_16_9");
+    tour.TakePicture("save_problem_21_9", Tour::UltraWide);
+    outcome.Raise(SaveFault::None);
+    tour.RunFor(1);
+    tour.TakePicture("save_problem_mended");
 }
 
 }  // namespace Veldra

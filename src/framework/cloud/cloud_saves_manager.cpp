@@ -103,6 +103,8 @@ void CloudSavesManager::OnSaveResponse(Status status, const SavedGameMetadata& m
 }
 
 void CloudSavesManager::OnSavedGameWritten(Status status) {
+    // An upload that keeps failing, as on a full disk, is said once until the answer changes.
+    if (std::exchange(lastWritten, status) == status && status != Status::Success) return;
     if (status != Status::Success) return Log::Error("SavedGameWritten error: {}", status);
     cloudCopyIsUnreadable = false;
     Log::Info("OnSavedGameWritten success");

@@ -60,6 +60,7 @@ private:
     /// one of a newer version never is.
     bool cloudCopyIsUnreadable = false;
     bool cloudCopyIsNewer = false;
+    std::optional<Status> lastWritten;
 };
 
 }  // namespace Veldra

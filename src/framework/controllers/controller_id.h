@@ -84,6 +84,7 @@ enum class ControllerID {
     ActivateDailyRewardsPopup,
     ByteBrewAnalytics,
     AppTrackingTransparency,
+    SaveProblem,
 };
 
 }  // namespace Veldra::Controllers

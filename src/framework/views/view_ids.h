@@ -74,6 +74,7 @@ enum class ViewID {
     RemoveBuilding,
     Pet,
     DailyRewards,
+    SaveProblem,
 };
 
 /// A way to show a view: a row of the view table.
@@ -154,6 +155,7 @@ enum class ViewConfigID {
     Pet,
     PetCursor,
     DailyRewards,
+    SaveProblem,
 };
 
 }  // namespace Veldra::Views

@@ -96,6 +96,7 @@ std::span<const ViewConfigData> ViewsMapper::Datas() {
         {C::Pet, V::Pet, "PetView", "PetViewController", Window},
         {C::PetCursor, V::InteractCursor, "InteractCursorView", "PetCursorViewController", Base},
         {C::DailyRewards, V::DailyRewards, "DailyRewardsPopupView", "DailyRewardsPopupViewController", Popup},
+        {C::SaveProblem, V::SaveProblem, "SaveProblemView", "SaveProblemViewController", Base},
     };
     return rows;
 }

@@ -45,6 +45,7 @@ ContentLoader::ContentLoader(Content& content)
     : content(content), expander([this](const Json& at, std::string_view message) { Report(at.Where(), message); }) {}
 
 void ContentLoader::Report(const std::string& where, std::string_view message) {
+    if (muted) return;
     // A fault in a template shows again in everything that extends it.
     std::string line = fmt::format("{}: {}", where, message);
     if (reported.insert(line).second) content.errors.push_back(std::move(line));
@@ -59,7 +60,7 @@ void ContentLoader::AddFolder(const std::filesystem::path& folder) {
             if (entry.is_regular_file()) paths.push_back(entry.path());
         }
     }
-    if (error) return Report(folder.string(), error.message());
+    if (error) return ReportUnreadable(folder.string(), error.message());
     std::ranges::sort(paths);
     for (const auto& path : paths) AddFile(path, path.lexically_relative(root.parent_path()).string());
 }
@@ -83,8 +84,11 @@ void ContentLoader::AddFile(const std::filesystem::path& path, const std::string
 void ContentLoader::AddSource(const Content::Source& source) {
     std::string error;
     const std::optional<Json> file = Json::ParseSource(source.text, source.name, error);
-    if (!file) return content.errors.push_back(error);
-    if (!file->IsObject()) return Report(source.name, "expected an object of lists");
+    if (!file) {
+        unreadable = true;
+        return content.errors.push_back(error);
+    }
+    if (!file->IsObject()) return ReportUnreadable(source.name, "expected an object of lists");
     for (const Json::Member& list : file->Entries()) AddList(list);
 }
 
@@ -95,13 +99,15 @@ void ContentLoader::AddList(const Json::Member& list) {
         return;
     }
     const AssetClass* assetClass = FindClass([&](const AssetClass& c) { return c.kind.list == list.key; });
-    if (!assetClass) return Report(list.value.Where(), fmt::format("no sort of content is called \"{}\"", list.key));
-    if (!list.value.IsArray()) return Report(list.value.Where(), "expected a list");
+    if (!assetClass) {
+        return ReportUnreadable(list.value.Where(), fmt::format("no sort of content is called \"{}\"", list.key));
+    }
+    if (!list.value.IsArray()) return ReportUnreadable(list.value.Where(), "expected a list");
     for (const Json& entry : list.value.Items()) {
         if (entry.IsObject()) {
             written.push_back({assetClass, entry});
         } else {
-            Report(entry.Where(), "expected an object");
+            ReportUnreadable(entry.Where(), "expected an object");
         }
     }
 }
@@ -154,15 +160,47 @@ void ContentLoader::Make(Entry& entry) {
     entry.asset->Prepare(reader, entry.json);
 }
 
+void ContentLoader::ReportUnreadable(const std::string& where, std::string_view message) {
+    unreadable = true;
+    Report(where, message);
+}
+
 void ContentLoader::Finish() {
+    RunPasses();
+    // By file, so that a fault and those near it read together; within a file, in the order they were found.
+    std::vector<std::pair<std::string_view, size_t>> order;
+    order.reserve(content.errors.size());
+    for (const std::string& line : content.errors) {
+        order.emplace_back(std::string_view(line).substr(0, line.find(": ")), order.size());
+    }
+    std::ranges::sort(order);
+    std::vector<std::string> sorted;
+    sorted.reserve(order.size());
+    for (const auto& [file, index] : order) sorted.push_back(std::move(content.errors[index]));
+    content.errors = std::move(sorted);
+}
+
+template <class Pass>
+void ContentLoader::Visit(const Asset* asset, Pass&& pass) {
+    // Its own: finalising one asset may finalise another first, which has faults of its own to report.
+    const bool wasMuted = std::exchange(muted, fromCycles.contains(asset));
+    pass();
+    muted = wasMuted;
+}
+
+void ContentLoader::RunPasses() {
+    if (unreadable) return;
     JoinFileEntries();
     NameEntries();
     for (const Entry& source : written) {
         if (source.json["abstract"].AsBool()) continue;
         const AssetKind& kind = source.assetClass->kind;
-        Entry& entry = made.emplace_back(source.assetClass, expander.Expand(kind.list, source.json, kind.isObjectTree));
+        bool cycled = false;
+        Entry& entry =
+            made.emplace_back(source.assetClass, expander.Expand(kind.list, source.json, kind.isObjectTree, &cycled));
         if (!source.json.Find("name")) entry.json.Remove("name");
         Make(entry);
+        if (cycled && entry.asset) fromCycles.insert(entry.asset);
         if (entry.asset && !entry.asset->name.empty()) {
             content.assetsByList[kind.list].emplace(entry.asset->name, entry.asset);
         }
@@ -170,12 +208,15 @@ void ContentLoader::Finish() {
     // Assets written in place join the list as they are met, already read.
     for (size_t i = 0, listed = made.size(); i < listed; ++i) {
         Reader reader(*this);
-        if (made[i].asset) made[i].asset->Read(reader, made[i].json);
+        if (Asset* asset = made[i].asset) Visit(asset, [&] { asset->Read(reader, made[i].json); });
     }
     for (size_t i = 0; i < content.assets.size(); ++i) Finalize(*content.assets[i]);
 
     ContentCheck check(*this);
-    for (size_t i = 0; i < content.assets.size(); ++i) content.assets[i]->Check(check);
+    for (size_t i = 0; i < content.assets.size(); ++i) {
+        Asset& asset = *content.assets[i];
+        Visit(&asset, [&] { asset.Check(check); });
+    }
     for (const auto& [where, test] : laterChecks) {
         if (const std::string fault = test(content); !fault.empty()) Report(where, fault);
     }
@@ -187,7 +228,7 @@ bool ContentLoader::Finalize(const Asset& asset) {
     if (stage == Stage::Read) {
         stage = Stage::Finalizing;
         ContentCheck check(*this);
-        const_cast<Asset&>(asset).Finalize(check);
+        Visit(&asset, [&] { const_cast<Asset&>(asset).Finalize(check); });
         stage = Stage::Finalized;
     }
     return stage == Stage::Finalized;
@@ -219,21 +260,41 @@ void ContentLoader::CheckLater(std::string where, std::function<std::string(cons
     laterChecks.emplace_back(std::move(where), std::move(test));
 }
 
-void ContentLoader::NotePlace(const Object& subject, const Json& json) {
-    // Only the places are kept, of the entry and of its fields.
-    Json& place = places[&subject] = Json::MakeObject();
+namespace {
+
+/// Only the places of an object and of its members, to the given depth.
+Json PlacesOf(const Json& json, int depth) {
+    Json place = Json::MakeObject();
     place.SetPlaceOf(json);
+    if (depth == 0) return place;
     place.EditEntries().reserve(json.Entries().size());
     for (const Json::Member& member : json.Entries()) {
-        place.EditEntries().emplace_back(member.key).value.SetPlaceOf(member.value);
+        Json& value = place.EditEntries().emplace_back(member.key).value;
+        value = member.value.IsObject() ? PlacesOf(member.value, depth - 1) : Json();
+        value.SetPlaceOf(member.value);
     }
+    return place;
+}
+
+}  // namespace
+
+void ContentLoader::NotePlace(const Object& subject, const Json& json) {
+    // Of the entry, its fields, and what objects they hold, such as an item's attributes.
+    places[&subject] = PlacesOf(json, 2);
 }
 
 std::string ContentLoader::PlaceOf(const Object& subject, std::string_view field) const {
     const Json* place = FindIn(places, &subject);
     if (!place) return "content";
-    const Json* fieldPlace = place->Find(field);
-    return (fieldPlace ? fieldPlace : place)->Where();
+    // "attributes/LocName" is the place of that member, or as near to it as the entry was written.
+    for (size_t start = 0; start < field.size();) {
+        const size_t end = std::min(field.find('/', start), field.size());
+        const Json* inner = place->Find(field.substr(start, end - start));
+        if (!inner) break;
+        place = inner;
+        start = end + 1;
+    }
+    return place->Where();
 }
 
 }  // namespace Veldra

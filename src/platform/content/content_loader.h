@@ -3,6 +3,7 @@
 #include <deque>
 #include <set>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "platform/content/content.h"
 #include "platform/content/expander.h"
@@ -45,6 +46,12 @@ private:
 
     enum class Stage { Read, Finalizing, Finalized };
 
+    void RunPasses();
+    /// Reports what keeps a file's entries from being read: everything that names them would be at fault as well.
+    void ReportUnreadable(const std::string& where, std::string_view message);
+    /// Runs a pass over one asset, saying nothing of one that grew from a cycle of `extends`: the cycle is the fault.
+    template <class Pass>
+    void Visit(const Asset* asset, Pass&& pass);
     void AddFile(const std::filesystem::path& path, const std::string& shownName);
     void AddList(const Json::Member& list);
     void JoinFileEntries();
@@ -60,6 +67,9 @@ private:
     std::unordered_map<const Asset*, Stage> stages;
     std::vector<std::pair<std::string, std::function<std::string(const Content&)>>> laterChecks;
     std::set<std::string> reported;
+    std::unordered_set<const Asset*> fromCycles;
+    bool unreadable = false;
+    bool muted = false;
 };
 
 }  // namespace Veldra

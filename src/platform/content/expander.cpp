@@ -50,9 +50,11 @@ void Expander::Merge(Json& base, const Json& over) {
     for (const Json::Member& member : over.Entries()) MergeMember(base, member);
 }
 
-Json Expander::Expand(std::string_view list, const Json& entry, bool isObjectTree) {
+Json Expander::Expand(std::string_view list, const Json& entry, bool isObjectTree, bool* cycled) {
+    expansionCycled = false;
     Json expanded = Inherit(list, entry, isObjectTree);
     Substitute(expanded, nullptr, 0);
+    if (cycled) *cycled = expansionCycled;
     return expanded;
 }
 
@@ -80,6 +82,9 @@ Json Expander::BaseOf(std::string_view list, const Json& entry, bool isObjectTre
     Entry& base = found->second;
     if (base.inheriting) {
         report(*name, fmt::format("extending {} goes round in a cycle", name->Dump()));
+        // Every entry being inherited now is on the cycle, or extends it.
+        for (auto& [entryName, other] : entries[list]) other.cycled = other.cycled || other.inheriting;
+        expansionCycled = true;
         return Json::MakeObject();
     }
     if (!base.inherited) {
@@ -87,6 +92,7 @@ Json Expander::BaseOf(std::string_view list, const Json& entry, bool isObjectTre
         base.inherited = Inherit(list, *base.written, isObjectTree);
         base.inheriting = false;
     }
+    expansionCycled = expansionCycled || base.cycled;
     Json result = *base.inherited;
     if (isObjectTree) {
         Json bases = result[BasesKey];

@@ -24,7 +24,9 @@ public:
     /// Makes an entry available to `extends`. False when the name is taken. The entry must outlive the expander.
     bool AddEntry(std::string_view list, const std::string& name, const Json& entry);
 
-    Json Expand(std::string_view list, const Json& entry, bool isObjectTree);
+    /// `cycled`, when given, learns whether the entry extends, at any remove, an entry whose `extends` goes round in a
+    /// cycle: then it lacks what it would inherit.
+    Json Expand(std::string_view list, const Json& entry, bool isObjectTree, bool* cycled = nullptr);
 
     /// Lays `over` on `base`: objects merge member by member, null removes a member, anything else replaces.
     static void Merge(Json& base, const Json& over);
@@ -34,6 +36,8 @@ private:
         const Json* written = nullptr;
         std::optional<Json> inherited;
         bool inheriting = false;
+        /// On a cycle of `extends`, or extending one.
+        bool cycled = false;
     };
 
     /// The `params` of one object, and those of the objects around it.
@@ -51,6 +55,7 @@ private:
     ErrorSink report;
     std::map<std::string, Json, std::less<>> constants;
     std::map<std::string_view, std::map<std::string, Entry, std::less<>>> entries;
+    bool expansionCycled = false;
 };
 
 }  // namespace Veldra

@@ -26,7 +26,7 @@ Engine::Engine(const Content& content, EngineOptions options)
 }
 
 Engine::~Engine() {
-    Log::Guarded("Quitting", [this] { OnQuitting.Raise(); });
+    Quit();
     shuttingDown = true;
     Log::Guarded("Shutting down", [this] { OnShutdown.Raise(); });
     mainThread->Close();
@@ -36,6 +36,11 @@ Engine::~Engine() {
         systems.pop_back();
     }
     current = nullptr;
+}
+
+void Engine::Quit() {
+    if (std::exchange(quitting, true)) return;
+    Log::Guarded("Quitting", [this] { OnQuitting.Raise(); });
 }
 
 System* Engine::Adopt(std::unique_ptr<System> system) { return systems.emplace_back(std::move(system)).get(); }

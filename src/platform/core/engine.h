@@ -55,7 +55,7 @@ struct EngineOptions {
 class Engine {
 public:
     Engine(const Content& content, EngineOptions options);
-    /// Raises `OnQuitting`, then ends the scenes and the systems.
+    /// Quits, unless that was done, then ends the scenes and the systems.
     ~Engine();
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
@@ -83,6 +83,8 @@ public:
 
     /// Asks whoever runs the frames to stop.
     void RequestQuit() { quitRequested = true; }
+    /// Raises `OnQuitting`, once. Whoever runs the frames may then look at how that went, while the systems stand.
+    void Quit();
     bool QuitRequested() const { return quitRequested; }
     /// True while the scenes are being taken down for good.
     bool IsShuttingDown() const { return shuttingDown; }
@@ -119,7 +121,7 @@ private:
     std::shared_ptr<MainThreadQueue> mainThread;
     std::array<Event<>, static_cast<size_t>(FramePhase::Audio) + 1> phases;
     std::vector<std::unique_ptr<System>> systems;
-    bool focused = true, paused = false, quitRequested = false, shuttingDown = false;
+    bool focused = true, paused = false, quitRequested = false, quitting = false, shuttingDown = false;
 };
 
 }  // namespace Veldra

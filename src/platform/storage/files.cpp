@@ -2,6 +2,8 @@
 
 #include <array>
 #include <cerrno>
+#include <map>
+#include <mutex>
 #include <system_error>
 
 #include <fcntl.h>
@@ -56,6 +58,21 @@ std::error_code KeepAsBackup(const fs::path& path, const fs::path& backup) {
     return error;
 }
 
+/// Logs a failed write when it is news: the first for this file, or for a reason other than the last.
+void ReportWrite(const fs::path& path, std::error_code error) {
+    static std::mutex mutex;
+    static std::map<fs::path, std::error_code> failing;
+    const std::scoped_lock lock(mutex);
+    if (!error) {
+        failing.erase(path);
+        return;
+    }
+    const auto [known, isNew] = failing.try_emplace(path, error);
+    if (!isNew && known->second == error) return;
+    known->second = error;
+    Log::Error("Could not write {}: {}", path.string(), error.message());
+}
+
 }  // namespace
 
 std::optional<std::string> ReadFile(const fs::path& path) {
@@ -70,7 +87,7 @@ std::optional<std::string> ReadFile(const fs::path& path) {
     return bytes;
 }
 
-bool ReplaceFile(const fs::path& path, std::string_view bytes, const fs::path& backup) {
+std::error_code TryReplaceFile(const fs::path& path, std::string_view bytes, const fs::path& backup) {
     const fs::path folder = path.has_parent_path() ? path.parent_path() : ".";
     const fs::path draft = fs::path(path) += ".tmp";
     std::error_code error;
@@ -78,14 +95,14 @@ bool ReplaceFile(const fs::path& path, std::string_view bytes, const fs::path& b
     if (!error) error = WriteAndSync(draft, bytes);
     if (!error && !backup.empty()) error = KeepAsBackup(path, backup);
     if (!error) fs::rename(draft, path, error);
+    ReportWrite(path, error);
     if (error) {
-        Log::Error("Could not write {}: {}", path.string(), error.message());
         unlink(draft.c_str());
-        return false;
+        return error;
     }
     // The new name survives a power cut only once the folder itself is synced.
     if (const OpenFile directory(folder, O_RDONLY | O_DIRECTORY); directory.IsOpen()) fsync(directory.descriptor);
-    return true;
+    return {};
 }
 
 fs::path UnusedPath(const fs::path& path) {

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 namespace Veldra {
 
@@ -11,9 +12,16 @@ namespace Veldra {
 std::optional<std::string> ReadFile(const std::filesystem::path& path);
 
 /// Replaces a file by write, sync, rename, so that a crash leaves either the old bytes or the new. The file it
-/// replaces becomes `backup` when that is given. A failure is logged and leaves the old file whole.
-[[nodiscard]] bool ReplaceFile(const std::filesystem::path& path, std::string_view bytes,
-                               const std::filesystem::path& backup = {});
+/// replaces becomes `backup` when that is given. A failure leaves the old file whole and is logged, once for as long
+/// as the same file keeps failing for the same reason: a full disk must not fill the log as well.
+/// Answers why it failed; nothing on success.
+[[nodiscard]] std::error_code TryReplaceFile(const std::filesystem::path& path, std::string_view bytes,
+                                             const std::filesystem::path& backup = {});
+/// The same, answering whether the file was written.
+[[nodiscard]] inline bool ReplaceFile(const std::filesystem::path& path, std::string_view bytes,
+                                      const std::filesystem::path& backup = {}) {
+    return !TryReplaceFile(path, bytes, backup);
+}
 
 /// `path`, or `path` with the lowest number appended that names no existing file.
 std::filesystem::path UnusedPath(const std::filesystem::path& path);

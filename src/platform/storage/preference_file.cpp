@@ -65,18 +65,21 @@ void PreferenceFile::StartWriting() {
     if (!changed) return;
     changed = false;
     if (!writable) {
-        Log::Error("Could not write {}: a damaged file is in the way", path.string());
+        // Said once, when the damaged file was found.
+        if (onWritten) onWritten(std::make_error_code(std::errc::file_exists));
         return;
     }
     const fs::path backup = fileIsGood ? backupPath : fs::path();
     writing = std::async(std::launch::async,
-                         [this, backup, snapshot = values] { return ReplaceFile(path, snapshot.Dump(), backup); });
+                         [this, backup, snapshot = values] { return TryReplaceFile(path, snapshot.Dump(), backup); });
 }
 
 void PreferenceFile::FinishWriting() {
     if (!writing.valid()) return;
-    lastWriteFailed = !writing.get();
+    const std::error_code error = writing.get();
+    lastWriteFailed = static_cast<bool>(error);
     if (!lastWriteFailed) fileIsGood = true;
+    if (onWritten) onWritten(error);
 }
 
 bool PreferenceFile::WriteAndWait() {

@@ -26,13 +26,16 @@ public:
     /// Returns when every change is on the disk, or has failed to get there, and answers which.
     bool WriteAndWait();
 
+    /// Hears how each write ended, on the thread that starts them: why it failed, or nothing.
+    std::function<void(std::error_code)> onWritten;
+
 private:
     std::optional<Json> Open(const std::filesystem::path& file);
     void FinishWriting();
 
     const std::filesystem::path path, backupPath;
     Json values, valuesAtLaunch, backupAtLaunch;
-    std::future<bool> writing;
+    std::future<std::error_code> writing;
     bool changed = false;
     bool lastWriteFailed = false;
     /// Only a good file may take the backup's place.

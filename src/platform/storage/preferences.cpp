@@ -17,7 +17,11 @@ Preferences::Preferences() : file(Engine::Current().Options().dataDirectory) {
     // Before anything is written: the first write would push the backup, and the good saved game in it, aside.
     RepairSavedGame(SavedGame::SlotKey(SavedGame::MainSlot));
     Engine::Phase(FramePhase::Destruction).Add(this, &Preferences::Save);
+    file.onWritten = [this](std::error_code error) { OnWritten.Raise(error); };
 }
+
+// The last write, made as the file closes, has nobody left to tell.
+Preferences::~Preferences() { file.onWritten = nullptr; }
 
 int Preferences::GetInt(std::string_view key, int otherwise) const {
     return TruncateToInt(file.Values()[key].AsNumber(otherwise));

@@ -10,6 +10,7 @@ namespace Veldra {
 class Preferences : public System {
 public:
     Preferences();
+    ~Preferences() override;
 
     bool HasKey(std::string_view key) const { return file.Values().Find(key) != nullptr; }
     int GetInt(std::string_view key, int otherwise = 0) const;
@@ -28,6 +29,9 @@ public:
 
     /// When the key holds something other than a saved game, sets that aside and brings back the last good one.
     void RepairSavedGame(const std::string& key);
+
+    /// Raised on the main thread as each write ends: why it failed, or nothing once everything is on the disk.
+    Event<std::error_code> OnWritten;
 
 private:
     PreferenceFile file;

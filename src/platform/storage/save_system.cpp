@@ -1,10 +1,38 @@
 #include "platform/storage/save_system.h"
 
+#include <cerrno>
+
 #include "platform/scene/scenes.h"
 #include "platform/storage/preferences.h"
 #include "platform/storage/saver.h"
 
 namespace Veldra {
+namespace {
+
+SaveFault FaultOf(std::error_code error) {
+    if (error == std::errc::no_space_on_device || error == std::errc::file_too_large ||
+        error == std::error_condition(EDQUOT, std::generic_category())) {
+        return SaveFault::NoSpace;
+    }
+    if (error == std::errc::permission_denied || error == std::errc::operation_not_permitted ||
+        error == std::errc::read_only_file_system) {
+        return SaveFault::NoPermission;
+    }
+    return SaveFault::CannotWrite;
+}
+
+std::string_view Explain(SaveFault fault) {
+    switch (fault) {
+        case SaveFault::None: return "";
+        case SaveFault::NoSpace: return "there is no space left for it";
+        case SaveFault::NoPermission: return "the data folder may not be written";
+        case SaveFault::NewerVersion: return "the saved game is from a newer version, and is kept as it is";
+        case SaveFault::CannotWrite: return "the data folder cannot be written";
+    }
+    return "";
+}
+
+}  // namespace
 
 SaveSystem::SaveSystem() { Engine::Get<Scenes>().OnSceneUnloading.Add(this, &SaveSystem::RetireScene); }
 
@@ -27,7 +55,7 @@ bool SaveSystem::SaveToSlot(int slot) {
     const std::string slotKey = SavedGame::SlotKey(slot);
     SavedGame& saved = Game();
     if (HoldsNewerVersion(slotKey)) {
-        Log::Error("Not saving: \"{}\" holds the game of a newer version", slotKey);
+        Report(SaveFault::NewerVersion);
         return false;
     }
 
@@ -39,7 +67,9 @@ bool SaveSystem::SaveToSlot(int slot) {
     saved.SetSceneName(Engine::Get<Scenes>().MainRoot().Name());
     lastStored = saved.ToText();
     Preferences& preferences = Engine::Get<Preferences>();
+    if (!std::exchange(hearsWrites, true)) preferences.OnWritten.Add(this, &SaveSystem::OnPreferencesWritten);
     preferences.SetString(slotKey, lastStored);
+    awaitingDisk = true;
     preferences.Save();
     Log::Guarded("The end of a save", [this] { OnSaveEnded.Raise(); });
     isSaving = false;
@@ -58,6 +88,27 @@ int SaveSystem::CurrentSceneIndex() const { return Engine::Get<Scenes>().MainInd
 bool SaveSystem::HoldsNewerVersion(const std::string& slotKey) const {
     const std::string stored = Engine::Get<Preferences>().GetString(slotKey);
     return stored != lastStored && SavedGame::Parse(stored).value_or(SavedGame()).IsFromNewerVersion();
+}
+
+void SaveSystem::OnPreferencesWritten(std::error_code error) {
+    // A write that fails while no save waits for it loses no game. One that succeeds carries the last stored save
+    // along, so it mends a failed write, but not a newer game in the slot.
+    const bool mendsAFailedWrite = !error && fault != SaveFault::None && fault != SaveFault::NewerVersion;
+    if (!awaitingDisk && !mendsAFailedWrite) return;
+    awaitingDisk = false;
+    Report(error ? FaultOf(error) : SaveFault::None);
+}
+
+void SaveSystem::Report(SaveFault outcome) {
+    if (outcome != fault) {
+        if (outcome == SaveFault::None) {
+            Log::Info("The game is saved again");
+        } else {
+            Log::Error("The game cannot be saved: {}", Explain(outcome));
+        }
+        fault = outcome;
+    }
+    Log::Guarded("The outcome of a save", [&] { OnSaveOutcome.Raise(outcome); });
 }
 
 void SaveSystem::Register(Saver& saver) {

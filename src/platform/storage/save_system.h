@@ -10,6 +10,9 @@ namespace Veldra {
 
 class Saver;
 
+/// Why the game could not be saved.
+enum class SaveFault { None, NoSpace, NoPermission, NewerVersion, CannotWrite };
+
 /// Holds the saved game in memory and stores it in numbered slots of the preferences.
 class SaveSystem : public System {
 public:
@@ -32,8 +35,14 @@ public:
     /// The scene loaded as the only one; scenes added on top do not change it.
     int CurrentSceneIndex() const;
 
+    /// Why the last save did not reach the disk; `None` once one has, and before the first.
+    SaveFault Fault() const { return fault; }
+
     Event<> OnSaveStarted;
     Event<> OnSaveEnded;
+    /// Raised as each save is found to be on the disk (`None`) or not (why not), which is a moment after the save.
+    /// A save refused because the slot holds a newer game ends at once.
+    Event<SaveFault> OnSaveOutcome;
 
 private:
     friend class Saver;
@@ -46,6 +55,9 @@ private:
     void Record(Saver& saver);
     std::vector<Ref<Saver>> Savers() const;
     bool HoldsNewerVersion(const std::string& slotKey) const;
+    void OnPreferencesWritten(std::error_code error);
+    /// Logs a change of fault, and tells the listeners how a save ended.
+    void Report(SaveFault outcome);
 
     std::optional<SavedGame> game;
     std::map<std::string, Ref<Saver>> savers;
@@ -54,6 +66,10 @@ private:
     std::set<int> postponedSlots;
     bool isHeld = false;
     bool isSaving = false;
+    /// A save has been stored in the preferences, and is on its way to the disk.
+    bool awaitingDisk = false;
+    bool hearsWrites = false;
+    SaveFault fault = SaveFault::None;
 };
 
 }  // namespace Veldra

@@ -28,6 +28,14 @@ protected:
 };
 VELDRA_ASSET(SampleJam, "sampleJams", "jam");
 
+class SampleJar : public Asset {
+public:
+    static void Describe(Schema<SampleJar>& schema) { schema.Field("lid", &SampleJar::lid).Required(); }
+
+    std::string lid;
+};
+VELDRA_ASSET(SampleJar, "sampleJars", "jar");
+
 struct SampleTrick : Object {};
 
 struct SampleAim : SampleTrick {
@@ -139,6 +147,33 @@ TEST(ContentCheckTest, NamesTheFileAndPlaceOfEachFault) {
 
     EXPECT_THAT(ContentErrors(R"({"sampleJams": [{"jars": "x"}, {"goesWith": "Plum"}]})"),
                 ElementsAre(HasSubstr("/0/jars"), HasSubstr("/1/goesWith")));
+}
+
+TEST(ContentCheckTest, ReportsEachCauseOnceAtItsPlaceAndNotWhatFollowsFromIt) {
+    const auto errorsOf = [](const std::vector<Content::Source>& sources) {
+        return Content::Load({}, sources)->Errors();
+    };
+    // A file that cannot be read takes its entries along, so whatever names them would be at fault as well.
+    const Content::Source usesPlum = {"b.json", R"({"sampleJams": [{"name": "Lime", "goesWith": "Plum"}]})"};
+    for (const auto& [broken, cause] : std::vector<std::pair<std::string, std::string>>{
+             {R"({"sampleJams": [{"name": "Plum",]})", "a.json: parse error"},
+             {R"(["sampleJams"])", "a.json: expected an object of lists"},
+             {R"({"sampleJam": [{"name": "Plum"}]})", R"(no sort of content is called "sampleJam")"},
+             {R"({"sampleJams": {"name": "Plum"}})", "a.json: /sampleJams: expected a list"}}) {
+        EXPECT_THAT(errorsOf({usesPlum, {"a.json", broken}}), ElementsAre(HasSubstr(cause))) << broken;
+    }
+
+    // Entries on a cycle of `extends`, or extending one, lack what they would inherit only because of it.
+    EXPECT_THAT(ContentErrors(R"({"sampleJars": [{"name": "A", "extends": "B"}, {"name": "B", "extends": "A"},
+                                                 {"name": "C", "extends": "A"}, {"name": "D"}]})"),
+                ElementsAre(HasSubstr("goes round in a cycle"),
+                            HasSubstr(R"(/sampleJars/3: SampleJar needs the field "lid")")));
+
+    // By file, and in each file in the order found.
+    EXPECT_THAT(errorsOf({{"b.json", R"({"sampleJams": [{"goesWith": "Fig"}, {"jars": -2}]})"},
+                          {"a.json", R"({"sampleJams": [{"jars": -1}]})"}}),
+                ElementsAre(HasSubstr("a.json: /sampleJams/0/jars"), HasSubstr("b.json: /sampleJams/0/goesWith"),
+                            HasSubstr("b.json: /sampleJams/1/jars")));
 }
 
 TEST(Record, IgnoresUnknownFieldsKeepsDefaultsAndRefusesWrongShapes) {

@@ -159,7 +159,10 @@ TEST_F(SaveTest, TheGameOfANewerVersionIsLeftAlone) {
     const std::string newer = R"({"version": 2, "chapters": []})";
     RelaunchWithSlot(newer);
     SaveBeans(1);
+    SaveBeans(2);
     EXPECT_EQ(Engine::Get<Preferences>().GetString("Save1"), newer);
+    EXPECT_EQ(Saves().Fault(), SaveFault::NewerVersion);
+    // Once on loading, and once for all the saves that it refuses.
     EXPECT_THAT(TakeErrors(), Contains(HasSubstr("newer version")).Times(2));
 }
 
@@ -174,6 +177,25 @@ TEST_F(SaveTest, AFailedWriteLeavesTheOldFileWholeAndIsTriedAgainOnQuitting) {
     fs::remove(File(".tmp"));
     Relaunch();
     EXPECT_EQ(Beans(), 2);
+}
+
+TEST_F(SaveTest, EverySaveThatFailsIsToldWithItsReasonButLoggedOnceAndSoIsTheRecovery) {
+    std::vector<SaveFault> outcomes;
+    Saves().OnSaveOutcome.Add(&Saves(), [&](SaveFault fault) { outcomes.push_back(fault); });
+    SaveBeans(1);
+    fs::create_directory(File(".tmp"));
+    for (int beans = 2; beans <= 4; ++beans) SaveBeans(beans);
+    EXPECT_EQ(Saves().Fault(), SaveFault::CannotWrite);
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Could not write"), HasSubstr("The game cannot be saved")));
+
+    fs::remove(File(".tmp"));
+    SaveBeans(5);
+    EXPECT_EQ(Saves().Fault(), SaveFault::None);
+    using enum SaveFault;
+    EXPECT_THAT(outcomes, ElementsAre(None, CannotWrite, CannotWrite, CannotWrite, None));
+    EXPECT_THAT(LogLines(), Contains(HasSubstr("saved again")).Times(1));
+    Relaunch();
+    EXPECT_EQ(Beans(), 5);
 }
 
 TEST(SaveFolder, HasOneUserAtATime) {
