@@ -74,6 +74,10 @@ bool TutorialDriver::FollowControlsLesson() {
 }
 
 void TutorialDriver::VisitMarkedTarget() {
+    // Words over a window that send the player into the world: the window is closed first.
+    for (const std::string window : {"Hub", "Build Window"}) {
+        if (UiDriver::IsShown(window)) return game.ui.Tap(std::string_view(window + "/Close"));
+    }
     if (UiDriver::IsShown("Interact Cursor") && std::exchange(hasStruck, false)) return game.ui.Tap("Interact Cursor");
     const Ref<GameObject> target = MarkedTarget();
     if (!target) return;
