@@ -393,12 +393,9 @@ void CheckTutorialNames(ContentCheck& check) {
                                      "Key_Tutorial_Boost_Meat",
                                      "Key_Tutorial_Take_Meat"};
     const Content& content = check.GetContent();
+    // Content without the tutorial's hints has no tutorial to check.
     const Asset* subject = content.Find<TemplateAsset>("Tutorial Hint");
-    if (!subject) {
-        const auto items = content.All<ItemDefinition>();
-        if (items.empty()) return;
-        subject = items.front();
-    }
+    if (!subject) return;
     for (const std::string_view item : Items) {
         if (!content.Find<ItemDefinition>(item))
             check.Error(*subject, fmt::format("the tutorial needs an item named \"{}\"", item));
