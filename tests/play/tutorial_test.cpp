@@ -1,8 +1,10 @@
 #include "driver/creature_driver.h"
 #include "driver/tutorial_driver.h"
 #include "framework/tutorial_model.h"
+#include "platform/character/character_locomotion.h"
 #include "platform/ui/rect_transform.h"
 #include "player/vitals/vitals.h"
+#include "quests/pointers/pointers_model.h"
 #include "quests/storyline/main_quests_model.h"
 #include "support/items_fixture.h"
 #include "world/creatures/enemies_spawner.h"
@@ -74,6 +76,19 @@ TEST_F(TutorialTest, TheWordsOfAHintNeverCoverItsHand) {
     };
     newcomer.PlayThrough(10);
     EXPECT_GT(pointed, 10);
+}
+
+TEST_F(TutorialTest, TheHuntTakesANewcomerAboutAMinuteAtAWalk) {
+    newcomer.PlayThrough(8);
+    const double start = Time::Now();
+    // The animal that is marked when the step begins, as a player sees it from where the fire was built.
+    ASSERT_TRUE(RunUntil([] { return !GameModels().pointersModel->ActivePointerDatas().empty(); }, 3));
+    const Vec3 marked = GameModels().pointersModel->ActivePointerDatas().front().pointerPosition->Position();
+    const double walk = Distance(marked, GameModels().playerGO->Position()) / PlayerDriver::Character().WalkSpeed();
+    newcomer.PlayThrough(9);
+    // A walk to where the animal was, then a little time to strike it and to take the meat.
+    EXPECT_LT(Time::Now() - start, walk + 20) << "the walk alone takes " << walk << " s";
+    EXPECT_LT(Time::Now() - start, 60);
 }
 
 TEST_F(TutorialTest, TheBowIsExplainedUntilTheFirstShotAndNeverAgain) {
