@@ -1,6 +1,7 @@
 #include "driver/creature_driver.h"
 #include "driver/tutorial_driver.h"
 #include "framework/tutorial_model.h"
+#include "framework/views/views_system.h"
 #include "platform/character/character_locomotion.h"
 #include "platform/ui/rect_transform.h"
 #include "player/vitals/vitals.h"
@@ -92,10 +93,17 @@ TEST_F(TutorialTest, TheHuntTakesANewcomerAboutAMinuteAtAWalk) {
 }
 
 TEST_F(TutorialTest, TheBowIsExplainedUntilTheFirstShotAndNeverAgain) {
+    const auto windows = [] { return GameViews().ActiveViews(Views::ViewConfigID::BowTutorial).size(); };
     Wield("Club");
     EXPECT_FALSE(ui.IsShown("Bow Tutorial"));
     Wield("Bow Wood");
     EXPECT_TRUE(ui.IsShown("Bow Tutorial"));
+    // The window speaks of a tap on the screen: the attack button is no such tap.
+    ui.Hold("Attack", 1);
+    RunFor(1);
+    EXPECT_EQ(windows(), 1);
+    Wield("Bow Copper");
+    EXPECT_EQ(windows(), 2);
     ui.Tap("Look Pad");
     RunFor(1);
     EXPECT_FALSE(ui.IsShown("Bow Tutorial"));

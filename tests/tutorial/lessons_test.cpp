@@ -7,7 +7,10 @@
 #include "framework/views/views_system.h"
 #include "items/crafting/craft_view.h"
 #include "platform/core/build_info.h"
+#include "platform/localization/localization.h"
+#include "quests/pointers/pointers_model.h"
 #include "support/items_fixture.h"
+#include "tutorial/tutorial_messages_model.h"
 
 namespace Veldra {
 namespace {
@@ -36,6 +39,34 @@ TEST_F(LessonsTest, AFireCanBeBuiltAfterItsMaterialsWereLostOnTheWay) {
     Bag().RemoveItem(Def("Stone"), InBag("Stone"));
     newcomer.PlayThrough(8);
     EXPECT_EQ(LessonsDone(), 8);
+}
+
+TEST_F(LessonsTest, BerriesDroppedWithTheBagOpenSendThePlayerBackToTheBushOverTheOpenBag) {
+    StartLesson(3);
+    Give("Berries");
+    ui.Tap("Inventory Button");
+    RunFor(0.5);
+    EXPECT_EQ(ui.TextOf("Tutorial Hint/Note"), Localize(Tables::Other, "Key_Tutorial_Consume_Berries"));
+    Choose(SlotOf("Bag", "Berries"), "Drop");
+    RunFor(0.5);
+    EXPECT_TRUE(ui.IsShown("Hub"));
+    EXPECT_EQ(ui.TextOf("Tutorial Hint/Note"), Localize(Tables::Other, "Key_Tutorial_Pick_Berries"));
+    EXPECT_FALSE(ui.IsShown("Tutorial Hint/Tap Hand"));
+    EXPECT_FALSE(GameModels().pointersModel->ActivePointerDatas().empty());
+}
+
+TEST_F(LessonsTest, AHintLandsOneFrameAfterTheChangeThatAsksForIt) {
+    StartLesson(4);
+    RunFor(1);
+    int pointed = 0;
+    GameModels().tutorialMessagesModel->OnShowMessageWithPointer.Add(
+        &Bag(), [&](const std::string&, Vec2, Vec2, Views::LayerID, bool, RectTransform*) { ++pointed; });
+    ui.Tap("Craft Button");
+    EXPECT_EQ(pointed, 0);
+    Step();
+    EXPECT_EQ(pointed, 1);
+    RunFor(1);
+    EXPECT_EQ(ui.TextOf("Tutorial Hint/Note"), Localize(Tables::Other, "Key_Tutorial_Craft_Axe"));
 }
 
 /// The shipped game, with recipes that the lessons look for under other names.
