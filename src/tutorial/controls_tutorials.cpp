@@ -33,13 +33,15 @@ public:
         schema.Field("joystickTutorial", &ControllsTutorialView::joystickTutorial).Required();
         schema.Field("touchpadTutorial", &ControllsTutorialView::touchpadTutorial).Required();
         schema.Field("attackButtonTutorial", &ControllsTutorialView::attackButtonTutorial).Required();
+        schema.Field("screenTapTutorial", &ControllsTutorialView::screenTapTutorial).Required();
         schema.Field("jumpTutorial", &ControllsTutorialView::jumpTutorial).Required();
         schema.Field("runTutorial", &ControllsTutorialView::runTutorial).Required();
     }
 
     /// None hides them all.
     void ShowOnly(const GameObject* shown) {
-        for (GameObject* hint : {joystickTutorial, touchpadTutorial, attackButtonTutorial, jumpTutorial, runTutorial}) {
+        for (GameObject* hint :
+             {joystickTutorial, touchpadTutorial, attackButtonTutorial, screenTapTutorial, jumpTutorial, runTutorial}) {
             if (hint) hint->SetActive(hint == shown);
         }
     }
@@ -47,7 +49,9 @@ public:
     void ControllsTutorialComplete() { OnControllsTutorialComplete.Raise(); }
 
     Event<> OnControllsTutorialComplete;
-    Ref<GameObject> joystickTutorial, touchpadTutorial, attackButtonTutorial, jumpTutorial, runTutorial;
+    /// The tap on the screen strikes as the attack button does; the lesson teaches the button, and never shows this.
+    Ref<GameObject> joystickTutorial, touchpadTutorial, attackButtonTutorial, screenTapTutorial, jumpTutorial,
+        runTutorial;
 };
 
 class ControllsTutorialViewController : public ViewControllerBase<ControllsTutorialView> {
@@ -57,19 +61,19 @@ class ControllsTutorialViewController : public ViewControllerBase<ControllsTutor
         view.ShowOnly(nullptr);
         co_await Seconds(2);
         view.ShowOnly(view.joystickTutorial);
-        co_await UntilMoved("Vertical", "Horizontal");
+        co_await UntilMoved(InputNames::Vertical, InputNames::Horizontal);
         co_await Seconds(AfterUseSeconds);
         view.ShowOnly(view.touchpadTutorial);
-        co_await UntilMoved("Mouse X", "Mouse Y");
+        co_await UntilMoved(InputNames::LookX, InputNames::LookY);
         co_await Seconds(AfterUseSeconds);
         view.ShowOnly(view.attackButtonTutorial);
-        co_await UntilHeld("Fire1");
+        co_await UntilHeld(InputNames::Attack);
         co_await Seconds(AfterUseSeconds);
         view.ShowOnly(view.jumpTutorial);
-        co_await UntilHeld("Jump");
+        co_await UntilHeld(InputNames::Jump);
         co_await Seconds(AfterUseSeconds);
         view.ShowOnly(view.runTutorial);
-        co_await UntilHeld("Run");
+        co_await UntilHeld(InputNames::Run);
         view.ShowOnly(nullptr);
         co_await Seconds(AfterUseSeconds);
         view.ControllsTutorialComplete();
@@ -98,28 +102,34 @@ class BowTutorialViewController : public ViewControllerBase<BowTutorialView> {
     void Show() override { StartRoutine(WaitForShot()); }
 
     Routine WaitForShot() {
-        // With the pointer locked, and from the attack button, a shot is no tap on the screen.
-        co_await Until([] { return Controls().GetButton("Fire3") || Controls().GetButton("Fire1"); });
+        co_await UntilHeld(InputNames::Tap);
         co_await Seconds(AfterUseSeconds);
         GameModels().TutorialModel->SetIsBowTutorialComplete(true);
         Close();
     }
 };
 
+/// Explains the bow each time one comes first among the weapons in hand, until a shot has been made with it. Each
+/// window shown waits for that shot by itself.
 class ActivateBowTutorialController : public Controllers::ControllerBase {
     void OnEnable() override { StartRoutine(WatchWeapon()); }
 
     Routine WatchWeapon() {
         co_await NextFrame();
-        ItemCollection& weapons = *PlayerInventory().GetItemCollection(PlayerCollections::EquippedWeapon);
-        Listen(weapons.OnUpdate, this, [this, &weapons] {
-            if (GameModels().TutorialModel->IsBowTutorialComplete() || weapons.IsEmpty() || view) return;
-            if (weapons.Stacks().front().item->Category().Name() == "RangedWeapon")
-                view.Show(ViewConfigID::BowTutorial);
-        });
+        if (GameModels().TutorialModel->IsBowTutorialComplete()) co_return;
+        equippedWeaponCollection = PlayerInventory().GetItemCollection(PlayerCollections::EquippedWeapon);
+        if (equippedWeaponCollection)
+            Listen(equippedWeaponCollection->OnUpdate, this,
+                   &ActivateBowTutorialController::OnWeaponItemCollectionUpdate);
     }
 
-    ShownView view;
+    void OnWeaponItemCollectionUpdate() {
+        if (GameModels().TutorialModel->IsBowTutorialComplete() || equippedWeaponCollection->IsEmpty()) return;
+        const ItemStack& first = equippedWeaponCollection->Stacks().front();
+        if (first.item && first.item->Category().Name() == "RangedWeapon") GameViews().Show(ViewConfigID::BowTutorial);
+    }
+
+    Ref<ItemCollection> equippedWeaponCollection;
 };
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "framework/hub/main_menu_view.h"
 #include "framework/models/models_holder.h"
+#include "framework/tutorial_model.h"
 #include "framework/widgets/button_views.h"
 #include "items/building/building_model.h"
 #include "items/building/place_building_view.h"
@@ -15,11 +16,15 @@
 #include "items/machines/craft_machine_view.h"
 #include "items/views/localized_item_description.h"
 #include "platform/building/builder.h"
+#include "platform/content/content.h"
 #include "platform/inventory/crafting.h"
 #include "platform/inventory/views/inventory_grid.h"
 #include "platform/inventory/views/item_action_panel.h"
 #include "platform/inventory/views/item_view_slot.h"
 #include "platform/inventory/views/tab_control.h"
+#include "platform/localization/localization.h"
+#include "platform/scene/references.h"
+#include "tutorial/tutorial_messages_model.h"
 #include "world/objects/world_objects_model.h"
 
 namespace Veldra::Tutorial {
@@ -43,7 +48,25 @@ Hint Seek(std::string_view key, WorldTargetType target) { return {Style::World, 
 bool Is(const ItemInfo& info, std::string_view name) { return info.item && info.item->Name() == name; }
 
 ItemViewSlot* SlotOf(ItemViewSlotsContainer& container, std::string_view item) {
-    return container.FindSlot(*ItemDefinition::Find(item));
+    const ItemDefinition* found = ItemDefinition::Find(item);
+    return found ? container.FindSlot(*found) : nullptr;
+}
+
+/// The first of a list of controls, or none of an empty one.
+template <class List>
+const Component* FirstOf(const List& controls) {
+    return controls.empty() ? nullptr : controls.front().Get();
+}
+
+uint32_t IdOf(const Views::RecipeButtonView& button) { return button.RecipeID(); }
+uint32_t IdOf(const Views::BuildingItemView& cell) { return cell.ID(); }
+
+/// The control of a list that stands for the recipe, or none.
+template <class List>
+const Component* ForRecipe(const List& controls, const CraftingRecipe& recipe) {
+    const auto found =
+        std::ranges::find_if(controls, [&](const auto& control) { return control && IdOf(*control) == recipe.ID(); });
+    return found != controls.end() ? found->Get() : nullptr;
 }
 
 /// The window's action panel, if it is open for that item.
@@ -93,29 +116,49 @@ protected:
         if (const ItemActionPanel* panel = PanelFor(inventory, item))
             return Tap(Style::Window, key, ActionButtonOf(*panel, 0), noButton);
         if (!Lists(*inventory->tabControl, itemsTab))
-            return Tap(Style::Window, key, inventory->tabControl->TabToggles().front());
+            return Tap(Style::Window, key, FirstOf(inventory->tabControl->TabToggles()), "Can't find MainMenuView");
         return Tap(Style::Window, key, SlotOf(*inventory->inventoryGrid, item), noSlot);
     }
 
-    static Hint CraftItem(std::string_view key, std::string_view item, std::string_view noButton) {
+    static Hint CraftItem(std::string_view key, std::string_view item, std::string_view noRecipe,
+                          std::string_view noButton) {
         const auto* craft = Shown<Views::CraftView>(ViewConfigID::Craft);
         if (!craft) return OpenTab(key, MainMenuTabs::Craft);
         if (Is(craft->itemDescription->Value(), item)) return Tap(Style::Window, key, craft->craftButton);
-        const auto button = std::ranges::find(craft->recipeButtons, CraftingRecipe::Find(item)->ID(),
-                                              [](const auto& cell) { return cell->RecipeID(); });
-        return Tap(Style::Window, key, button != craft->recipeButtons.end() ? button->Get() : nullptr, noButton);
+        const CraftingRecipe* recipe = CraftingRecipe::Find(item);
+        if (!recipe) return Tap(Style::Window, key, nullptr, noRecipe);
+        return Tap(Style::Window, key, ForRecipe(craft->recipeButtons, *recipe), noButton);
     }
 
     static bool IsWielded(std::string_view item) {
-        return PlayerInventory()
-            .GetItemCollection(PlayerCollections::EquippedWeapon)
-            ->HasItem(*ItemDefinition::Find(item));
+        const ItemDefinition* found = ItemDefinition::Find(item);
+        return found && PlayerInventory().GetItemCollection(PlayerCollections::EquippedWeapon)->HasItem(*found);
     }
 };
 
-class HealthFoodWaterTutorialStep : public GuidedStep {
-    Hint Choose() const override { return {}; }
-    bool IsDone() const override { return true; }
+/// Passes a frame after it starts: what the vitals mean is told by the HUD itself.
+class HealthFoodWaterTutorialStep : public TutorialStepBase {
+public:
+    ~HealthFoodWaterTutorialStep() override { messagesRoutine.Stop(); }
+
+private:
+    void Start() override {
+        TutorialStepBase::Start();
+        messagesRoutine = RunRoutine(GameModels().TutorialModel.Get(), PassNextFrame(this));
+    }
+
+    void Stop() override {
+        TutorialStepBase::Stop();
+        GameModels().tutorialMessagesModel->HideMessage();
+        messagesRoutine.Stop();
+    }
+
+    static Routine PassNextFrame(HealthFoodWaterTutorialStep* step) {
+        co_await NextFrame();
+        step->CompleteStep();
+    }
+
+    RoutineHandle messagesRoutine;
 };
 
 class EatBerriesTutorialStep : public HubStep {
@@ -146,7 +189,8 @@ class AxeTutorialStep : public HubStep {
     bool IsDone() const override { return IsWielded(Axe); }
 
     Hint Choose() const override {
-        if (InBag(Axe) == 0) return CraftItem("Key_Tutorial_Craft_Axe", Axe, "Can't find axe recipe button");
+        if (InBag(Axe) == 0)
+            return CraftItem("Key_Tutorial_Craft_Axe", Axe, "Can't find axe recipe", "Can't find axe recipe button");
         return UseItem("Key_Tutorial_Equip_Axe", Axe, WeaponCategoryTab, "Can't find EquipButton",
                        "Can't find slot with stone axe!");
     }
@@ -165,7 +209,8 @@ class PickaxeTutorialStep : public HubStep {
 
     Hint Choose() const override {
         if (InBag(Pickaxe) == 0)
-            return CraftItem("Key_Tutorial_Craft_Pickaxe", Pickaxe, "Can't find pickaxe recipe button");
+            return CraftItem("Key_Tutorial_Craft_Pickaxe", Pickaxe, "Can't find pickaxe recipe",
+                             "Can't find pickaxe recipe button");
 
         const Views::PlayerInventoryView* inventory = InventoryTab();
         const auto* hotbar = Shown<Views::HotbarView>(ViewConfigID::Hotbar);
@@ -176,8 +221,9 @@ class PickaxeTutorialStep : public HubStep {
             ItemViewSlotsContainer& slots = *hotbar->itemViewSlotsContainer;
             if (const ItemViewSlot* slot = SlotOf(slots, Pickaxe)) return Tap(Style::Window, EquipKey, slot);
             if (inventory && Lists(*inventory->tabControl, WeaponCategoryTab)) {
-                return Drag("Key_Tutorial_Drag_Pickaxe", SlotOf(*inventory->inventoryGrid, Pickaxe),
-                            slots.Slots().front(), NoSlot);
+                const Component* firstSlot = FirstOf(slots.Slots());
+                if (!firstSlot) return Tap(Style::Window, EquipKey, nullptr, "Can't find HotbarView");
+                return Drag("Key_Tutorial_Drag_Pickaxe", SlotOf(*inventory->inventoryGrid, Pickaxe), firstSlot, NoSlot);
             }
         }
         return UseItem(EquipKey, Pickaxe, WeaponCategoryTab, "Can't find EquipButton", NoSlot);
@@ -257,11 +303,11 @@ class MakeCampFireStep : public GuidedStep {
                        isPlacingFire ? &window->PlaceButton() : window->DescriptionPage().backButton.Get());
         }
         const auto& page = window->ListPage();
+        if (page.tabButtons.empty()) return Tap(Style::BuildWindow, Key, nullptr, "Can't find Devices Tab Button");
         if (!page.tabButtons.front()->IsSelected()) return Tap(Style::BuildWindow, Key, page.tabButtons.front());
-        const auto cell = std::ranges::find(page.itemViews, CraftingRecipe::Find(Fire)->ID(),
-                                            [](const auto& view) { return view->ID(); });
-        return Tap(Style::BuildWindow, Key, cell != page.itemViews.end() ? cell->Get() : nullptr,
-                   "Can't fire item view");
+        const CraftingRecipe* recipe = CraftingRecipe::Find(Fire);
+        if (!recipe) return Tap(Style::BuildWindow, Key, nullptr, "Can't find fire recipe");
+        return Tap(Style::BuildWindow, Key, ForRecipe(page.itemViews, *recipe), "Can't fire item view");
     }
 };
 
@@ -301,10 +347,12 @@ class BakeMeatTutorialStep : public GuidedStep {
     }
 
     static std::optional<Hint> AtTheFire(const Views::CraftMachineView& window, const CraftMachine& fire) {
-        if (fire.ResultItemsCollection().HasItem(*ItemDefinition::Find(BakedMeat))) {
+        const ItemDefinition* bakedMeat = ItemDefinition::Find(BakedMeat);
+        if (bakedMeat && fire.ResultItemsCollection().HasItem(*bakedMeat)) {
             return Tap(Style::Window, "Key_Tutorial_Take_Meat", window.takeResultButton);
         }
-        if (fire.IsCraftProcess() && fire.CurrentCraftRecipe()->Recipe().Name() == BakedMeat) {
+        if (fire.IsCraftProcess() && fire.CurrentCraftRecipe() &&
+            fire.CurrentCraftRecipe()->Recipe().Name() == BakedMeat) {
             return Tap(Style::Window, "Key_Tutorial_Boost_Meat", window.skipAllButton);
         }
         if (const ItemActionPanel* panel = PanelFor(&window, Meat)) {
@@ -312,14 +360,61 @@ class BakeMeatTutorialStep : public GuidedStep {
         }
         if (InBag(Meat) == 0) return std::nullopt;
         if (!Lists(*window.tabControl, FoodCategoryTab)) {
-            return Tap(Style::Window, "Key_Tutorial_Select_Main_Category", window.tabControl->TabToggles().front());
+            return Tap(Style::Window, "Key_Tutorial_Select_Main_Category", FirstOf(window.tabControl->TabToggles()),
+                       "Can't find MainMenuView");
         }
-        return Drag(DragKey, SlotOf(*window.playerInventorySlotsContainers, Meat),
-                    window.ingredientsInventorySlotsContainers->Slots().at(MeatSlot), "Can't find slot with meat!");
+        const auto& ingredients = window.ingredientsInventorySlotsContainers->Slots();
+        const Component* meatSlot = MeatSlot < ingredients.size() ? ingredients[MeatSlot].Get() : nullptr;
+        if (!meatSlot) return Tap(Style::Window, DragKey, nullptr, "Can't find CraftMachineView Fire");
+        return Drag(DragKey, SlotOf(*window.playerInventorySlotsContainers, Meat), meatSlot,
+                    "Can't find slot with meat!");
     }
 };
 
+/// The lessons find what they teach by name, so content that lacks one of these could never be got through.
+void CheckTutorialNames(ContentCheck& check) {
+    static constexpr std::array Items{"Berries", "Axe Stone", "PickaxeStone", "Wood",
+                                      "Stone",   "Fire",      "Meat",         "Meat Baked"};
+    static constexpr std::array Recipes{"Axe Stone", "PickaxeStone", "Fire", "Meat Baked"};
+    static constexpr std::array Keys{"Key_Tutorial_Pick_Berries",
+                                     "Key_Tutorial_Consume_Berries",
+                                     "Key_Tutorial_Craft_Axe",
+                                     "Key_Tutorial_Equip_Axe",
+                                     "Key_Tutorial_Cut_Tree",
+                                     "Key_Tutorial_Craft_Pickaxe",
+                                     "Key_Tutorial_Drag_Pickaxe",
+                                     "Key_Tutorial_Equip_Pickaxe",
+                                     "Key_Tutorial_Mine_Stone",
+                                     "Key_Tutorial_Place_Fire",
+                                     "Key_Tutorial_Get_Meat",
+                                     "Key_Tutorial_Use_Fire",
+                                     "Key_Tutorial_Select_Main_Category",
+                                     "Key_Tutorial_Drag_Meat",
+                                     "Key_Tutorial_Boost_Meat",
+                                     "Key_Tutorial_Take_Meat"};
+    const Content& content = check.GetContent();
+    // Content without the tutorial's hints has no tutorial to check.
+    const Asset* subject = content.Find<TemplateAsset>("Tutorial Hint");
+    if (!subject) return;
+    for (const std::string_view item : Items) {
+        if (!content.Find<ItemDefinition>(item))
+            check.Error(*subject, fmt::format("the tutorial needs an item named \"{}\"", item));
+    }
+    for (const std::string_view recipe : Recipes) {
+        if (!content.Find<CraftingRecipe>(recipe))
+            check.Error(*subject, fmt::format("the tutorial needs a recipe named \"{}\"", recipe));
+    }
+    if (!content.Find<ItemCategory>("RangedWeapon"))
+        check.Error(*subject, "the bow's lesson needs an item category named \"RangedWeapon\"");
+    for (const std::string_view key : Keys) {
+        if (const std::string fault = CheckStringKey(content, Tables::Other, key); !fault.empty())
+            check.Error(*subject, fault);
+    }
+}
+
 }  // namespace
+
+VELDRA_CONTENT_RULE(CheckTutorialNames);
 
 std::vector<std::unique_ptr<TutorialStepBase>> MakeSteps() {
     std::vector<std::unique_ptr<TutorialStepBase>> steps;

@@ -23,7 +23,9 @@ void TutorialMessagesModel::Describe(Schema<TutorialMessagesModel>& schema) {
 }
 
 Vec2 TutorialMessagesModel::GetPositionInCanvas(const RectTransform& element, Views::LayerID layer) {
-    const auto* container = GameViews().Layers().at(layer)->GetComponent<RectTransform>();
+    const auto found = GameViews().Layers().find(layer);
+    const auto* container =
+        found != GameViews().Layers().end() && found->second ? found->second->GetComponent<RectTransform>() : nullptr;
     return container ? container->ScreenToLocal(element.ScreenCenter()) : Vec2();
 }
 
@@ -229,13 +231,55 @@ class TutorialMessagesViewController : public ViewControllerBase<TutorialMessage
     int canvasSortingOrder = 0;
 };
 
+/// Shows each hint that the model is asked for as one overlay in the layer it names, in place of the one before.
 class ActivateTutorialMessagesViewController : public Controllers::ControllerBase {
+    using Data = TutorialMessagesViewData;
+
     void OnEnable() override {
         Models::TutorialMessagesModel& model = *GameModels().tutorialMessagesModel;
-        Listen(model.OnShowMessage, this, [this](const TutorialMessagesViewData& hint, LayerID layer) {
-            view.Show(ViewConfigID::TutorialMessages, hint, GameViews().Layers().at(layer).Get());
-        });
+        Listen(model.OnShowMessage, this,
+               [this](const std::string& message, Vec2 messagePosition, LayerID layer, bool showBackground,
+                      RectTransform* highlightedElement) {
+                   ShowView(
+                       Make(Data::MessageType::Message, message, messagePosition, showBackground, highlightedElement),
+                       layer);
+               });
+        Listen(model.OnShowMessageWithPointer, this,
+               [this](const std::string& message, Vec2 messagePosition, Vec2 pointerPosition, LayerID layer,
+                      bool showBackground, RectTransform* highlightedElement) {
+                   Data data = Make(Data::MessageType::PointerMessage, message, messagePosition, showBackground,
+                                    highlightedElement);
+                   data.pointerPosition = pointerPosition;
+                   ShowView(std::move(data), layer);
+               });
+        Listen(model.OnShowDragMessage, this,
+               [this](const std::string& message, Vec2 messagePosition, Vec2 dragStartPosition, Vec2 dragEndPosition,
+                      LayerID layer, bool showBackground, RectTransform* highlightedElement) {
+                   Data data = Make(Data::MessageType::DragMessage, message, messagePosition, showBackground,
+                                    highlightedElement);
+                   data.dragStartPosition = dragStartPosition;
+                   data.dragEndPosition = dragEndPosition;
+                   ShowView(std::move(data), layer);
+               });
         Listen(model.OnHideMessage, this, [this] { view.Hide(); });
+    }
+
+    static Data Make(Data::MessageType type, const std::string& message, Vec2 messagePosition, bool showBackground,
+                     RectTransform* highlightedElement) {
+        Data data;
+        data.type = type;
+        data.message = message;
+        data.messagePosition = messagePosition;
+        data.showBackground = showBackground;
+        data.highlightedElement = highlightedElement;
+        return data;
+    }
+
+    /// Without a container of its own the overlay goes to the view's own layer.
+    void ShowView(Data data, LayerID layer) {
+        const auto container = GameViews().Layers().find(layer);
+        GameObject* parent = container != GameViews().Layers().end() ? container->second.Get() : nullptr;
+        view.Show(ViewConfigID::TutorialMessages, std::move(data), parent);
     }
 
     ShownView view;

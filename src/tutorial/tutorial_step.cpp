@@ -16,69 +16,6 @@ using Views::LayerID;
 Models::TutorialMessagesModel& Messages() { return *GameModels().tutorialMessagesModel; }
 Models::WorldTargetsModel& Targets() { return *GameModels().worldTargetsModel; }
 
-/// A hint as it would appear: it is sent again when its control moves, or the language changes.
-struct PlacedHint {
-    PlacedHint() = default;
-    explicit PlacedHint(const Hint& chosen) : hint(chosen), from(PointOn(chosen.control)), to(PointOn(chosen.dragTo)) {
-        if (!hint.key.empty()) text = &Localize(Tables::Other, hint.key);
-    }
-
-    bool operator==(const PlacedHint&) const = default;
-
-    LayerID Layer() const {
-        if (hint.style == Hint::Style::Window) return LayerID::Window;
-        return hint.style == Hint::Style::BuildWindow ? LayerID::Base : LayerID::ButtonsSafeArea;
-    }
-
-    Vec2 PointOn(const Component* control) const {
-        if (!control) return {};
-        return glm::round(
-            Models::TutorialMessagesModel::GetPositionInCanvas(RectTransform::Of(control->Owner()), Layer()));
-    }
-
-    Hint hint;
-    Vec2 from, to;
-    const std::string* text = nullptr;
-};
-
-void Send(const PlacedHint& placed) {
-    const Hint& hint = placed.hint;
-    if (hint.style == Hint::Style::None) return;
-    if (hint.style != Hint::Style::World && !hint.control) return Log::Error("{}", hint.missingText);
-
-    using Data = Views::TutorialMessagesViewData;
-    const bool inWindow = hint.style == Hint::Style::Window;
-    Data data;
-    data.message = *placed.text;
-    data.messagePosition = inWindow ? Messages().DefaultMessagePosition() : Messages().HUDMessagePosition();
-    data.showBackground = inWindow;
-    if (hint.dragTo) {
-        data.type = Data::MessageType::DragMessage;
-        data.dragStartPosition = placed.from;
-        data.dragEndPosition = placed.to;
-    } else if (hint.control) {
-        data.type = Data::MessageType::PointerMessage;
-        data.pointerPosition = placed.from;
-    }
-    if (inWindow || hint.style == Hint::Style::Hud) data.highlightedElement = &RectTransform::Of(hint.control->Owner());
-    Messages().ShowMessage(data, placed.Layer());
-}
-
-/// A goal in the world cannot be read or reached through a window, so the way out of that comes first.
-Hint ClosingWindowsFirst(const Hint& hint) {
-    using Views::ViewConfigID;
-    const bool isLooting =
-        hint.target == WorldTargetType::EasyAnimal && GameViews().IsShow(ViewConfigID::LootInventory);
-    if (hint.style != Hint::Style::World || isLooting) return hint;
-    for (const auto& [window, style] : {std::pair(ViewConfigID::MainMenu, Hint::Style::Window),
-                                        std::pair(ViewConfigID::PlaceBuilding, Hint::Style::BuildWindow)}) {
-        const auto shown = GameViews().ActiveViews(window);
-        GameObject* close = shown.empty() ? nullptr : shown.front()->Owner().Find("Close");
-        if (close) return {style, "Key_Tutorial_Close", &RectTransform::Of(*close), {}, nullptr, hint.target};
-    }
-    return hint;
-}
-
 Routine RefreshTarget(WorldTargetType target) {
     for (;;) {
         Targets().HideTarget();
@@ -95,37 +32,101 @@ void TutorialStepBase::Stop() {
     for (RoutineHandle& routine : std::exchange(routines, {})) routine.Stop();
 }
 
+PlacedHint::PlacedHint(const Hint& chosen) : hint(chosen) {
+    const auto pointOn = [this](const Component* control) {
+        if (!control) return Vec2();
+        return glm::round(
+            Models::TutorialMessagesModel::GetPositionInCanvas(RectTransform::Of(control->Owner()), Layer()));
+    };
+    from = pointOn(hint.control);
+    to = pointOn(hint.dragTo);
+    if (!hint.key.empty()) text = &Localize(Tables::Other, hint.key);
+    // The building button and the build window are never dimmed, so nothing needs lifting there.
+    if (hint.control && (hint.style == Hint::Style::Window || hint.style == Hint::Style::Hud))
+        highlight = &RectTransform::Of(hint.control->Owner());
+}
+
+LayerID PlacedHint::Layer() const {
+    if (hint.style == Hint::Style::Window) return LayerID::Window;
+    return hint.style == Hint::Style::BuildWindow ? LayerID::Base : LayerID::ButtonsSafeArea;
+}
+
 void GuidedStep::Start() {
     TutorialStepBase::Start();
+    picked = seen = {};
+    markedTarget.reset();
+    isCompleting = false;
+    UpdateMessages();
     Run(Guide());
 }
 
 void GuidedStep::Stop() {
     TutorialStepBase::Stop();
+    actionWithDelayRoutine.Stop();
     Messages().HideMessage();
     Targets().HideTarget();
 }
 
 Routine GuidedStep::Guide() {
-    PlacedHint shown, last;
     for (;;) {
         co_await NextFrame();
-        if (IsDone()) break;
-        const PlacedHint now(ClosingWindowsFirst(Choose()));
-        if (std::exchange(last, now) != now || now == shown) continue;
-
-        if (now.hint.target != shown.hint.target) {
-            Targets().HideTarget();
-            if (now.hint.target) Targets().ShowTarget(*now.hint.target);
-        }
-        Send(shown = now);
+        UpdateMessages();
     }
-    CompleteStep();
+}
+
+void GuidedStep::UpdateMessages() {
+    if (!IsActive() || isCompleting) return;
+    if (IsDone()) {
+        isCompleting = true;
+        return ActionWithDelay([this] { CompleteStep(); });
+    }
+    const PlacedHint now(Choose());
+    const bool isMoving = std::exchange(seen, now) != now;
+    if (now == picked || (now.hint == picked.hint && isMoving)) return;
+    picked = now;
+    ActionWithDelay([this, placed = now] { Send(placed); });
+}
+
+void GuidedStep::ActionWithDelay(std::function<void()> action) {
+    actionWithDelayRoutine.Stop();
+    actionWithDelayRoutine = RunRoutine(&Messages(), [](GuidedStep* step, std::function<void()> act) -> Routine {
+        co_await NextFrame();
+        if (step->IsActive()) act();
+    }(this, std::move(action)));
+}
+
+void GuidedStep::Send(const PlacedHint& placed) {
+    const Hint& hint = placed.hint;
+    if (hint.style == Hint::Style::None) return;
+    if (hint.style != Hint::Style::World && !hint.control) return Log::Error("{}", hint.missingText);
+    if (hint.target != markedTarget) {
+        Targets().HideTarget();
+        if (hint.target) Targets().ShowTarget(*hint.target);
+        markedTarget = hint.target;
+    }
+
+    Models::TutorialMessagesModel& messages = Messages();
+    const std::string& text = *placed.text;
+    RectTransform* highlighted = placed.highlight.Get();
+    switch (hint.style) {
+        case Hint::Style::World:
+            return messages.ShowMessage(text, messages.HUDMessagePosition(), placed.Layer(), false, nullptr);
+        case Hint::Style::Window:
+            if (hint.dragTo)
+                return messages.ShowDragMessage(text, placed.from, placed.to, placed.Layer(), true, highlighted);
+            return messages.ShowMessageWithPointer(text, placed.from, placed.Layer(), true, highlighted);
+        default:
+            return messages.ShowMessageWithPointer(text, messages.HUDMessagePosition(), placed.from, placed.Layer(),
+                                                   false, highlighted);
+    }
 }
 
 ItemCollection& GuidedStep::Bag() { return PlayerInventory().MainItemCollection(); }
 
-int GuidedStep::InBag(std::string_view item) { return Bag().GetItemAmount(*ItemDefinition::Find(item)); }
+int GuidedStep::InBag(std::string_view item) {
+    const ItemDefinition* found = ItemDefinition::Find(item);
+    return found ? Bag().GetItemAmount(*found) : 0;
+}
 
 void GuidedStep::AddNeededResources(std::string_view recipe) {
     const CraftingRecipe* found = CraftingRecipe::Find(recipe);

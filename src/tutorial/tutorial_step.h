@@ -1,8 +1,10 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 
 #include "framework/views/views_system.h"
+#include "platform/ui/rect_transform.h"
 #include "quests/pointers/world_targets.h"
 
 namespace Veldra {
@@ -43,7 +45,7 @@ struct Hint {
     Style style = Style::None;
     /// In "Other Table".
     std::string_view key;
-    /// What to tap, or to drag from.
+    /// What to tap, or to drag from. Only compared once the frame it was found in is over.
     const Component* control = nullptr;
     /// Logged in place of the hint when there is no control.
     std::string_view missingText;
@@ -51,16 +53,45 @@ struct Hint {
     std::optional<WorldTargetType> target;
 };
 
-/// A step that is a chain of rules: it looks at the game each frame, and shows the first hint that applies. A hint is
-/// sent once it has held still for a frame, so a burst of changes makes one change on the screen.
+/// A hint as it would appear: placed in its layer, with its words in the language of the moment.
+struct PlacedHint {
+    PlacedHint() = default;
+    explicit PlacedHint(const Hint& chosen);
+
+    /// Equal when the screen would show the same: the same hint, at the same places, in the same words.
+    bool operator==(const PlacedHint& other) const {
+        return hint == other.hint && from == other.from && to == other.to && text == other.text;
+    }
+
+    Views::LayerID Layer() const;
+
+    Hint hint;
+    Vec2 from, to;
+    const std::string* text = nullptr;
+    /// What is lifted above the dimming, held for the frame in which the hint is sent.
+    Ref<RectTransform> highlight;
+};
+
+/// A step that is a chain of rules: it looks at the game, and the first rule that holds picks the hint, or the
+/// completion, that the next frame brings. The game is looked at every frame, so no change that asks for another
+/// hint is missed; a burst of changes within one frame still makes one change on the screen.
 class GuidedStep : public TutorialStepBase {
 public:
+    /// What waits on the hint channel must not outlive the step.
+    ~GuidedStep() override { actionWithDelayRoutine.Stop(); }
+
     void Start() override;
     void Stop() override;
 
 protected:
     virtual Hint Choose() const = 0;
+    /// The first rule of the chain: the step is complete.
     virtual bool IsDone() const { return false; }
+
+    /// Runs the chain, and has what it picks done one frame later, in place of what was picked before.
+    void UpdateMessages();
+    /// Runs the action on the hint channel one frame later, in place of the one that is still waiting.
+    void ActionWithDelay(std::function<void()> action);
 
     /// The shown view of that id, or none.
     template <class V = Views::IView>
@@ -70,6 +101,7 @@ protected:
     }
 
     static ItemCollection& Bag();
+    /// None of an item that the content lacks.
     static int InBag(std::string_view item);
     /// Tops the bag up to what the recipe takes.
     static void AddNeededResources(std::string_view recipe);
@@ -81,6 +113,15 @@ protected:
 
 private:
     Routine Guide();
+    /// Shows the hint, and the world target that goes with it.
+    void Send(const PlacedHint& placed);
+
+    /// What was last picked, and what the frame before saw: a control that is still moving is pointed at once it
+    /// has come to rest.
+    PlacedHint picked, seen;
+    std::optional<WorldTargetType> markedTarget;
+    RoutineHandle actionWithDelayRoutine;
+    bool isCompleting = false;
 };
 
 }  // namespace Veldra::Tutorial

@@ -1,8 +1,11 @@
 #include "driver/creature_driver.h"
 #include "driver/tutorial_driver.h"
 #include "framework/tutorial_model.h"
+#include "framework/views/views_system.h"
+#include "platform/character/character_locomotion.h"
 #include "platform/ui/rect_transform.h"
 #include "player/vitals/vitals.h"
+#include "quests/pointers/pointers_model.h"
 #include "quests/storyline/main_quests_model.h"
 #include "support/items_fixture.h"
 #include "world/creatures/enemies_spawner.h"
@@ -76,11 +79,31 @@ TEST_F(TutorialTest, TheWordsOfAHintNeverCoverItsHand) {
     EXPECT_GT(pointed, 10);
 }
 
+TEST_F(TutorialTest, TheHuntTakesANewcomerAboutAMinuteAtAWalk) {
+    newcomer.PlayThrough(8);
+    const double start = Time::Now();
+    // The animal that is marked when the step begins, as a player sees it from where the fire was built.
+    ASSERT_TRUE(RunUntil([] { return !GameModels().pointersModel->ActivePointerDatas().empty(); }, 3));
+    const Vec3 marked = GameModels().pointersModel->ActivePointerDatas().front().pointerPosition->Position();
+    const double walk = Distance(marked, GameModels().playerGO->Position()) / PlayerDriver::Character().WalkSpeed();
+    newcomer.PlayThrough(9);
+    // A walk to where the animal was, then a little time to strike it and to take the meat.
+    EXPECT_LT(Time::Now() - start, walk + 20) << "the walk alone takes " << walk << " s";
+    EXPECT_LT(Time::Now() - start, 60);
+}
+
 TEST_F(TutorialTest, TheBowIsExplainedUntilTheFirstShotAndNeverAgain) {
+    const auto windows = [] { return GameViews().ActiveViews(Views::ViewConfigID::BowTutorial).size(); };
     Wield("Club");
     EXPECT_FALSE(ui.IsShown("Bow Tutorial"));
     Wield("Bow Wood");
     EXPECT_TRUE(ui.IsShown("Bow Tutorial"));
+    // The window speaks of a tap on the screen: the attack button is no such tap.
+    ui.Hold("Attack", 1);
+    RunFor(1);
+    EXPECT_EQ(windows(), 1);
+    Wield("Bow Copper");
+    EXPECT_EQ(windows(), 2);
     ui.Tap("Look Pad");
     RunFor(1);
     EXPECT_FALSE(ui.IsShown("Bow Tutorial"));

@@ -8,24 +8,17 @@
 namespace Veldra {
 namespace {
 
-using Views::TutorialMessagesViewData;
-
 class HintPlacementTest : public ItemsFixture {
 protected:
     static Rect AreaOf(std::string_view path) { return RectTransform::Of(UiDriver::Target(path).object).ScreenRect(); }
 
     /// Points at the control from where hints over windows put their words, and lets the hint settle.
     void PointAt(UiDriver::Target control) {
-        Models::TutorialMessagesModel& messages = *GameModels().tutorialMessagesModel;
         RectTransform& pointed = RectTransform::Of(control.object);
-        TutorialMessagesViewData hint;
-        hint.type = TutorialMessagesViewData::MessageType::PointerMessage;
-        hint.message = "Eat the berries in your bag.";
-        hint.messagePosition = messages.DefaultMessagePosition();
-        hint.pointerPosition = Models::TutorialMessagesModel::GetPositionInCanvas(pointed, Views::LayerID::Window);
-        hint.showBackground = true;
-        hint.highlightedElement = &pointed;
-        messages.ShowMessage(hint, Views::LayerID::Window);
+        GameModels().tutorialMessagesModel->ShowMessageWithPointer(
+            "Eat the berries in your bag.",
+            Models::TutorialMessagesModel::GetPositionInCanvas(pointed, Views::LayerID::Window), Views::LayerID::Window,
+            true, &pointed);
         RunFor(0.5);
     }
 
@@ -62,10 +55,8 @@ TEST_F(HintPlacementTest, TheWordsStepOffTheWindowsWordsAndStayClearOfTheHandAtE
 
 TEST_F(HintPlacementTest, WordsThatHideNothingStayWhereTheyWereAsked) {
     Models::TutorialMessagesModel& messages = *GameModels().tutorialMessagesModel;
-    TutorialMessagesViewData hint;
-    hint.message = "Go and chop the marked palm (F).";
-    hint.messagePosition = messages.HUDMessagePosition();
-    messages.ShowMessage(hint, Views::LayerID::ButtonsSafeArea);
+    messages.ShowMessage("Go and chop the marked palm (F).", messages.HUDMessagePosition(),
+                         Views::LayerID::ButtonsSafeArea, false, nullptr);
     RunFor(0.5);
     EXPECT_EQ(RectTransform::Of(UiDriver::Target("Tutorial Hint/Note").object).AnchoredPosition(),
               messages.HUDMessagePosition());

@@ -15,6 +15,12 @@ namespace Veldra {
 namespace {
 
 constexpr int MostMoves = 400;
+/// A newcomer walks to where the animal was last seen, and strikes once it is this near.
+constexpr float StrikingDistance = 2;
+/// Where the animal is close enough to be told apart, and may soon take fright.
+constexpr float CloseDistance = 7;
+constexpr double SwingSeconds = 0.6;
+constexpr int MostStalks = 60;
 
 Vec2 CenterOf(std::string_view path) { return RectTransform::Of(UiDriver::Target(path).object).ScreenCenter(); }
 
@@ -73,14 +79,40 @@ bool TutorialDriver::FollowControlsLesson() {
     return false;
 }
 
+bool TutorialDriver::Stalk(GameObject& creature) {
+    const Ref<GameObject> alive = &creature;
+    const auto isDone = [&] { return !alive || IsDead(*alive); };
+    const GameObject* hitBox = creature.Find("HitBox");
+    const auto aim = [&] { return (hitBox ? *hitBox : creature).Position() + Axis::Up * 0.2f; };
+    bool isClose = false;
+    for (int tries = 0; tries < MostStalks && !isDone(); ++tries) {
+        // Where it was seen is where the walk goes; a look around on the way shows whether it is there yet.
+        game.player.WalkTo(creature.Position(), StrikingDistance, [&] {
+            const float distance = Distance(creature.Position(), GameModels().playerGO->Position());
+            if (distance < CloseDistance && !std::exchange(isClose, true)) onCloseIn();
+            return isDone() || distance < StrikingDistance;
+        });
+        if (isDone()) break;
+        game.player.LookAt(aim);
+        game.player.HoldAttack(true);
+        game.RunFor(SwingSeconds);
+        game.player.HoldAttack(false);
+        game.RunFor(0.2);
+    }
+    return isDone();
+}
+
 void TutorialDriver::VisitMarkedTarget() {
+    // Words over a window that send the player into the world: the window is closed first.
+    for (const std::string window : {"Hub", "Build Window"}) {
+        if (UiDriver::IsShown(window)) return game.ui.Tap(std::string_view(window + "/Close"));
+    }
     if (UiDriver::IsShown("Interact Cursor") && std::exchange(hasStruck, false)) return game.ui.Tap("Interact Cursor");
     const Ref<GameObject> target = MarkedTarget();
     if (!target) return;
     if (const Target* animal = target->GetComponentInParent<Target>()) {
         GameObject& creature = animal->Owner();
-        game.player.WalkTo(creature.Position(), 4);
-        if (Hunt(game, creature)) LootRemains(game, creature);
+        if (Stalk(creature)) LootRemains(game, creature);
         return;
     }
     game.player.WalkTo(target->Position(), 1.6f);

@@ -5,6 +5,7 @@
 namespace Veldra {
 
 class GameDriver;
+class GameObject;
 
 /// Plays the tutorial as an obedient newcomer: it taps and drags where the hand points, and walks where the mark leads.
 class TutorialDriver {
@@ -16,11 +17,16 @@ public:
 
     /// Called with each hint on the screen, before it is followed.
     std::function<void()> onHint = [] {};
+    /// Called once as the newcomer comes up to a hunted animal, walking towards it.
+    std::function<void()> onCloseIn = [] {};
 
 private:
     void FollowHint();
     bool FollowControlsLesson();
     void VisitMarkedTarget();
+    /// Hunts as a newcomer does: walks to where the animal is, at a walk, and strikes at it from there, again and
+    /// again. Answers whether it is dead.
+    bool Stalk(GameObject& creature);
 
     GameDriver& game;
     /// What was struck may have left remains to loot.

@@ -80,7 +80,12 @@ VELDRA_TOUR_STOP(Tutorial) {
             for (const std::string& fault : HintFaults()) Log::Error("{}: {}", name, fault);
         }
     };
+    bool isHuntShown = false;
+    newcomer.onCloseIn = [&] {
+        if (!std::exchange(isHuntShown, true)) tour.TakePicture("tutorial_hunt");
+    };
     newcomer.PlayThrough(10);
+    if (!isHuntShown) Log::Error("The tutorial's hunt was never seen");
 
     tour.ui.Tap("Hub/Close");
     GameViews().Show(Views::ViewConfigID::BowTutorial);

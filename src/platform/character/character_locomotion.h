@@ -43,6 +43,8 @@ public:
     Vec3 Up() const { return Axis::Up; }
     float MaxStepHeight() const { return body.maxStepHeight; }
     float SlopeLimit() const { return body.slopeLimit; }
+    /// In metres a second, with the stick at full tilt and no ability changing it.
+    float WalkSpeed() const { return walkSpeed; }
     float ColliderSpacing() const { return body.colliderSpacing; }
     /// Everything the character can stand on.
     LayerMask SolidObjectLayers() const { return body.solidLayers.With(body.waterLayers); }

@@ -117,6 +117,9 @@ void MyVirtualTouchpadAttack::ReadMouse() {
     } else {
         mouseAttacks = true;
         attackButton->SetPressed(true);
+        // With the pointer captured the whole screen is the look pad, so the click is its tap as well.
+        state.Set(true);
+        StartRoutine(ReleaseLater());
     }
 }
 

@@ -39,7 +39,11 @@ protected:
 
     void ExpectTemperament(TargetID kind, GameObject& creature) {
         if (kind == Rabbit) {
-            EXPECT_TRUE(RunUntil([&] { return Distance(creature.Position(), CreatureStage) > 9; }, 4));
+            // It freezes as it sees the player, and then bolts.
+            const Vec3 seenAt = creature.Position();
+            RunFor(1);
+            EXPECT_LT(Distance(creature.Position(), seenAt), 0.5f);
+            EXPECT_TRUE(RunUntil([&] { return Distance(creature.Position(), CreatureStage) > 9; }, 7));
             return;
         }
         if (IsNeutral(kind)) {
