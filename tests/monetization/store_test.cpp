@@ -323,6 +323,28 @@ TEST_F(StoreTest, AClockSetBackNeverGivesADaysRewardOrBonusAgain) {
     EXPECT_EQ(GameModels().dailyRewardsModel->RewardDay(), 3);
 }
 
+TEST_F(StoreTest, ABonusVideoThatEndsOnADayWhoseBonusWasTakenGivesNothing) {
+    LaunchIntoWorld();
+    CompleteTutorial();
+    SetTimeOfDay(12);
+    const auto watchForTheBonus = [this](double clockMovedDuringTheVideo) {
+        Views::ShowDailyRewards(true);
+        RunFor(0.6);
+        const int before = Coins();
+        TapAndSettle("Daily Rewards Popup/Bonus");
+        ShiftWallClock(clockMovedDuringTheVideo);
+        WatchAd();
+        if (ui.IsShown("Purchase Result Popup/Ok")) TapAndSettle("Purchase Result Popup/Ok");
+        TapAndSettle("Daily Rewards Popup/Close");
+        return Coins() - before;
+    };
+    EXPECT_EQ(watchForTheBonus(0), 10);
+    ShiftWallClock(Day);
+    EXPECT_EQ(watchForTheBonus(-Day), 0) << "the video ended on the day whose bonus was taken";
+    ShiftWallClock(Day);
+    EXPECT_EQ(watchForTheBonus(0), 10);
+}
+
 TEST_F(StoreTest, AnOfferSeenWithTheClockYearsAheadComesAgainTheDayAfterItIsSetRight) {
     promotions = true;
     const auto offered = [this](double days) {

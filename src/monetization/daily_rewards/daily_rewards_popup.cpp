@@ -150,7 +150,8 @@ private:
     void AskForBonus() {
         if (Model().IsBonusRewardTaken()) return;
         const auto watched = [](bool rewarded) {
-            if (!rewarded) return;
+            // The video may take minutes, during which the clock may be set back to a day whose bonus was taken.
+            if (!rewarded || Model().IsBonusRewardTaken()) return;
             Give({Model().BonusCoinsReward()});
             Model().NoteBonusTaken();
             Model().SetNextBonusRewardDate(Tomorrow());

@@ -1,5 +1,6 @@
 #include "platform/physics/rigid_body.h"
 
+#include "platform/content/content.h"
 #include "platform/physics/bullet/dynamics.h"
 #include "platform/physics/physics.h"
 
@@ -71,6 +72,10 @@ void RigidBody::Describe(Schema<RigidBody>& schema) {
 }
 
 RigidBody::RigidBody() = default;
+
+void RigidBody::Check(ContentCheck& check) const {
+    if (!(drag >= 0 && drag < 1)) check.Error(*this, "drag", "must be at least 0 and below 1, or the body cannot move");
+}
 
 RigidBody::~RigidBody() = default;
 

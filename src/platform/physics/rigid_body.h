@@ -29,6 +29,8 @@ public:
     void SetVelocity(Vec3 velocity);
     bool IsSleeping() const;
 
+    void Check(ContentCheck& check) const override;
+
 private:
     friend class Dynamics;
 
@@ -42,6 +44,7 @@ private:
     void FollowSimulation();
 
     float mass = 1;
+    /// The share of its speed that the body loses each second, below 1: a body that lost all of it could not even fall.
     float drag = 0.1f;
     float angularDrag = 0.6f;
     bool isKinematic = false;

@@ -6,7 +6,10 @@
 namespace Veldra {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
 
 constexpr const char* Things = R"({"templates": [
   {"name": "Floor", "position": [0, -0.5, 0], "BoxCollider": {"size": [100, 1, 100]}},
@@ -134,6 +137,16 @@ TEST_F(PhysicsTest, ABodyWaitsWhileThereIsNoWorldUnderIt) {
     Spawn("Floor");
     RunFor(1);
     EXPECT_NEAR(crate.Position().y, 0, 0.02f);
+}
+
+TEST(PhysicsContentTest, ADragThatWouldHoldABodyStillIsRefused) {
+    for (const float drag : {1.0f, 1.5f, -0.1f}) {
+        EXPECT_THAT(
+            ContentErrors(fmt::format(R"({{"templates": [{{"name": "Sack", "RigidBody": {{"drag": {}}}}}]}})", drag)),
+            Contains(HasSubstr("the body cannot move")))
+            << drag;
+    }
+    EXPECT_THAT(ContentErrors(R"({"templates": [{"name": "Sack", "RigidBody": {"drag": 0.75}}]})"), IsEmpty());
 }
 
 }  // namespace
