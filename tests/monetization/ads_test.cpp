@@ -193,7 +193,7 @@ TEST(InterstitialPolicyTest, AnswersTheFirstRuleThatHolds) {
         {{.now = 400, .tutorialComplete = true, .lastInterstitialEnd = 220, .lastRewardedEnd = 370},
          "after rewarded (30/60 s)"}};
     for (const auto& [situation, reason] : cases) EXPECT_EQ(Blocker({}, situation), reason);
-    EXPECT_EQ(Blocker({.enabled = false}, {.paidPlayer = true}), "disabled by remote config");
+    EXPECT_EQ(Blocker({.Enabled = false}, {.paidPlayer = true}), "disabled by remote config");
 }
 
 }  // namespace

@@ -17,27 +17,27 @@ std::optional<std::string> TooSoon(std::string_view rule, float since, float now
 }  // namespace
 
 void Settings::Describe(Schema<Settings>& schema) {
-    schema.Field("enabled", &Settings::enabled);
-    schema.Field("firstSessionDelay", &Settings::firstSessionDelay);
-    schema.Field("sessionStartDelay", &Settings::sessionStartDelay);
-    schema.Field("cooldown", &Settings::cooldown);
-    schema.Field("afterRewarded", &Settings::afterRewarded);
-    schema.Field("maxPerSession", &Settings::maxPerSession);
+    schema.Field("Enabled", &Settings::Enabled);
+    schema.Field("FirstSessionDelay", &Settings::FirstSessionDelay);
+    schema.Field("SessionStartDelay", &Settings::SessionStartDelay);
+    schema.Field("Cooldown", &Settings::Cooldown);
+    schema.Field("AfterRewarded", &Settings::AfterRewarded);
+    schema.Field("MaxPerSession", &Settings::MaxPerSession);
 }
 
 std::optional<std::string> Blocker(const Settings& settings, const Situation& situation) {
-    if (!settings.enabled) return "disabled by remote config";
+    if (!settings.Enabled) return "disabled by remote config";
     if (situation.paidPlayer) return "real-money purchase made";
-    if (!situation.tutorialComplete) return "tutorial not complete";
+    if (RequireTutorial && !situation.tutorialComplete) return "tutorial not complete";
 
     const float now = situation.now;
-    const float startDelay = situation.firstSession ? settings.firstSessionDelay : settings.sessionStartDelay;
+    const float startDelay = situation.firstSession ? settings.FirstSessionDelay : settings.SessionStartDelay;
     if (auto reason = TooSoon("session start", 0, now, startDelay)) return reason;
-    if (situation.shownThisSession >= settings.maxPerSession) {
-        return fmt::format("session cap {}", settings.maxPerSession);
+    if (situation.shownThisSession >= settings.MaxPerSession) {
+        return fmt::format("session cap {}", settings.MaxPerSession);
     }
-    if (auto reason = TooSoon("cooldown", situation.lastInterstitialEnd, now, settings.cooldown)) return reason;
-    return TooSoon("after rewarded", situation.lastRewardedEnd, now, settings.afterRewarded);
+    if (auto reason = TooSoon("cooldown", situation.lastInterstitialEnd, now, settings.Cooldown)) return reason;
+    return TooSoon("after rewarded", situation.lastRewardedEnd, now, settings.AfterRewarded);
 }
 
 }  // namespace Veldra::Ads::InterstitialPolicy

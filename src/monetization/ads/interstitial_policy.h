@@ -18,16 +18,26 @@ constexpr const char* CooldownKey = "inter_cooldown_sec";
 constexpr const char* AfterRewardedKey = "inter_after_rewarded_sec";
 constexpr const char* MaxPerSessionKey = "inter_max_per_session";
 
+/// The built-in timing, which remote values override one by one.
+constexpr float FirstSessionDelay = 300;
+constexpr float SessionStartDelay = 180;
+constexpr float Cooldown = 180;
+constexpr float AfterRewarded = 60;
+constexpr int MaxPerSession = 4;
+/// No interstitial interrupts a player who has not finished the tutorial.
+constexpr bool RequireTutorial = true;
+
 /// Starts at the built-in defaults.
 struct Settings {
     static void Describe(Schema<Settings>& schema);
+    static Settings Default() { return {}; }
 
-    bool enabled = true;
-    float firstSessionDelay = 300;
-    float sessionStartDelay = 180;
-    float cooldown = 180;
-    float afterRewarded = 60;
-    int maxPerSession = 4;
+    bool Enabled = true;
+    float FirstSessionDelay = InterstitialPolicy::FirstSessionDelay;
+    float SessionStartDelay = InterstitialPolicy::SessionStartDelay;
+    float Cooldown = InterstitialPolicy::Cooldown;
+    float AfterRewarded = InterstitialPolicy::AfterRewarded;
+    int MaxPerSession = InterstitialPolicy::MaxPerSession;
 };
 
 /// Where the player stands at a break of play. The two end times are negative until an ad of that kind has ended.

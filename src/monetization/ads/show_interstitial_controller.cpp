@@ -67,15 +67,15 @@ float Remote(const std::string& key, float fallback) {
 /// The model's timing, with each remote value in place of its own. Without the model, the built-in timing.
 Policy::Settings CurrentSettings() {
     const Ref<Models::ShowInterstitialModel> model = GameModels().showInterstitialModel;
-    Policy::Settings settings = model ? model->Settings() : Policy::Settings();
+    Policy::Settings settings = model ? model->Settings() : Policy::Settings::Default();
     try {
-        settings.enabled = Remote(Policy::EnabledKey, settings.enabled ? 1 : 0) > 0;
-        settings.firstSessionDelay = Remote(Policy::FirstSessionDelayKey, settings.firstSessionDelay);
-        settings.sessionStartDelay = Remote(Policy::SessionStartDelayKey, settings.sessionStartDelay);
-        settings.cooldown = std::max(MinCooldown, Remote(Policy::CooldownKey, settings.cooldown));
-        settings.afterRewarded = Remote(Policy::AfterRewardedKey, settings.afterRewarded);
-        settings.maxPerSession =
-            static_cast<int>(Remote(Policy::MaxPerSessionKey, static_cast<float>(settings.maxPerSession)));
+        settings.Enabled = Remote(Policy::EnabledKey, settings.Enabled ? 1 : 0) > 0;
+        settings.FirstSessionDelay = Remote(Policy::FirstSessionDelayKey, settings.FirstSessionDelay);
+        settings.SessionStartDelay = Remote(Policy::SessionStartDelayKey, settings.SessionStartDelay);
+        settings.Cooldown = std::max(MinCooldown, Remote(Policy::CooldownKey, settings.Cooldown));
+        settings.AfterRewarded = Remote(Policy::AfterRewardedKey, settings.AfterRewarded);
+        settings.MaxPerSession =
+            static_cast<int>(Remote(Policy::MaxPerSessionKey, static_cast<float>(settings.MaxPerSession)));
     } catch (const std::exception& exception) {
         Log::Warning("[ADS-INTER] remote config: {}", exception.what());
     }

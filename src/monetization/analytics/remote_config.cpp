@@ -21,15 +21,15 @@ constexpr double FetchTimeoutSeconds = 5;
 constexpr double CacheExpirationHours = 1;
 
 Json::Members Defaults() {
-    const Policy::Settings policy;
+    const Policy::Settings policy = Policy::Settings::Default();
     return {{OrvaneRemoteConfig::AndroidTesterKey, TesterDefault()},
             {OrvaneRemoteConfig::IosTesterKey, ""},
-            {Policy::EnabledKey, policy.enabled},
-            {Policy::FirstSessionDelayKey, static_cast<int64_t>(policy.firstSessionDelay)},
-            {Policy::SessionStartDelayKey, static_cast<int64_t>(policy.sessionStartDelay)},
-            {Policy::CooldownKey, static_cast<int64_t>(policy.cooldown)},
-            {Policy::AfterRewardedKey, static_cast<int64_t>(policy.afterRewarded)},
-            {Policy::MaxPerSessionKey, policy.maxPerSession}};
+            {Policy::EnabledKey, policy.Enabled},
+            {Policy::FirstSessionDelayKey, static_cast<int64_t>(policy.FirstSessionDelay)},
+            {Policy::SessionStartDelayKey, static_cast<int64_t>(policy.SessionStartDelay)},
+            {Policy::CooldownKey, static_cast<int64_t>(policy.Cooldown)},
+            {Policy::AfterRewardedKey, static_cast<int64_t>(policy.AfterRewarded)},
+            {Policy::MaxPerSessionKey, policy.MaxPerSession}};
 }
 
 /// Waits for one step and answers whether it finished in time. The step's own failure is passed on.

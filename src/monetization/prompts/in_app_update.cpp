@@ -16,8 +16,9 @@ constexpr int StartDelaySeconds = 10;
 constexpr int MainSceneIndex = 1;
 constexpr int ConsentWaitSeconds = 60;
 
-bool WantsImmediate(const AppUpdateInfo& info) {
-    return info.priority >= ImmediatePriority || info.stalenessDays.value_or(0) >= ImmediateStalenessDays;
+/// Urgent enough to stop play: a priority above 3, or a version known to be at least a week stale.
+bool WantsImmediate(int priority, std::optional<int> stalenessDays) {
+    return priority >= ImmediatePriority || (stalenessDays && *stalenessDays >= ImmediateStalenessDays);
 }
 
 /// The dialog belongs to the device, so it speaks the device's language rather than the game's.
@@ -72,13 +73,20 @@ auto Main(Action action) {
 /// Once per run, soon after the main scene has loaded: asks for a newer version of the game and has it installed.
 class InAppUpdate : public System {
 public:
+    /// Before a launch's first scene: the flow has not run in this launch.
+    static void ResetStatics() { Engine::Get<InAppUpdate>().started = false; }
+
     static void Subscribe() {
-        Engine::Get<Scenes>().OnSceneLoaded.Add(&Engine::Get<InAppUpdate>(), &InAppUpdate::OnSceneLoaded);
+        InAppUpdate& update = Engine::Get<InAppUpdate>();
+        Scenes& scenes = Engine::Get<Scenes>();
+        scenes.OnSceneLoaded.Remove(&update, &InAppUpdate::OnSceneLoaded);
+        scenes.OnSceneLoaded.Add(&update, &InAppUpdate::OnSceneLoaded);
     }
 
 private:
     void OnSceneLoaded(int buildIndex) {
-        if (buildIndex != MainSceneIndex) return;
+        if (started || buildIndex != MainSceneIndex) return;
+        started = true;
         Engine::Get<Scenes>().OnSceneLoaded.Remove(this, &InAppUpdate::OnSceneLoaded);
         RunRoutine(this, Run());
     }
@@ -109,7 +117,8 @@ private:
         }
         if (info.availability == UpdateAvailability::DeveloperTriggeredUpdateInProgress) return Resume(info);
         if (info.availability != UpdateAvailability::UpdateAvailable) return Finish("no update");
-        if (WantsImmediate(info) && info.immediateAllowed) return Start(AppUpdateType::Immediate, "Immediate");
+        if (WantsImmediate(info.priority, info.stalenessDays) && info.immediateAllowed)
+            return Start(AppUpdateType::Immediate, "Immediate");
         if (info.flexibleAllowed) return Start(AppUpdateType::Flexible, "Flexible");
         Finish("update available but no allowed type");
     }
@@ -153,8 +162,12 @@ private:
         };
         Attempt("complete", [&] { Services().update->CompleteUpdate(FirstAnswer(completed)); });
     }
+
+    /// The flow has run in this launch; a later load of the main scene does not run it again.
+    bool started = false;
 };
 
+VELDRA_STARTUP(BeforeFirstScene, InAppUpdate::ResetStatics);
 VELDRA_STARTUP(AfterFirstScene, InAppUpdate::Subscribe);
 
 }  // namespace
