@@ -1,6 +1,7 @@
 #include "platform/animation/animator.h"
 #include "platform/character/first_person_view.h"
 #include "platform/physics/collider.h"
+#include "platform/render/render_settings.h"
 #include "platform/scene/object_pool.h"
 #include "platform/ui/controls/slider.h"
 #include "player/controls/controls_models.h"
@@ -102,6 +103,23 @@ TEST_F(CreatureBodyTest, ABoarKilledInItsLungeGoesStraightDownAndDoesNotStandUpF
     }
     EXPECT_LE(highest, heightAtTheBlow);
     EXPECT_GT(glm::degrees(glm::eulerAngles(body.LocalRotation())).z, 45) << "on its side";
+}
+
+TEST_F(CreatureBodyTest, ACreatureKilledAsFarAsItIsDrawnWholeFallsThere) {
+    // The finest detail draws creatures whole to past 100 m; the usual one shrinks them away before 90 m.
+    for (const auto& [lodBias, falls] : {std::pair{1.3f, true}, {1.0f, false}}) {
+        SCOPED_TRACE(lodBias);
+        Engine::Get<RenderSettings>().lodBias = lodBias;
+        GameObject& boar = PlaceAhead(Boar, 95);
+        Step(3);
+        const GameObject& body = *boar.Find("Body");
+        const float rollStanding = glm::degrees(glm::eulerAngles(body.LocalRotation())).z;
+        Strike(boar, 1000);
+        RunFor(2);
+        const float roll = glm::degrees(glm::eulerAngles(body.LocalRotation())).z;
+        EXPECT_EQ(roll > 45, falls) << rollStanding << " then " << roll;
+        Engine::Get<ObjectPool>().Return(boar);
+    }
 }
 
 TEST_F(CreatureBodyTest, ACreatureBringsNothingBackFromThePool) {
