@@ -1,6 +1,8 @@
 #include "platform/animation/animator.h"
 #include "platform/character/first_person_view.h"
+#include "platform/navigation/nav_mesh_agent.h"
 #include "platform/physics/collider.h"
+#include "platform/physics/physics.h"
 #include "platform/render/render_settings.h"
 #include "platform/scene/object_pool.h"
 #include "platform/ui/controls/slider.h"
@@ -166,7 +168,7 @@ TEST_F(CreatureBodyTest, ACreatureThatDiedIsHurtThroughItsHitBoxWhenItComesBack)
     EXPECT_EQ(Wounds(wolf), 20);
 }
 
-TEST_F(CreatureBodyTest, TheCrosshairLooksPastAFallenBodyToWhatLivesBehindItAndElseRestsOnIt) {
+TEST_F(CreatureBodyTest, TheCrosshairLooksPastAFallenBodyToAnEnemyBehindItAndElseRestsOnIt) {
     GameObject& fallen = PlaceAhead(Bear, 4);
     Strike(fallen, 10000);
     GameObject& living = PlaceAhead(SkeletonWarrior, 8);
@@ -189,6 +191,17 @@ TEST_F(CreatureBodyTest, TheCrosshairLooksPastAFallenBodyToWhatLivesBehindItAndE
     Destroy(&living);
     Step(6);
     EXPECT_EQ(GameModels().raycastModel->HitCollider(), &body) << "and its loot is in reach";
+
+    // The player's own badger, come to stand behind the body, leaves the loot in reach too.
+    GameObject& badger = *Engine::Get<ObjectPool>().Take("Badger", eye + ahead * 6.0f);
+    badger.GetComponent<BehaviorTree>()->SetEnabled(false);
+    badger.GetComponent<NavMeshAgent>()->SetEnabled(false);
+    Collider& pet = *HitBoxOf(badger).GetComponent<Collider>();
+    badger.SetPosition(badger.Position() + eye + ahead * 6.0f - pet.WorldBounds().Center());
+    Step(6);
+    const auto behind = Physics::RaycastPast(&fallen, {eye, ahead}, 10, Layer::Pet);
+    ASSERT_TRUE(behind && behind->collider == &pet) << "in the line of sight";
+    EXPECT_EQ(GameModels().raycastModel->HitCollider(), &body);
 }
 
 TEST_F(CreatureBodyTest, ABiteAtSomethingThatIsNoTargetDoesNothing) {
