@@ -10,6 +10,7 @@
 #include "platform/ui/canvas.h"
 #include "player/damage/damage_mediator.h"
 #include "player/damage/player_damageable.h"
+#include "player/damage/target.h"
 #include "player/vitals/vitals.h"
 #include "quests/storyline/main_quests_model.h"
 #include "support/items_fixture.h"
@@ -431,6 +432,31 @@ TEST_F(DungeonTest, OnceTheWardenHasFallenACircleAtTheSummitTakesThePlayerDown) 
     ASSERT_TRUE(PushTowards(wayDown.Position(), [&] { return Here().y < landing.y - 5; }));
     EXPECT_LT(Distance(Here(), arrival.Position()), 0.5f);
     EXPECT_EQ(Scene(), TowerScene);
+}
+
+TEST_F(DungeonTest, TheCircleDoesNotSweepAwayTheVictorWhoStandsWhereItAppears) {
+    GameModels().TutorialModel->SetIsTutorialComplete(true);
+    Storyline().SetActiveChapterID(5);
+    RestartWorld();
+    for (const int quest : {501, 502, 503}) Storyline().SetQuestIsComplete(quest, true);
+    PlayerDamageable::OfPlayer().SetImmunity(true);
+    TravelTo(*this, TowerScene);
+    const GameObject& wayDown = FindObject("Way Down");
+    player.PlaceAt(wayDown.Position());
+    const Vec3 spot = Here();
+    Target* victor = GameModels().playerGO->GetComponent<Target>();
+    Warden().GetComponentInChildren<DamageMediator>()->DoDamage(
+        {.damage = 100000, .fromTarget = victor, .ignorArmor = true});
+    ASSERT_TRUE(Storyline().GetQuestIsComplete(504));
+    RunFor(2);
+    ASSERT_TRUE(wayDown.ActiveInHierarchy());
+    EXPECT_LT(Distance(Here(), spot), 0.5f) << "left to take the Warden's loot";
+
+    // Out of the circle and back into it.
+    player.PlaceAt(spot + Axis::Right * 4.0f);
+    RunFor(0.5);
+    ASSERT_TRUE(PushTowards(wayDown.Position(), [&] { return Distance(Here(), spot) > 5; }));
+    EXPECT_LT(Distance(Here(), FindObject("Warden's Tower/Arrival").Position()), 0.5f);
 }
 
 TEST_F(DungeonTest, TheWardensFallEndsTheStormAboveTheTowerAndTheIsland) {

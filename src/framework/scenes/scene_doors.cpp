@@ -82,10 +82,18 @@ void Teleport::Describe(Schema<Teleport>& schema) {
     schema.Link("detectPlayerZone", &Teleport::detectPlayerZone).Required();
 }
 
-void Teleport::OnEnable() { Listen(detectPlayerZone->OnIsPlayerInZoneChanged, this, &Teleport::CheckPlayerInZone); }
+void Teleport::OnEnable() {
+    const GameObject* player = GameModels().playerGO;
+    waitsForLeaving = player && detectPlayerZone->Contains(player->Position());
+    Listen(detectPlayerZone->OnIsPlayerInZoneChanged, this, &Teleport::CheckPlayerInZone);
+}
 
 void Teleport::CheckPlayerInZone() {
-    if (!detectPlayerZone->IsPlayerInZone()) return;
+    if (!detectPlayerZone->IsPlayerInZone()) {
+        waitsForLeaving = false;
+        return;
+    }
+    if (waitsForLeaving) return;
     TeleportPlayer(teleportPoint->Position(), teleportPoint->Rotation());
 }
 

@@ -67,6 +67,9 @@ private:
 
     Ref<GameObject> teleportPoint;
     Ref<DetectPlayerZone> detectPlayerZone;
+    /// The player stood in the zone when it came: they are taken once they have stepped out and in again, not swept
+    /// off the spot where it appeared around them.
+    bool waitsForLeaving = false;
 };
 
 }  // namespace Veldra

@@ -2,6 +2,7 @@
 
 #include "platform/animation/layer_player.h"
 #include "platform/render/camera.h"
+#include "platform/render/render_settings.h"
 
 namespace Veldra {
 
@@ -145,8 +146,10 @@ bool Animator::IsWorthPosing() const {
     constexpr float BehindMargin = 6;
     const Camera* camera = Camera::Main();
     if (cullDistance <= 0 || !camera || !Engine::Get<CameraDirector>().IsFirstPerson()) return true;
+    // As far as the body is drawn whole: a finer level of detail draws it farther, and must not show it frozen there.
+    const float reach = cullDistance * std::max(Engine::Get<RenderSettings>().lodBias, 0.1f);
     const Vec3 offset = Position() - camera->Position();
-    return glm::length(offset) <= cullDistance && glm::dot(offset, camera->Owner().Forward()) > -BehindMargin;
+    return glm::length(offset) <= reach && glm::dot(offset, camera->Owner().Forward()) > -BehindMargin;
 }
 
 void Animator::AdvanceStates(float seconds) {

@@ -67,6 +67,7 @@ private:
     const AnimatorController* controller = nullptr;
     float speed = 1;
     float motionScale = 1;
+    /// Farther from the camera than this, at the usual level of detail, the body is not posed; 0 poses it anywhere.
     float cullDistance = 0;
     bool unscaledTime = false;
 

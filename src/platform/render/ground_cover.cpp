@@ -20,10 +20,12 @@ int PatchIndex(Int2 square) {
     return wrapped.x + wrapped.y * PatchesPerSide;
 }
 
-/// The clearings in the loaded scenes, and news of each one that comes or goes.
+/// The clearings in the loaded scenes, and news of each one that comes, goes or moves.
 class GroundCoverClearings : public System {
 public:
     std::vector<Ref<GroundCoverClearing>> all;
+    /// Moved since the cover last grew, as a piece brought back from a save that is put in its place after it came.
+    std::vector<Ref<GroundCoverClearing>> moved;
     Event<const Bounds&> OnChanged;
 };
 
@@ -47,6 +49,20 @@ void GroundCoverClearing::OnEnable() {
 void GroundCoverClearing::OnDisable() {
     auto& clearings = Engine::Get<GroundCoverClearings>();
     std::erase(clearings.all, Ref<GroundCoverClearing>(this));
+    clearings.OnChanged.Raise(clearedBounds);
+    // It may have moved since it last cleared the ground; the cover grows back where it stands now, too.
+    if (const Bounds now = WorldBounds(); now.min != clearedBounds.min || now.max != clearedBounds.max)
+        clearings.OnChanged.Raise(now);
+}
+
+void GroundCoverClearing::OnTransformChanged() { Engine::Get<GroundCoverClearings>().moved.emplace_back(this); }
+
+void GroundCoverClearing::ClearWhereItStands() {
+    if (!IsActiveAndEnabled()) return;
+    const Bounds now = WorldBounds();
+    if (now.min == clearedBounds.min && now.max == clearedBounds.max) return;
+    auto& clearings = Engine::Get<GroundCoverClearings>();
+    clearings.OnChanged.Raise(std::exchange(clearedBounds, now));
     clearings.OnChanged.Raise(clearedBounds);
 }
 
@@ -80,6 +96,9 @@ void GroundCover::Regrow(const Bounds& region) {
 }
 
 void GroundCover::LateUpdate() {
+    for (GroundCoverClearing* clearing : std::exchange(Engine::Get<GroundCoverClearings>().moved, {})) {
+        if (clearing) clearing->ClearWhereItStands();
+    }
     const Terrain* terrain = Terrain::Active();
     const std::optional<View> view = Engine::Get<CameraDirector>().CurrentView();
     if (!terrain || !view) return;

@@ -31,14 +31,17 @@ public:
         return Bounds::Around(center, size).Contains(Owner().InverseTransformPoint(point));
     }
     Bounds WorldBounds() const { return Bounds::Around(center, size).Transformed(Owner().WorldMatrix()); }
+    /// Once it has moved: lets the cover grow back where it was, and takes it away where it is.
+    void ClearWhereItStands();
 
 private:
     void OnEnable() override;
     void OnDisable() override;
+    void OnTransformChanged() override;
 
     /// In its own space.
     Vec3 center, size{1};
-    /// Where it was when it was enabled, which is where the cover was taken away.
+    /// Where the cover was last taken away for it.
     Bounds clearedBounds;
 };
 

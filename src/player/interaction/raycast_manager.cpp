@@ -39,9 +39,10 @@ const GameObject* BodyOfTheDead(const Collider& collider) {
     return target && target->Health().IsEmpty() ? &target->Owner() : nullptr;
 }
 
-bool IsAlive(const Collider& collider) {
+/// A creature that may still fight, not the player's own pet, whose body is no reason to leave the loot.
+bool IsLivingEnemy(const Collider& collider) {
     const Target* target = collider.Owner().GetComponentInParent<Target>();
-    return target && !target->Health().IsEmpty();
+    return target && !target->Health().IsEmpty() && collider.Owner().Tag() == RaycastModel::EnemyTag;
 }
 
 }  // namespace
@@ -71,10 +72,10 @@ void RaycastManager::FixedUpdate() {
 bool RaycastManager::TargetStraightAhead() {
     const Ray ray{Position(), Owner().Forward()};
     auto hit = Physics::Raycast(ray.origin, ray.direction, distance, rayCastMask);
-    // A fallen body is there to be looted, and must not shield what is alive behind it and may still be fighting.
+    // A fallen body is there to be looted, and must not shield an enemy behind it that may still be fighting.
     if (const GameObject* body = hit ? BodyOfTheDead(*hit->collider) : nullptr) {
         const auto behind = Physics::RaycastPast(body, ray, distance, rayCastMask);
-        if (behind && IsAlive(*behind->collider) && targetMask.Contains(behind->collider->Owner().GetLayer()))
+        if (behind && IsLivingEnemy(*behind->collider) && targetMask.Contains(behind->collider->Owner().GetLayer()))
             hit = behind;
     }
     if (!hit || !targetMask.Contains(hit->collider->Owner().GetLayer())) return false;

@@ -13,6 +13,8 @@ public:
 
     bool IsPlayerInZone() const { return isPlayerInZone; }
     void SetIsPlayerInZone(bool value);
+    /// Whether the point lies in the box now, whatever the last test found.
+    bool Contains(Vec3 point) const;
 
     CallList OnIsPlayerInZoneChanged;
 
@@ -22,7 +24,6 @@ protected:
 
 private:
     void FixedUpdate() override;
-    bool Contains(Vec3 point) const;
 
     Ref<BoxCollider> boxCollider;
     bool isPlayerInZone = false;

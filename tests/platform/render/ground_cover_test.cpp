@@ -40,5 +40,27 @@ TEST_F(GroundCoverTest, NoGrassGrowsUnderAFloorLaidLowOnAMeadowUntilTheFloorGoes
     EXPECT_GT(CoverWithin(marker, underTheBoards), 3);
 }
 
+TEST_F(GroundCoverTest, AFloorBroughtBackFromASaveKeepsTheGrassDownAndGivesItBackWhenItGoes) {
+    BootWorld();
+    const Vec3 meadow = Terrain::Active()->GroundAt({472, 0, 133});
+    player.PlaceAt(meadow);
+    const Vec3 built = BuildingDriver(*this).Build("Foundation", meadow + Vec3(0, 0, 4)).Position();
+    RestartWorld();
+    player.PlaceAt(meadow);
+    Step(2);
+    // Brought back where the save puts it only after it has come into the world.
+    GameObject& foundation = Find<PieceBehaviour>().Owner();
+    ASSERT_LT(Distance(foundation.Position(), built), 0.01f);
+    const Bounds underTheBoards = Bounds::Around({0, -0.7f, 0}, {3, 1.4f, 3});
+    EXPECT_EQ(CoverWithin(foundation, underTheBoards), 0);
+
+    GameObject& marker = GameObject::Create("Where It Stood");
+    marker.SetPosition(foundation.Position());
+    marker.SetRotation(foundation.Rotation());
+    Destroy(&foundation);
+    Step(2);
+    EXPECT_GT(CoverWithin(marker, underTheBoards), 3);
+}
+
 }  // namespace
 }  // namespace Veldra

@@ -1,6 +1,9 @@
 #include "platform/animation/animator.h"
 #include "platform/character/first_person_view.h"
+#include "platform/navigation/nav_mesh_agent.h"
 #include "platform/physics/collider.h"
+#include "platform/physics/physics.h"
+#include "platform/render/render_settings.h"
 #include "platform/scene/object_pool.h"
 #include "platform/ui/controls/slider.h"
 #include "player/controls/controls_models.h"
@@ -104,6 +107,23 @@ TEST_F(CreatureBodyTest, ABoarKilledInItsLungeGoesStraightDownAndDoesNotStandUpF
     EXPECT_GT(glm::degrees(glm::eulerAngles(body.LocalRotation())).z, 45) << "on its side";
 }
 
+TEST_F(CreatureBodyTest, ACreatureKilledAsFarAsItIsDrawnWholeFallsThere) {
+    // The finest detail draws creatures whole to past 100 m; the usual one shrinks them away before 90 m.
+    for (const auto& [lodBias, falls] : {std::pair{1.3f, true}, {1.0f, false}}) {
+        SCOPED_TRACE(lodBias);
+        Engine::Get<RenderSettings>().lodBias = lodBias;
+        GameObject& boar = PlaceAhead(Boar, 95);
+        Step(3);
+        const GameObject& body = *boar.Find("Body");
+        const float rollStanding = glm::degrees(glm::eulerAngles(body.LocalRotation())).z;
+        Strike(boar, 1000);
+        RunFor(2);
+        const float roll = glm::degrees(glm::eulerAngles(body.LocalRotation())).z;
+        EXPECT_EQ(roll > 45, falls) << rollStanding << " then " << roll;
+        Engine::Get<ObjectPool>().Return(boar);
+    }
+}
+
 TEST_F(CreatureBodyTest, ACreatureBringsNothingBackFromThePool) {
     ObjectPool& pool = Engine::Get<ObjectPool>();
     const Vec3 place = CreatureStage + Axis::Forward * 7.0f;
@@ -148,7 +168,7 @@ TEST_F(CreatureBodyTest, ACreatureThatDiedIsHurtThroughItsHitBoxWhenItComesBack)
     EXPECT_EQ(Wounds(wolf), 20);
 }
 
-TEST_F(CreatureBodyTest, TheCrosshairLooksPastAFallenBodyToWhatLivesBehindItAndElseRestsOnIt) {
+TEST_F(CreatureBodyTest, TheCrosshairLooksPastAFallenBodyToAnEnemyBehindItAndElseRestsOnIt) {
     GameObject& fallen = PlaceAhead(Bear, 4);
     Strike(fallen, 10000);
     GameObject& living = PlaceAhead(SkeletonWarrior, 8);
@@ -171,6 +191,17 @@ TEST_F(CreatureBodyTest, TheCrosshairLooksPastAFallenBodyToWhatLivesBehindItAndE
     Destroy(&living);
     Step(6);
     EXPECT_EQ(GameModels().raycastModel->HitCollider(), &body) << "and its loot is in reach";
+
+    // The player's own badger, come to stand behind the body, leaves the loot in reach too.
+    GameObject& badger = *Engine::Get<ObjectPool>().Take("Badger", eye + ahead * 6.0f);
+    badger.GetComponent<BehaviorTree>()->SetEnabled(false);
+    badger.GetComponent<NavMeshAgent>()->SetEnabled(false);
+    Collider& pet = *HitBoxOf(badger).GetComponent<Collider>();
+    badger.SetPosition(badger.Position() + eye + ahead * 6.0f - pet.WorldBounds().Center());
+    Step(6);
+    const auto behind = Physics::RaycastPast(&fallen, {eye, ahead}, 10, Layer::Pet);
+    ASSERT_TRUE(behind && behind->collider == &pet) << "in the line of sight";
+    EXPECT_EQ(GameModels().raycastModel->HitCollider(), &body);
 }
 
 TEST_F(CreatureBodyTest, ABiteAtSomethingThatIsNoTargetDoesNothing) {
