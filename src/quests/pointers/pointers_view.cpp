@@ -30,6 +30,32 @@ Rect PointerPlace::FreeArea(Vec4 onNarrowest, Vec2 canvasSize) {
     return {{left, onNarrowest.y}, {1 - right, onNarrowest.y + onNarrowest.w}};
 }
 
+void PointerPlace::Spread(std::vector<Vec2>& points, const Rect& box, const Rect& area) {
+    const Vec2 size = box.Size();
+    const auto covers = [&](Vec2 a, Vec2 b) { return std::abs(a.x - b.x) < size.x && std::abs(a.y - b.y) < size.y; };
+    const auto fits = [&](Vec2 point) {
+        return point.x + box.min.x >= area.min.x && point.x + box.max.x <= area.max.x &&
+               point.y + box.min.y >= area.min.y && point.y + box.max.y <= area.max.y;
+    };
+    for (size_t index = 1; index < points.size(); ++index) {
+        Vec2& point = points[index];
+        // Each step clears one earlier pin; a few more than there are pins settles any crowd the screen can hold.
+        for (size_t tries = 0; tries < 2 * points.size(); ++tries) {
+            const auto other = std::find_if(points.begin(), points.begin() + index,
+                                            [&](Vec2 earlier) { return covers(point, earlier); });
+            if (other == points.begin() + index) break;
+            const Vec2 at = *other;
+            Vec2 ways[] = {
+                {point.x, at.y + size.y}, {point.x, at.y - size.y}, {at.x + size.x, point.y}, {at.x - size.x, point.y}};
+            // The nearer of over and under first, then beside.
+            if (point.y < at.y) std::swap(ways[0], ways[1]);
+            if (point.x < at.x) std::swap(ways[2], ways[3]);
+            const auto way = std::ranges::find_if(ways, fits);
+            point = way != std::end(ways) ? *way : ways[0];
+        }
+    }
+}
+
 void PointerView::Describe(Schema<PointerView>& schema) {
     schema.Field("icon", &PointerView::icon).Required();
     schema.Field("distanceText", &PointerView::distanceText).Required();
@@ -46,35 +72,41 @@ void PointerView::PointAt(const PointerSettings& settings, GameObject& position)
     pointerPosition = &position;
 }
 
-void PointerView::LateUpdate() {
-    if (!pointerPosition || !Camera::Main()) return;
+std::optional<std::pair<PointerPlace, Rect>> PointerView::Follow() {
+    if (!pointerPosition || !Camera::Main()) return std::nullopt;
     ShowDistance();
-    ShowPlace();
+    const Vec2 canvas = Canvas::RootRect(Owner())->Size();
+    const Vec3 goal = Camera::Main()->WorldToViewportPoint(pointerPosition->Position());
+    const Rect area = PointerPlace::FreeArea(pointerRecRestrictions, canvas);
+    return std::pair{PointerPlace::For(goal, area), area};
+}
+
+void PointerView::StandAt(Vec2 point, bool isAtEdge) {
+    // Anchored to its share of the screen, so that it keeps its place when the screen changes shape.
+    RectTransform& rect = RectTransform::Of(Owner());
+    rect.SetAnchors(point, point);
+    rect.SetAnchoredPosition({});
+    arrowTransform->SetActive(isAtEdge);
+    if (!isAtEdge) return;
+    // The arrow is drawn pointing left, and points from the middle of the screen towards the goal.
+    const Vec2 fromCenter = (point - 0.5f) * Canvas::RootRect(Owner())->Size();
+    const Quat roll = AngleAxis(SignedAngle(-Axis::Right, Vec3(fromCenter, 0), Axis::Forward), Axis::Forward);
+    if (roll != arrowTransform->LocalRotation()) arrowTransform->SetLocalRotation(roll);
+}
+
+Rect PointerView::Covered() const {
+    const auto part = [](GameObject& object) {
+        const RectTransform& rect = RectTransform::Of(object);
+        const Vec2 half = rect.Size() / 2.0f;
+        return Rect{rect.AnchoredPosition() - half, rect.AnchoredPosition() + half};
+    };
+    const Rect a = part(icon->Owner()), b = part(distanceText->Owner());
+    return {glm::min(a.min, b.min), glm::max(a.max, b.max)};
 }
 
 void PointerView::ShowDistance() {
     const int metres = CeilToInt(Distance(pointerPosition->Position(), GameModels().playerGO->Position()));
     if (std::exchange(distance, metres) != metres) distanceText->SetText(fmt::format("{}m", metres));
-}
-
-void PointerView::ShowPlace() {
-    const Vec2 canvas = Canvas::RootRect(Owner())->Size();
-    const Vec3 goal = Camera::Main()->WorldToViewportPoint(pointerPosition->Position());
-    // Within the middle of the narrowest screen the interface is laid out for, the pointer and its distance stay on
-    // the screen even in the frame in which the screen changes shape.
-    const float reach = (Canvas::ReferenceSize.x - RectTransform::Of(distanceText->Owner()).Size().x) / 2 / canvas.x;
-    Rect area = PointerPlace::FreeArea(pointerRecRestrictions, canvas);
-    area.min.x = std::max(area.min.x, 0.5f - reach);
-    area.max.x = std::min(area.max.x, 0.5f + reach);
-    const PointerPlace place = PointerPlace::For(goal, area);
-
-    const Vec2 fromCenter = (place.point - 0.5f) * canvas;
-    RectTransform::Of(Owner()).SetAnchoredPosition(fromCenter);
-    arrowTransform->SetActive(place.isAtEdge);
-    if (!place.isAtEdge) return;
-    // The arrow is drawn pointing left.
-    const Quat roll = AngleAxis(SignedAngle(-Axis::Right, Vec3(fromCenter, 0), Axis::Forward), Axis::Forward);
-    if (roll != arrowTransform->LocalRotation()) arrowTransform->SetLocalRotation(roll);
 }
 
 /// The layer of the HUD that holds the pointers.
@@ -87,7 +119,37 @@ public:
 
     Template<PointerView> pointerViewTemplate;
     Ref<GameObject> pointersContainer;
+
+private:
+    /// After the camera has moved, so that no pointer trails its goal; all at once, so that none covers another.
+    void LateUpdate() override;
 };
+
+void PointersView::LateUpdate() {
+    struct Shown {
+        PointerView* pointer;
+        PointerPlace place;
+        size_t order;
+    };
+    std::vector<Shown> shown;
+    Rect area, box;
+    for (PointerView* pointer : pointersContainer->GetComponentsInChildren<PointerView>()) {
+        const auto followed = pointer->Follow();
+        if (!followed) continue;
+        shown.push_back({pointer, followed->first, shown.size()});
+        area = followed->second;
+        box = pointer->Covered();
+    }
+    if (shown.empty()) return;
+    std::ranges::sort(shown, {}, [](const Shown& one) { return std::pair(one.pointer->Metres(), one.order); });
+    const Vec2 canvas = Canvas::RootRect(Owner())->Size();
+    std::vector<Vec2> points;
+    for (const Shown& one : shown) points.push_back(one.place.point * canvas);
+    PointerPlace::Spread(points, box, {area.min * canvas, area.max * canvas});
+    for (size_t index = 0; index < shown.size(); ++index) {
+        shown[index].pointer->StandAt(points[index] / canvas, shown[index].place.isAtEdge);
+    }
+}
 
 class PointersViewController : public ViewControllerBase<PointersView> {
     void Show() override {

@@ -13,6 +13,11 @@ struct PointerPlace {
     /// The free middle of a screen of `canvasSize`, given as its x, y, width and height on a 4:3 screen. The HUD hugs
     /// the sides, so a wider screen widens the middle and the side margins keep their width.
     static Rect FreeArea(Vec4 onNarrowest, Vec2 canvasSize);
+    /// Moves pins apart so that none covers the icon or the distance of another. `points` are the pins' places on the
+    /// canvas, the nearest goal's first, which keep their place as far as they can; `box` is what a pin covers around
+    /// its place, and `area` where pins may stand. A pin that would cover an earlier one steps over or under it, or
+    /// beside it where the area has no room above and below.
+    static void Spread(std::vector<Vec2>& points, const Rect& box, const Rect& area);
 
     Vec2 point;
     bool isAtEdge = false;
@@ -26,11 +31,19 @@ public:
     void PointAt(const PointerSettings& settings, GameObject& position);
     GameObject* PointerPosition() const { return pointerPosition; }
 
+    /// Shows the distance, and answers where on the screen the pointer belongs (in viewport units) and the area in
+    /// which it may stand; none without a goal or a camera.
+    std::optional<std::pair<PointerPlace, Rect>> Follow();
+    /// Stands at `point`, a viewport point; at the edge the arrow turns towards the goal.
+    void StandAt(Vec2 point, bool isAtEdge);
+    /// What the icon and the distance cover around the pointer's place, in canvas units.
+    Rect Covered() const;
+
+    /// Goal metres, for putting the nearest first.
+    int Metres() const { return distance.value_or(0); }
+
 private:
-    /// After the camera has moved, so that the pointer does not trail its goal.
-    void LateUpdate() override;
     void ShowDistance();
-    void ShowPlace();
 
     Ref<Image> icon;
     Ref<Label> distanceText;
