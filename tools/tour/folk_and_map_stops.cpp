@@ -1,6 +1,8 @@
 #include "framework/models/models_holder.h"
+#include "framework/tutorial_model.h"
 #include "quests/map/map_models.h"
 #include "quests/npcs/npc_behaviour.h"
+#include "quests/pointers/pointers_model.h"
 #include "quests/pointers/world_targets.h"
 #include "quests/storyline/main_quests_model.h"
 #include "tour/tour.h"
@@ -28,6 +30,30 @@ VELDRA_TOUR_STOP(Pointers) {
     GameModels().worldTargetsModel->ShowTarget(WorldTargetType::Palm);
     tour.RunFor(0.2);
     tour.TakePicture("pointer-palm", Tour::Tablet);
+
+    // The storyline's flax near the side of the view, Odo far off beyond it, at each shape of screen.
+    GameModels().TutorialModel->SetIsTutorialComplete(true);
+    tour.RunFor(0.5);
+    GameModels().mainQuestsModel->AddQuestActiveStepProgress(101, 3);
+    tour.RunFor(0.5);
+    const auto& pointers = GameModels().pointersModel->ActivePointerDatas();
+    const auto flax = std::ranges::find_if(pointers, [](const PointerData& pointer) {
+        const auto* target = pointer.pointerPosition->GetComponent<WorldTarget>();
+        return target && target->Type() == WorldTargetType::Flax;
+    });
+    if (flax == pointers.end()) return Log::Error("No pointer leads to the flax");
+    GameObject& goal = *flax->pointerPosition;
+    const int odo = GameModels().pointersModel->ShowPointer(2, tour.FindObject("Odo"));
+    const Vec3 eye = GameModels().playerGO->Position();
+    const Vec3 toGoal = Flat(goal.Position() - eye);
+    for (const auto& [name, size] : {std::pair{"pointers-wide", Tour::Wide},
+                                     {"pointers-tablet", Tour::Tablet},
+                                     {"pointers-ultrawide", Tour::UltraWide}}) {
+        tour.player.LookAt(eye + AngleAxis(25, Axis::Up) * toGoal + Axis::Up * 1.2f);
+        tour.RunFor(0.2);
+        tour.TakePicture(name, size);
+    }
+    GameModels().pointersModel->HidePointer(odo);
 }
 
 VELDRA_TOUR_STOP(Conversations) {

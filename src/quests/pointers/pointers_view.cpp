@@ -4,6 +4,7 @@
 #include "framework/views/view_controller_base.h"
 #include "platform/render/camera.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/ui_audit.h"
 
 namespace Veldra::Views {
 
@@ -30,29 +31,31 @@ Rect PointerPlace::FreeArea(Vec4 onNarrowest, Vec2 canvasSize) {
     return {{left, onNarrowest.y}, {1 - right, onNarrowest.y + onNarrowest.w}};
 }
 
-void PointerPlace::Spread(std::vector<Vec2>& points, const Rect& box, const Rect& area) {
-    const Vec2 size = box.Size();
-    const auto covers = [&](Vec2 a, Vec2 b) { return std::abs(a.x - b.x) < size.x && std::abs(a.y - b.y) < size.y; };
-    const auto fits = [&](Vec2 point) {
-        return point.x + box.min.x >= area.min.x && point.x + box.max.x <= area.max.x &&
-               point.y + box.min.y >= area.min.y && point.y + box.max.y <= area.max.y;
-    };
-    for (size_t index = 1; index < points.size(); ++index) {
-        Vec2& point = points[index];
-        // Each step clears one earlier pin; a few more than there are pins settles any crowd the screen can hold.
-        for (size_t tries = 0; tries < 2 * points.size(); ++tries) {
-            const auto other = std::find_if(points.begin(), points.begin() + index,
-                                            [&](Vec2 earlier) { return covers(point, earlier); });
-            if (other == points.begin() + index) break;
-            const Vec2 at = *other;
-            Vec2 ways[] = {
-                {point.x, at.y + size.y}, {point.x, at.y - size.y}, {at.x + size.x, point.y}, {at.x - size.x, point.y}};
-            // The nearer of over and under first, then beside.
-            if (point.y < at.y) std::swap(ways[0], ways[1]);
-            if (point.x < at.x) std::swap(ways[2], ways[3]);
-            const auto way = std::ranges::find_if(ways, fits);
-            point = way != std::end(ways) ? *way : ways[0];
+void PointerPlace::Spread(std::vector<Vec2>& points, const Rect& box, const Rect& area, std::span<const Rect> kept) {
+    // Steps around a place, nearest first, on a grid fine enough for a pin to slip between two buttons.
+    static const std::vector<Vec2> steps = [] {
+        constexpr int Cell = 24, Cells = 20;
+        std::vector<Vec2> all;
+        for (int x = -Cells; x <= Cells; ++x) {
+            for (int y = -Cells; y <= Cells; ++y) all.emplace_back(x * Cell, y * Cell);
         }
+        std::ranges::sort(all, {}, [](Vec2 step) { return std::tuple(glm::dot(step, step), step.y, step.x); });
+        return all;
+    }();
+    std::vector<Rect> taken(kept.begin(), kept.end());
+    const auto isClear = [&](Vec2 point) {
+        if (point != glm::clamp(point, area.min, area.max)) return false;
+        const Rect covered{point + box.min, point + box.max};
+        return std::ranges::none_of(taken, [&](const Rect& other) {
+            return covered.min.x < other.max.x && other.min.x < covered.max.x && covered.min.y < other.max.y &&
+                   other.min.y < covered.max.y;
+        });
+    };
+    for (Vec2& point : points) {
+        // A pin with no room anywhere near stays over its goal.
+        const auto step = std::ranges::find_if(steps, [&](Vec2 step) { return isClear(point + step); });
+        if (step != steps.end()) point += *step;
+        taken.push_back({point + box.min, point + box.max});
     }
 }
 
@@ -109,23 +112,7 @@ void PointerView::ShowDistance() {
     if (std::exchange(distance, metres) != metres) distanceText->SetText(fmt::format("{}m", metres));
 }
 
-/// The layer of the HUD that holds the pointers.
-class PointersView : public ViewBase {
-public:
-    static void Describe(Schema<PointersView>& schema) {
-        schema.Field("pointerViewTemplate", &PointersView::pointerViewTemplate).Required();
-        schema.Field("pointersContainer", &PointersView::pointersContainer).Required();
-    }
-
-    Template<PointerView> pointerViewTemplate;
-    Ref<GameObject> pointersContainer;
-
-private:
-    /// After the camera has moved, so that no pointer trails its goal; all at once, so that none covers another.
-    void LateUpdate() override;
-};
-
-void PointersView::LateUpdate() {
+void PointersView::Place() {
     struct Shown {
         PointerView* pointer;
         PointerPlace place;
@@ -143,13 +130,21 @@ void PointersView::LateUpdate() {
     if (shown.empty()) return;
     std::ranges::sort(shown, {}, [](const Shown& one) { return std::pair(one.pointer->Metres(), one.order); });
     const Vec2 canvas = Canvas::RootRect(Owner())->Size();
+    const float scale = Canvas::ScaleFactor();
+    // The HUD is drawn over the pointers, so they keep off its plates and buttons.
+    std::vector<Rect> kept;
+    for (const Rect& painted : PaintedOver(*pointersContainer))
+        kept.push_back({painted.min / scale, painted.max / scale});
     std::vector<Vec2> points;
     for (const Shown& one : shown) points.push_back(one.place.point * canvas);
-    PointerPlace::Spread(points, box, {area.min * canvas, area.max * canvas});
+    PointerPlace::Spread(points, box, {area.min * canvas, area.max * canvas}, kept);
     for (size_t index = 0; index < shown.size(); ++index) {
         shown[index].pointer->StandAt(points[index] / canvas, shown[index].place.isAtEdge);
     }
 }
+
+VELDRA_TYPE(PointerView);
+VELDRA_TYPE(PointersView);
 
 class PointersViewController : public ViewControllerBase<PointersView> {
     void Show() override {
@@ -186,8 +181,6 @@ class PointersViewController : public ViewControllerBase<PointersView> {
     std::map<int, Ref<PointerView>> activePointers;
 };
 
-VELDRA_TYPE(PointerView);
-VELDRA_TYPE(PointersView);
 VELDRA_TYPE(PointersViewController);
 
 }  // namespace Veldra::Views
