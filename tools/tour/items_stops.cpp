@@ -6,6 +6,7 @@
 #include "platform/inventory/quick_slots.h"
 #include "platform/inventory/views/item_view_slots_container.h"
 #include "platform/localization/localization.h"
+#include "platform/ui/rect_transform.h"
 #include "player/leveling/leveling.h"
 #include "tour/tour.h"
 
@@ -59,6 +60,27 @@ void BootSeasoned(Tour& tour) {
     tour.RunFor(1);
 }
 
+/// The card of each item in the bag, at each shape of screen, leaves the weight carried in sight: it is what the player
+/// weighs when choosing to drop something.
+void KeepsTheWeightInSight(Tour& tour) {
+    for (const Int2 size : {Tour::Wide, Tour::Tablet, Tour::UltraWide}) {
+        tour.Resize(size);
+        for (const char* item : {"Legs Iron", "Potion Health", "Map Piece", "Meat Baked", "Rune Fire", "Crystal"}) {
+            // A touch beside the card puts it away.
+            tour.ui.TapAt({2, 2});
+            tour.RunFor(0.1);
+            tour.ui.Tap(SlotOf("Bag", item));
+            tour.RunFor(0.1);
+            const Rect card =
+                RectTransform::Of(UiDriver::Target("Inventory Tab View/Item Actions").object).ScreenRect();
+            const Rect weight =
+                RectTransform::Of(UiDriver::Target("Inventory Tab View/Hero/Carried").object).ScreenRect();
+            if (card.Overlaps(weight))
+                Log::Error("items: the card of {} covers the weight carried at {}x{}", item, size.x, size.y);
+        }
+    }
+}
+
 }  // namespace
 
 VELDRA_TOUR_STOP(Inventory) {
@@ -76,6 +98,7 @@ VELDRA_TOUR_STOP(Inventory) {
     tour.TakePicture("items_inventory_tablet", Tour::Tablet);
     tour.ui.Tap(SlotOf("Bag", "Legs Iron"));
     tour.TakePicture("items_actions", Tour::Tablet);
+    KeepsTheWeightInSight(tour);
 }
 
 VELDRA_TOUR_STOP(LootWindow) {
