@@ -85,6 +85,8 @@ void KeepsTheWeightInSight(Tour& tour) {
 
 VELDRA_TOUR_STOP(Inventory) {
     BootSeasoned(tour);
+    // The notices of all that was just handed over have gone.
+    tour.RunFor(4);
     const Vec2 potion = UiDriver::PointOn(SlotOf("Quick Slots", "Potion Health"));
     tour.ui.Press(potion);
     tour.RunFor(1);
@@ -94,6 +96,15 @@ VELDRA_TOUR_STOP(Inventory) {
 
     tour.ui.Tap("Inventory Button");
     tour.TakePicture("items_inventory");
+    // What is picked up or handed over while the bag is open is announced over it.
+    PlayerInventory().MainItemCollection().AddItem(*ItemDefinition::Find("Berries"), 2);
+    PlayerInventory().MainItemCollection().AddItem(*ItemDefinition::Find("Fiber"), 3);
+    tour.RunFor(0.5);
+    tour.TakePicture("items_inventory_notices");
+    tour.TakePicture("items_inventory_notices_tablet", Tour::Tablet);
+    tour.ui.Tap("Craft Tab");
+    tour.TakePicture("items_craft_notices", Tour::Tablet);
+    tour.ui.Tap("Inventory Tab");
     Engine::Get<Localization>().SetSelectedLocale(*Localization::FindLocale("ru"));
     tour.TakePicture("items_inventory_tablet", Tour::Tablet);
     tour.ui.Tap(SlotOf("Bag", "Legs Iron"));

@@ -34,6 +34,16 @@ const GameObject* PartOf(const GameObject& object) {
     return part;
 }
 
+/// Whether the object is raised on a canvas of its own inside its view, as a hand that points at a control is, or an
+/// open list: such a thing is meant to stand over what it belongs with.
+bool IsLifted(const GameObject& object) {
+    const GameObject* part = PartOf(object);
+    for (const GameObject* at = &object; at && at != part; at = at->Parent()) {
+        if (at->GetComponent<Canvas>()) return true;
+    }
+    return false;
+}
+
 Rect Shown(const UiSystem::Entry& entry) {
     const Rect shown = entry.toScreen.Enclose(entry.localRect);
     return {glm::max(shown.min, entry.screenClip.min), glm::min(shown.max, entry.screenClip.max)};
@@ -72,11 +82,12 @@ void FindCoveredTexts(const std::vector<UiSystem::Entry>& entries, std::vector<s
         for (size_t later = index + 1; later < entries.size(); ++later) {
             const UiSystem::Entry& above = entries[later];
             const GameObject& cover = above.rect->Owner();
-            if (PartOf(cover) == part || !Paints(above)) continue;
+            if (PartOf(cover) == part || !Paints(above) || IsLifted(cover)) continue;
             const Rect covered = Shown(above);
             if (IsBackdrop(covered)) break;
             const Rect both{glm::max(text.min, covered.min), glm::min(text.max, covered.max)};
-            if (AreaOf(both) < AreaOf(text) * 0.3f) continue;
+            // A small badge on a long line hides a word of it as surely as a panel over half of it.
+            if (AreaOf(both) < std::min(AreaOf(text), AreaOf(covered)) * 0.3f) continue;
             faults.push_back(
                 fmt::format("{}: the text \"{}\" is covered by {}", object.Path(), label->Text(), cover.Path()));
             break;
