@@ -2,6 +2,7 @@
 #include "framework/models/models_holder.h"
 #include "framework/views/view_base.h"
 #include "framework/views/view_controller_base.h"
+#include "platform/building/builder.h"
 #include "platform/input/input.h"
 #include "platform/tween/tween.h"
 #include "platform/ui/canvas.h"
@@ -40,8 +41,8 @@ constexpr float PressedScale = 0.85f;
 constexpr float NoteGap = 12;
 /// How far a note goes to uncover the words of the window below it, in canvas units.
 constexpr float NearNote = 300;
-/// Over the world, the note keeps off the middle of the view, where the crosshair points and a piece being built
-/// stands: this far to each side of the middle, and from a little above it to far below it, in canvas units.
+/// While the player builds, the note keeps off the middle of the view, where the piece being built stands: this far
+/// to each side of the middle, and from a little above it to far below it, in canvas units.
 constexpr float ViewMiddleHalfWidth = 260, ViewMiddleAbove = 60, ViewMiddleBelow = 330;
 
 class TutorialMessagesView : public ViewBase {
@@ -118,7 +119,7 @@ class TutorialMessagesViewController : public ViewControllerBase<TutorialMessage
         // What the HUD draws over the hint would hide its words.
         const std::vector<Rect> above = PaintedOver(View().Owner());
         kept.insert(kept.end(), above.begin(), above.end());
-        if (!Data().showBackground) {
+        if (BuilderBehaviour::IsPlacing()) {
             const Rect view = RectTransform::Of(View().Owner()).ScreenRect();
             const float scale = Canvas::ScaleFactor();
             const Vec2 middle = view.Center();

@@ -134,7 +134,7 @@ std::vector<std::string> UiDriver::ShownTexts() {
     return texts;
 }
 
-std::vector<std::string> UiDriver::Audit() {
+std::vector<std::string> UiDriver::Audit(bool covers) {
     Input& input = Engine::Get<Input>();
     const Vec2 original = input.ScreenSize();
     std::vector<std::string> faults;
@@ -147,7 +147,9 @@ std::vector<std::string> UiDriver::Audit() {
     for (const int width : {1440, 1920, 2520}) {
         input.SetScreenSize({width, Canvas::ReferenceSize.y});
         placePointers();
-        for (const std::string& fault : AuditInterface()) faults.push_back(fmt::format("{} wide: {}", width, fault));
+        std::vector<std::string> found = AuditInterface();
+        if (covers) std::ranges::move(CoveredTexts(), std::back_inserter(found));
+        for (const std::string& fault : found) faults.push_back(fmt::format("{} wide: {}", width, fault));
     }
     input.SetScreenSize(original);
     placePointers();

@@ -24,12 +24,15 @@ bool IsOffScreen(const UiSystem::Entry& entry) {
     return !coversScreen && !(screen.Contains(shown.min) && screen.Contains(shown.max));
 }
 
-/// The view or widget that an object is part of: the highest of its ancestors that stands straight on a canvas. A
-/// canvas inside it, such as an open list's, stays part of it.
+/// The view or widget that an object is part of: the highest of its ancestors that stands straight on a layer, a
+/// canvas inside another. A canvas inside a view, such as an open list's, stays part of it. None outside layers.
 const GameObject* PartOf(const GameObject& object) {
-    const GameObject* part = &object;
+    const GameObject* part = nullptr;
     for (const GameObject* at = &object; at; at = at->Parent()) {
-        if (at->Parent() && at->Parent()->GetComponent<Canvas>()) part = at;
+        const GameObject* layer = at->Parent();
+        if (layer && layer->GetComponent<Canvas>() && layer->Parent() &&
+            layer->Parent()->GetComponentInParent<Canvas>())
+            part = at;
     }
     return part;
 }
@@ -79,12 +82,17 @@ void FindCoveredTexts(const std::vector<UiSystem::Entry>& entries, std::vector<s
         const Rect text = Shown(entry);
         if (AreaOf(text) <= 0) continue;
         const GameObject* part = PartOf(object);
+        if (!part) continue;
+        // What a backdrop as large as the screen hides is hidden on purpose.
+        const auto isHidden = [&](const UiSystem::Entry& above) {
+            return PartOf(above.rect->Owner()) != part && Paints(above) && IsBackdrop(Shown(above));
+        };
+        if (std::any_of(entries.begin() + index + 1, entries.end(), isHidden)) continue;
         for (size_t later = index + 1; later < entries.size(); ++later) {
             const UiSystem::Entry& above = entries[later];
             const GameObject& cover = above.rect->Owner();
             if (PartOf(cover) == part || !Paints(above) || IsLifted(cover)) continue;
             const Rect covered = Shown(above);
-            if (IsBackdrop(covered)) break;
             const Rect both{glm::max(text.min, covered.min), glm::min(text.max, covered.max)};
             // A small badge on a long line hides a word of it as surely as a panel over half of it.
             if (AreaOf(both) < std::min(AreaOf(text), AreaOf(covered)) * 0.3f) continue;
@@ -120,6 +128,12 @@ std::vector<Rect> PaintedOver(const GameObject& object) {
     return painted;
 }
 
+std::vector<std::string> CoveredTexts() {
+    std::vector<std::string> faults;
+    FindCoveredTexts(Engine::Get<UiSystem>().Entries(), faults);
+    return faults;
+}
+
 std::vector<std::string> AuditInterface() {
     std::vector<std::string> faults;
     for (const UiSystem::Entry& entry : Engine::Get<UiSystem>().Entries()) {
@@ -141,7 +155,6 @@ std::vector<std::string> AuditInterface() {
         }
         if ((isControl || showsText) && IsOffScreen(entry)) report("is off the screen");
     }
-    FindCoveredTexts(Engine::Get<UiSystem>().Entries(), faults);
     return faults;
 }
 

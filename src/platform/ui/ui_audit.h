@@ -14,7 +14,9 @@ class GameObject;
 std::vector<Rect> PaintedOver(const GameObject& object);
 
 /// What a player would frown at in the interface as it stands, one line for each: texts that leave their box or are
-/// too small to read or covered by another view, and controls that are off the screen or too small for a finger.
+/// too small to read, and controls that are off the screen or too small for a finger.
 std::vector<std::string> AuditInterface();
+/// Texts that another view or widget, drawn later, covers, one line for each.
+std::vector<std::string> CoveredTexts();
 
 }  // namespace Veldra
