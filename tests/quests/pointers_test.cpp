@@ -1,8 +1,11 @@
 #include "framework/models/game_pause_model.h"
 #include "platform/input/input.h"
+#include "platform/inventory/item_definition.h"
+#include "platform/localization/localization.h"
 #include "platform/render/camera.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/ui/rect_transform.h"
+#include "player/interaction/interaction_object.h"
 #include "quests/pointers/pointers_view.h"
 #include "quests/pointers/world_targets.h"
 #include "support/engine_test.h"
@@ -95,6 +98,19 @@ TEST_F(WorldTargetsTest, WhatANewcomerGathersIsPointedAtNearTheStart) {
     Targets().HideTarget();
     EXPECT_FALSE(ui.IsShown("Pointer/Distance"));
     EXPECT_FALSE(IsOutlined(last));
+}
+
+TEST_F(WorldTargetsTest, TheMarkedPlantIsCalledFlaxAndGivesFibreInEachLanguage) {
+    Targets().ShowTarget(WorldTargetType::Flax);
+    Step();
+    ASSERT_EQ(Pointers().size(), 1);
+    const auto& prompt = *Goal().Owner().GetComponentInParent<InteractionObject>();
+    const auto& item = *ItemDefinition::Find("Fiber");
+    for (const auto& [language, plant, fibre] : {std::tuple{"en", "Flax", "Fibre"}, {"ru", "Лён", "Волокно"}}) {
+        Engine::Get<Localization>().SetSelectedLocale(*Localization::FindLocale(language));
+        EXPECT_EQ(Localize(Tables::Items, prompt.NameKey()), plant);
+        EXPECT_EQ(Localize(Tables::Items, item.AttributeOr<std::string>("LocName", "")), fibre);
+    }
 }
 
 TEST_F(WorldTargetsTest, ThePointerMovesOnWhenItsTargetGoesOrAnotherComesCloser) {
