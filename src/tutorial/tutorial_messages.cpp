@@ -2,6 +2,7 @@
 #include "framework/models/models_holder.h"
 #include "framework/views/view_base.h"
 #include "framework/views/view_controller_base.h"
+#include "platform/building/builder.h"
 #include "platform/input/input.h"
 #include "platform/tween/tween.h"
 #include "platform/ui/canvas.h"
@@ -9,6 +10,7 @@
 #include "platform/ui/label.h"
 #include "platform/ui/pointer_events.h"
 #include "platform/ui/rect_transform.h"
+#include "platform/ui/ui_audit.h"
 #include "platform/ui/ui_system.h"
 #include "platform/ui/ui_tweens.h"
 #include "tutorial/tutorial_messages_model.h"
@@ -41,6 +43,9 @@ constexpr float PressedScale = 0.85f;
 constexpr float NoteGap = 12;
 /// How far a note goes to uncover the words of the window below it, in canvas units.
 constexpr float NearNote = 300;
+/// While the player builds, the note keeps off the middle of the view, where the piece being built stands: this far
+/// to each side of the middle, and from a little above it to far below it, in canvas units.
+constexpr float ViewMiddleHalfWidth = 260, ViewMiddleAbove = 60, ViewMiddleBelow = 330;
 
 class TutorialMessagesView : public ViewBase {
 public:
@@ -113,6 +118,16 @@ class TutorialMessagesViewController : public ViewControllerBase<TutorialMessage
         if (const RectTransform* element = Data().highlightedElement) kept.push_back(element->ScreenRect());
         using enum TutorialMessagesViewData::MessageType;
         if (Data().type == PointerMessage) kept.push_back(HandArea(*View().pointer));
+        // What the HUD draws over the hint would hide its words.
+        const std::vector<Rect> above = PaintedOver(View().Owner());
+        kept.insert(kept.end(), above.begin(), above.end());
+        if (BuilderBehaviour::IsPlacing()) {
+            const Rect view = RectTransform::Of(View().Owner()).ScreenRect();
+            const float scale = Canvas::ScaleFactor();
+            const Vec2 middle = view.Center();
+            kept.push_back({middle - Vec2(ViewMiddleHalfWidth, ViewMiddleBelow) * scale,
+                            middle + Vec2(ViewMiddleHalfWidth, ViewMiddleAbove) * scale});
+        }
         if (Data().type == DragMessage) {
             const Rect start = HandArea(*View().dragPointer);
             const Affine& toScreen = RectTransform::Of(View().Owner()).ToScreen();

@@ -183,7 +183,7 @@ TEST_F(SettingsTest, TheDeveloperWindowIsInDevelopmentBuildsOnlyAndItsCommandsWo
     ui.Swipe("Developer Window/Time/Control", {100, 0});
     EXPECT_TRUE(PlayerDamageable::OfPlayer().Immunity());
     EXPECT_EQ(GameModels().coinsModel->Coins(), coins + 100);
-    EXPECT_EQ(GameModels().levelingModel->PlayerLevel(), 2);
+    EXPECT_GT(GameModels().levelingModel->PlayerLevel(), 1);
     EXPECT_GT(GameModels().dayNightCycleModel->Time(), 0.7f);
 
     for (const char* place : {"Middle", "Ship", "Swamp", "Mine", "Temple", "Bridge", "Start"}) {

@@ -584,7 +584,7 @@ TEST_F(StorylineTest, TheTabCopesWithLockedRecipesAndOddSaves) {
     Storyline().SetQuestActiveStepProgress(101, 2);
     EXPECT_EQ(ui.TextOf("Story Banner"), "Break the barrels (2/3)");
     Storyline().AddQuestActiveStepProgress(101, 3);
-    EXPECT_EQ(ui.TextOf("Story Banner"), "Pick flax for fiber (0/6)");
+    EXPECT_EQ(ui.TextOf("Story Banner"), "Pick flax for fibre (0/6)");
 
     // The workbench needs level 2, so its step leads to the recipe that says so.
     OpenFromBanner();

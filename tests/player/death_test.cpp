@@ -48,6 +48,7 @@ TEST_F(DeathTest, ImmunityAndInvulnerabilityTurnHitsAway) {
 }
 
 TEST_F(DeathTest, StarvingAndQuittingStillEndsInARestartWithItsPenalty) {
+    // Level 4, and 350 towards the 500 of level 5.
     GameModels().levelingModel->AddExperience(1000);
     player.WalkTo(GameModels().playerGO->Position() + Vec3(0, 0, 10));
     GameModels().playerFoodModel->SetFood(0);
@@ -55,17 +56,18 @@ TEST_F(DeathTest, StarvingAndQuittingStillEndsInARestartWithItsPenalty) {
     ASSERT_TRUE(RunUntil([&] { return ui.IsShown("Death Window"); }, 3));
 
     RestartWorld();
-    EXPECT_EQ(ui.TextOf("Death Window/Penalty"), "-20% equipment durability\n-200 Exp");
+    EXPECT_EQ(ui.TextOf("Death Window/Penalty"), "-20% equipment durability\n-100 Exp");
     EXPECT_THAT(ui.Audit(), testing::IsEmpty());
     ui.Tap("Death Window/Restart");
     EXPECT_EQ(Time::Scale(), 1);
     EXPECT_EQ(Health(), 100);
     EXPECT_TRUE(GameModels().playerFoodModel->IsFull());
-    EXPECT_EQ(GameModels().levelingModel->PlayerExperience(), 300);
+    EXPECT_EQ(GameModels().levelingModel->PlayerExperience(), 250);
     EXPECT_LT(Distance(GameModels().playerGO->Position(), GameModels().playerDeathModel->RestartPlayerPosition()), 1);
 }
 
 TEST_F(DeathTest, AResurrectionRevivesOnTheSpotWithoutPenaltyAndShieldsForAWhile) {
+    GameModels().levelingModel->SetupLevels();
     GameModels().levelingModel->AddExperience(300);
     GameModels().coinsModel->SetCoins(1000);
     player.WalkTo(GameModels().playerGO->Position() + Vec3(0, 0, 10));

@@ -20,6 +20,8 @@ protected:
 };
 
 TEST_F(ProgressTest, OneGrantRaisesSeveralLevelsAndCarriesTheRest) {
+    // The figures below are worked out on the table that the rule makes.
+    Leveling().SetupLevels();
     Object listener;
     std::string events;
     Leveling().AddExperience(400);
@@ -40,15 +42,27 @@ TEST_F(ProgressTest, OneGrantRaisesSeveralLevelsAndCarriesTheRest) {
     EXPECT_THAT(ui.Audit(), IsEmpty());
 }
 
-TEST_F(ProgressTest, TheShippedTableFollowsTheRule) {
+TEST_F(ProgressTest, TheRuleMakesItsTableAndTheShippedOneClimbsSteadilyToTheLastLevel) {
     const Models::LevelInfoDictionary shipped = Leveling().LevelsData();
     Leveling().SetupLevels();
-    EXPECT_EQ(Leveling().LevelsData(), shipped);
-    EXPECT_EQ(shipped.at(11).experience, 8000);
+    const Models::LevelInfoDictionary& rule = Leveling().LevelsData();
+    EXPECT_EQ(rule.size(), 39);
+    EXPECT_EQ(rule.at(2).experience, 500);
+    EXPECT_EQ(rule.at(11).experience, 8000);
+    EXPECT_EQ(rule.at(40).experience, 100500);
+
+    // The early levels are tuned to what the storyline's first chapters bring; none asks less than the one before.
+    ASSERT_EQ(shipped.size(), 39);
+    for (int level = 3; level <= 40; ++level) {
+        EXPECT_GE(shipped.at(level).experience, shipped.at(level - 1).experience) << level;
+        EXPECT_EQ(shipped.at(level).attributePoints, 1) << level;
+    }
 }
 
 TEST_F(ProgressTest, TalentsAreLearnedByTouchUpToThePlayersLevelAndKept) {
     EXPECT_FALSE(ui.IsShown("Talents Button/Badge"));
+    // Level 3, on the table that the rule makes.
+    Leveling().SetupLevels();
     Leveling().AddExperience(1500);
     EXPECT_TRUE(ui.IsShown("Talents Button/Badge"));
     ui.Tap("Talents Button");

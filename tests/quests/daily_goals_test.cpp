@@ -17,6 +17,8 @@ void Finish(const QuestData& quest) { Daily().AddActiveQuestProgress(quest.id, q
 using DailyGoalsTest = QuestsFixture;
 
 TEST_F(DailyGoalsTest, TheDaysQuestsPayOnceAndAreReplacedAtThreeAtNight) {
+    // A reward that stays below the next level shows whole in the experience (on the table the rule makes).
+    GameModels().levelingModel->SetupLevels();
     EXPECT_TRUE(Daily().ActiveQuestSaveDatas().empty());
     EXPECT_FALSE(ui.IsShown("Quests Button"));
     FinishTutorial();

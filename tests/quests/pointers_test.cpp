@@ -1,5 +1,11 @@
 #include "framework/models/game_pause_model.h"
+#include "platform/input/input.h"
+#include "platform/inventory/item_definition.h"
+#include "platform/localization/localization.h"
+#include "platform/render/camera.h"
 #include "platform/render/mesh_renderer.h"
+#include "platform/ui/rect_transform.h"
+#include "player/interaction/interaction_object.h"
 #include "quests/pointers/pointers_view.h"
 #include "quests/pointers/world_targets.h"
 #include "support/engine_test.h"
@@ -41,6 +47,29 @@ TEST(PointerPlaceTest, AWiderScreenWidensTheMiddleAndKeepsTheSideMargins) {
     }
 }
 
+TEST(PointerPlaceTest, PinsStepAsideSoThatNoneCoversAnother) {
+    const Rect box{{-75, -84}, {75, 42}}, area{{0, 0}, {1440, 1080}};
+    const std::vector<Vec2> crowds[] = {
+        {{700, 540}, {700, 540}},   {{700, 540}, {705, 560}, {690, 530}},
+        {{700, 1000}, {700, 1000}}, {{100, 540}, {110, 540}, {105, 600}, {100, 480}},
+        {{300, 300}, {800, 300}},
+    };
+    for (std::vector<Vec2> points : crowds) {
+        const std::vector<Vec2> wanted = points;
+        Views::PointerPlace::Spread(points, box, area);
+        EXPECT_EQ(points.front(), wanted.front());
+        // Pins that were apart stay where they were.
+        if (points.size() == 2 && glm::distance(wanted[0], wanted[1]) > 200) EXPECT_EQ(points[1], wanted[1]);
+        for (size_t a = 0; a < points.size(); ++a) {
+            const Rect one{points[a] + box.min, points[a] + box.max};
+            EXPECT_TRUE(area.Contains(one.min) && area.Contains(one.max - 0.01f)) << a;
+            for (size_t b = 0; b < a; ++b) {
+                EXPECT_FALSE(one.Overlaps({points[b] + box.min, points[b] + box.max})) << a << " covers " << b;
+            }
+        }
+    }
+}
+
 class WorldTargetsTest : public EngineTest {
 protected:
     void SetUp() override { BootWorld(); }
@@ -56,7 +85,7 @@ protected:
 
 TEST_F(WorldTargetsTest, WhatANewcomerGathersIsPointedAtNearTheStart) {
     using enum WorldTargetType;
-    for (const WorldTargetType type : {Palm, Stone, Berries, Bamboo, Barrel}) {
+    for (const WorldTargetType type : {Palm, Stone, Berries, Bamboo, Barrel, Flax}) {
         Targets().ShowTarget(type);
         Step();
         ASSERT_EQ(Pointers().size(), 1);
@@ -69,6 +98,19 @@ TEST_F(WorldTargetsTest, WhatANewcomerGathersIsPointedAtNearTheStart) {
     Targets().HideTarget();
     EXPECT_FALSE(ui.IsShown("Pointer/Distance"));
     EXPECT_FALSE(IsOutlined(last));
+}
+
+TEST_F(WorldTargetsTest, TheMarkedPlantIsCalledFlaxAndGivesFibreInEachLanguage) {
+    Targets().ShowTarget(WorldTargetType::Flax);
+    Step();
+    ASSERT_EQ(Pointers().size(), 1);
+    const auto& prompt = *Goal().Owner().GetComponentInParent<InteractionObject>();
+    const auto& item = *ItemDefinition::Find("Fiber");
+    for (const auto& [language, plant, fibre] : {std::tuple{"en", "Flax", "Fibre"}, {"ru", "Лён", "Волокно"}}) {
+        Engine::Get<Localization>().SetSelectedLocale(*Localization::FindLocale(language));
+        EXPECT_EQ(Localize(Tables::Items, prompt.NameKey()), plant);
+        EXPECT_EQ(Localize(Tables::Items, item.AttributeOr<std::string>("LocName", "")), fibre);
+    }
 }
 
 TEST_F(WorldTargetsTest, ThePointerMovesOnWhenItsTargetGoesOrAnotherComesCloser) {
@@ -91,6 +133,39 @@ TEST_F(WorldTargetsTest, ThePointerMovesOnWhenItsTargetGoesOrAnotherComesCloser)
     GameModels().gamePauseModel->Unpause(Models::GamePauseSource::MapWindow);
     RunFor(1.1);
     EXPECT_EQ(&Goal(), &distant);
+}
+
+TEST_F(WorldTargetsTest, AGoalInSightHasItsPinOverItAndNearPinsKeepTheirDistancesReadable) {
+    Models::PointersModel& pointers = *GameModels().pointersModel;
+    RunFor(0.2);
+    const Camera& camera = *Camera::Main();
+    for (const Vec2 shape : {Vec2(1920, 1080), Vec2(1440, 1080), Vec2(2520, 1080)}) {
+        Engine::Get<Input>().SetScreenSize(shape);
+        // A goal near the side of the view, and a far one just beside it on the screen.
+        GameObject& near = GameObject::Create("Near Goal");
+        GameObject& far = GameObject::Create("Far Goal");
+        near.SetPosition(camera.ViewportPointToRay({0.18f, 0.45f}).PointAt(5));
+        far.SetPosition(camera.ViewportPointToRay({0.185f, 0.46f}).PointAt(488));
+        const int nearID = pointers.ShowPointer(0, near), farID = pointers.ShowPointer(0, far);
+        Step(2);
+        std::map<std::string, Rect> labels;
+        for (Views::PointerView* pin : Engine::Get<Scenes>().FindComponents<Views::PointerView>()) {
+            const GameObject* goal = pin->PointerPosition();
+            if (!pin->Owner().ActiveInHierarchy() || (goal != &near && goal != &far)) continue;
+            labels[pin->PointerPosition()->Name()] = RectTransform::Of(*pin->Owner().Find("Distance")).ScreenRect();
+            if (pin->PointerPosition() != &near) continue;
+            const Vec2 over = Vec2(camera.WorldToViewportPoint(near.Position())) * shape;
+            EXPECT_LT(glm::distance(RectTransform::Of(pin->Owner()).ScreenCenter(), over), 2) << shape.x;
+            EXPECT_FALSE(pin->Owner().Find("Arrow")->ActiveSelf()) << shape.x;
+        }
+        ASSERT_EQ(labels.size(), 2) << shape.x;
+        EXPECT_FALSE(labels["Near Goal"].Overlaps(labels["Far Goal"])) << shape.x;
+        pointers.HidePointer(nearID);
+        pointers.HidePointer(farID);
+        Destroy(&near);
+        Destroy(&far);
+        Step();
+    }
 }
 
 }  // namespace

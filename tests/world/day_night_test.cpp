@@ -111,5 +111,18 @@ TEST_F(DayNightTest, ASceneCanLightItselfFromCurvesUntilItGoes) {
     EXPECT_FALSE(air);
 }
 
+TEST_F(DayNightTest, ANewGameHasItsFirstNightWellAfterTheOpeningLessons) {
+    BootWorld();
+    const float start = Clock().Time();
+    EXPECT_TRUE(Clock().IsDayNow());
+    RunFor(30);
+    const float perSecond = (Clock().Time() - start) / 30;
+    ASSERT_GT(perSecond, 0);
+    // The opening lessons take a newcomer a quarter of an hour or so; dusk comes after them.
+    const float minutesToNight = (0.75f - start) / perSecond / 60;
+    EXPECT_GT(minutesToNight, 20);
+    EXPECT_LT(minutesToNight, 30);
+}
+
 }  // namespace
 }  // namespace Veldra

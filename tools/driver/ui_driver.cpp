@@ -6,6 +6,7 @@
 #include "platform/ui/label.h"
 #include "platform/ui/ui_audit.h"
 #include "platform/ui/ui_system.h"
+#include "quests/pointers/pointers_view.h"
 
 namespace Veldra {
 namespace {
@@ -133,15 +134,25 @@ std::vector<std::string> UiDriver::ShownTexts() {
     return texts;
 }
 
-std::vector<std::string> UiDriver::Audit() {
+std::vector<std::string> UiDriver::Audit(bool covers) {
     Input& input = Engine::Get<Input>();
     const Vec2 original = input.ScreenSize();
     std::vector<std::string> faults;
+    // Pointers follow their goals on the screen as it is, as the game would place them at the next frame.
+    const auto placePointers = [] {
+        for (Views::PointersView* pointers : Engine::Get<Scenes>().FindComponents<Views::PointersView>()) {
+            pointers->Place();
+        }
+    };
     for (const int width : {1440, 1920, 2520}) {
         input.SetScreenSize({width, Canvas::ReferenceSize.y});
-        for (const std::string& fault : AuditInterface()) faults.push_back(fmt::format("{} wide: {}", width, fault));
+        placePointers();
+        std::vector<std::string> found = AuditInterface();
+        if (covers) std::ranges::move(CoveredTexts(), std::back_inserter(found));
+        for (const std::string& fault : found) faults.push_back(fmt::format("{} wide: {}", width, fault));
     }
     input.SetScreenSize(original);
+    placePointers();
     return faults;
 }
 

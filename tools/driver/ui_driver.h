@@ -53,8 +53,8 @@ public:
     static std::string TextOf(Target target);
     /// Every text on the screen, back to front.
     static std::vector<std::string> ShownTexts();
-    /// The faults that `AuditInterface` finds at 4:3, 16:9 and 21:9.
-    static std::vector<std::string> Audit();
+    /// The faults that `AuditInterface` finds at 4:3, 16:9 and 21:9, and with `covers` the `CoveredTexts` too.
+    static std::vector<std::string> Audit(bool covers = false);
 
 private:
     void Stroke(Vec2 from, Vec2 to, double restSeconds);

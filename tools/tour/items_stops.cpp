@@ -6,6 +6,7 @@
 #include "platform/inventory/quick_slots.h"
 #include "platform/inventory/views/item_view_slots_container.h"
 #include "platform/localization/localization.h"
+#include "platform/ui/rect_transform.h"
 #include "player/leveling/leveling.h"
 #include "tour/tour.h"
 
@@ -59,10 +60,33 @@ void BootSeasoned(Tour& tour) {
     tour.RunFor(1);
 }
 
+/// The card of each item in the bag, at each shape of screen, leaves the weight carried in sight: it is what the player
+/// weighs when choosing to drop something.
+void KeepsTheWeightInSight(Tour& tour) {
+    for (const Int2 size : {Tour::Wide, Tour::Tablet, Tour::UltraWide}) {
+        tour.Resize(size);
+        for (const char* item : {"Legs Iron", "Potion Health", "Map Piece", "Meat Baked", "Rune Fire", "Crystal"}) {
+            // A touch beside the card puts it away.
+            tour.ui.TapAt({2, 2});
+            tour.RunFor(0.1);
+            tour.ui.Tap(SlotOf("Bag", item));
+            tour.RunFor(0.1);
+            const Rect card =
+                RectTransform::Of(UiDriver::Target("Inventory Tab View/Item Actions").object).ScreenRect();
+            const Rect weight =
+                RectTransform::Of(UiDriver::Target("Inventory Tab View/Hero/Carried").object).ScreenRect();
+            if (card.Overlaps(weight))
+                Log::Error("items: the card of {} covers the weight carried at {}x{}", item, size.x, size.y);
+        }
+    }
+}
+
 }  // namespace
 
 VELDRA_TOUR_STOP(Inventory) {
     BootSeasoned(tour);
+    // The notices of all that was just handed over have gone.
+    tour.RunFor(4);
     const Vec2 potion = UiDriver::PointOn(SlotOf("Quick Slots", "Potion Health"));
     tour.ui.Press(potion);
     tour.RunFor(1);
@@ -72,10 +96,20 @@ VELDRA_TOUR_STOP(Inventory) {
 
     tour.ui.Tap("Inventory Button");
     tour.TakePicture("items_inventory");
+    // What is picked up or handed over while the bag is open is announced over it.
+    PlayerInventory().MainItemCollection().AddItem(*ItemDefinition::Find("Berries"), 2);
+    PlayerInventory().MainItemCollection().AddItem(*ItemDefinition::Find("Fiber"), 3);
+    tour.RunFor(0.5);
+    tour.TakePicture("items_inventory_notices");
+    tour.TakePicture("items_inventory_notices_tablet", Tour::Tablet);
+    tour.ui.Tap("Craft Tab");
+    tour.TakePicture("items_craft_notices", Tour::Tablet);
+    tour.ui.Tap("Inventory Tab");
     Engine::Get<Localization>().SetSelectedLocale(*Localization::FindLocale("ru"));
     tour.TakePicture("items_inventory_tablet", Tour::Tablet);
     tour.ui.Tap(SlotOf("Bag", "Legs Iron"));
     tour.TakePicture("items_actions", Tour::Tablet);
+    KeepsTheWeightInSight(tour);
 }
 
 VELDRA_TOUR_STOP(LootWindow) {

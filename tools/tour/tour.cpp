@@ -46,7 +46,7 @@ void Tour::TakePicture(std::string_view name, Int2 size) {
     Hosted().GetWindow().ReadPicture().SavePng(path);
     fmt::print("{} ({} draw calls, {} triangles)\n", path.string(), stats.drawCalls, stats.triangles);
 
-    for (const std::string& fault : ui.Audit()) Log::Error("{}: {}", name, fault);
+    for (const std::string& fault : ui.Audit(true)) Log::Error("{}: {}", name, fault);
     if (!Views::ViewsSystem::Instance) return;
     for (const Views::ViewConfigData& row : Views::ViewsMapper::Datas()) {
         if (GameViews().IsShow(row.viewConfigID)) picturedViews.insert(row.viewID);

@@ -1,7 +1,10 @@
 #include "driver/tutorial_driver.h"
 #include "framework/models/models_holder.h"
 #include "framework/views/views_system.h"
+#include "platform/building/builder.h"
 #include "platform/input/input.h"
+#include "platform/render/camera.h"
+#include "platform/render/mesh_renderer.h"
 #include "platform/ui/pointer_events.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_system.h"
@@ -46,6 +49,23 @@ std::vector<std::string> HintFaults() {
     }
     const Rect screen{Vec2(0), Engine::Get<Input>().ScreenSize()};
     if (!screen.Contains(words.min) || !screen.Contains(words.max)) faults.emplace_back("the words leave the screen");
+
+    // The piece being built, which the player has to see to put it on level ground.
+    const MeshRenderer* preview = BuilderBehaviour::IsPlacing() ? BuilderBehaviour::Instance->Preview() : nullptr;
+    if (preview && preview->Owner().ActiveInHierarchy() && Camera::Main()) {
+        const Bounds bounds = preview->WorldBounds();
+        Rect piece{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+        for (int corner = 0; corner < 8; ++corner) {
+            const Vec3 at{corner & 1 ? bounds.max.x : bounds.min.x, corner & 2 ? bounds.max.y : bounds.min.y,
+                          corner & 4 ? bounds.max.z : bounds.min.z};
+            const Vec2 point(Camera::Main()->WorldToScreenPoint(at));
+            piece = {glm::min(piece.min, point), glm::max(piece.max, point)};
+        }
+        const Vec2 both = glm::min(words.max, piece.max) - glm::max(words.min, piece.min);
+        const Vec2 size = piece.Size();
+        if (both.x > 0 && both.y > 0 && both.x * both.y > size.x * size.y / 5)
+            faults.emplace_back("the words cover the piece being built");
+    }
     return faults;
 }
 

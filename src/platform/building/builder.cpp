@@ -28,6 +28,8 @@ void BuilderBehaviour::Describe(Schema<BuilderBehaviour>& schema) {
 
 void BuilderBehaviour::Awake() { ClaimInstance(Instance, this); }
 
+const MeshRenderer* BuilderBehaviour::Preview() const { return preview.Get(); }
+
 void BuilderBehaviour::ChangeMode(BuildMode newMode) {
     if (std::exchange(mode, newMode) == newMode) return;
     UpdatePreview();

@@ -25,6 +25,8 @@ public:
     const PieceBehaviour* SelectedPiece() const { return selectedPiece; }
     void SelectPiece(const PieceBehaviour* piece);
     void RotatePreview(Vec3 eulerAngles) { turn *= FromEuler(eulerAngles); }
+    /// Where the selected piece would go, while it is shown.
+    const MeshRenderer* Preview() const;
     /// Raises one of the two results, unless nothing is being placed.
     void PlacePiece();
     /// Where building is forbidden, nothing fits.

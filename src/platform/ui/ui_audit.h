@@ -3,10 +3,20 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/math.h"
+
 namespace Veldra {
+
+class GameObject;
+
+/// Where other views and widgets paint over `object` and what is in it, as screen rectangles: what is drawn after it
+/// and hides what is below, leaving out backdrops as large as the screen.
+std::vector<Rect> PaintedOver(const GameObject& object);
 
 /// What a player would frown at in the interface as it stands, one line for each: texts that leave their box or are
 /// too small to read, and controls that are off the screen or too small for a finger.
 std::vector<std::string> AuditInterface();
+/// Texts that another view or widget, drawn later, covers, one line for each.
+std::vector<std::string> CoveredTexts();
 
 }  // namespace Veldra

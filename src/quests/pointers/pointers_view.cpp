@@ -4,6 +4,7 @@
 #include "framework/views/view_controller_base.h"
 #include "platform/render/camera.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/ui_audit.h"
 
 namespace Veldra::Views {
 
@@ -30,6 +31,34 @@ Rect PointerPlace::FreeArea(Vec4 onNarrowest, Vec2 canvasSize) {
     return {{left, onNarrowest.y}, {1 - right, onNarrowest.y + onNarrowest.w}};
 }
 
+void PointerPlace::Spread(std::vector<Vec2>& points, const Rect& box, const Rect& area, std::span<const Rect> kept) {
+    // Steps around a place, nearest first, on a grid fine enough for a pin to slip between two buttons.
+    static const std::vector<Vec2> steps = [] {
+        constexpr int Cell = 24, Cells = 20;
+        std::vector<Vec2> all;
+        for (int x = -Cells; x <= Cells; ++x) {
+            for (int y = -Cells; y <= Cells; ++y) all.emplace_back(x * Cell, y * Cell);
+        }
+        std::ranges::sort(all, {}, [](Vec2 step) { return std::tuple(glm::dot(step, step), step.y, step.x); });
+        return all;
+    }();
+    std::vector<Rect> taken(kept.begin(), kept.end());
+    const auto isClear = [&](Vec2 point) {
+        if (point != glm::clamp(point, area.min, area.max)) return false;
+        const Rect covered{point + box.min, point + box.max};
+        return std::ranges::none_of(taken, [&](const Rect& other) {
+            return covered.min.x < other.max.x && other.min.x < covered.max.x && covered.min.y < other.max.y &&
+                   other.min.y < covered.max.y;
+        });
+    };
+    for (Vec2& point : points) {
+        // A pin with no room anywhere near stays over its goal.
+        const auto step = std::ranges::find_if(steps, [&](Vec2 step) { return isClear(point + step); });
+        if (step != steps.end()) point += *step;
+        taken.push_back({point + box.min, point + box.max});
+    }
+}
+
 void PointerView::Describe(Schema<PointerView>& schema) {
     schema.Field("icon", &PointerView::icon).Required();
     schema.Field("distanceText", &PointerView::distanceText).Required();
@@ -46,10 +75,36 @@ void PointerView::PointAt(const PointerSettings& settings, GameObject& position)
     pointerPosition = &position;
 }
 
-void PointerView::LateUpdate() {
-    if (!pointerPosition || !Camera::Main()) return;
+std::optional<std::pair<PointerPlace, Rect>> PointerView::Follow() {
+    if (!pointerPosition || !Camera::Main()) return std::nullopt;
     ShowDistance();
-    ShowPlace();
+    const Vec2 canvas = Canvas::RootRect(Owner())->Size();
+    const Vec3 goal = Camera::Main()->WorldToViewportPoint(pointerPosition->Position());
+    const Rect area = PointerPlace::FreeArea(pointerRecRestrictions, canvas);
+    return std::pair{PointerPlace::For(goal, area), area};
+}
+
+void PointerView::StandAt(Vec2 point, bool isAtEdge) {
+    // Anchored to its share of the screen, so that it keeps its place when the screen changes shape.
+    RectTransform& rect = RectTransform::Of(Owner());
+    rect.SetAnchors(point, point);
+    rect.SetAnchoredPosition({});
+    arrowTransform->SetActive(isAtEdge);
+    if (!isAtEdge) return;
+    // The arrow is drawn pointing left, and points from the middle of the screen towards the goal.
+    const Vec2 fromCenter = (point - 0.5f) * Canvas::RootRect(Owner())->Size();
+    const Quat roll = AngleAxis(SignedAngle(-Axis::Right, Vec3(fromCenter, 0), Axis::Forward), Axis::Forward);
+    if (roll != arrowTransform->LocalRotation()) arrowTransform->SetLocalRotation(roll);
+}
+
+Rect PointerView::Covered() const {
+    const auto part = [](GameObject& object) {
+        const RectTransform& rect = RectTransform::Of(object);
+        const Vec2 half = rect.Size() / 2.0f;
+        return Rect{rect.AnchoredPosition() - half, rect.AnchoredPosition() + half};
+    };
+    const Rect a = part(icon->Owner()), b = part(distanceText->Owner());
+    return {glm::min(a.min, b.min), glm::max(a.max, b.max)};
 }
 
 void PointerView::ShowDistance() {
@@ -57,37 +112,39 @@ void PointerView::ShowDistance() {
     if (std::exchange(distance, metres) != metres) distanceText->SetText(fmt::format("{}m", metres));
 }
 
-void PointerView::ShowPlace() {
+void PointersView::Place() {
+    struct Shown {
+        PointerView* pointer;
+        PointerPlace place;
+        size_t order;
+    };
+    std::vector<Shown> shown;
+    Rect area, box;
+    for (PointerView* pointer : pointersContainer->GetComponentsInChildren<PointerView>()) {
+        const auto followed = pointer->Follow();
+        if (!followed) continue;
+        shown.push_back({pointer, followed->first, shown.size()});
+        area = followed->second;
+        box = pointer->Covered();
+    }
+    if (shown.empty()) return;
+    std::ranges::sort(shown, {}, [](const Shown& one) { return std::pair(one.pointer->Metres(), one.order); });
     const Vec2 canvas = Canvas::RootRect(Owner())->Size();
-    const Vec3 goal = Camera::Main()->WorldToViewportPoint(pointerPosition->Position());
-    // Within the middle of the narrowest screen the interface is laid out for, the pointer and its distance stay on
-    // the screen even in the frame in which the screen changes shape.
-    const float reach = (Canvas::ReferenceSize.x - RectTransform::Of(distanceText->Owner()).Size().x) / 2 / canvas.x;
-    Rect area = PointerPlace::FreeArea(pointerRecRestrictions, canvas);
-    area.min.x = std::max(area.min.x, 0.5f - reach);
-    area.max.x = std::min(area.max.x, 0.5f + reach);
-    const PointerPlace place = PointerPlace::For(goal, area);
-
-    const Vec2 fromCenter = (place.point - 0.5f) * canvas;
-    RectTransform::Of(Owner()).SetAnchoredPosition(fromCenter);
-    arrowTransform->SetActive(place.isAtEdge);
-    if (!place.isAtEdge) return;
-    // The arrow is drawn pointing left.
-    const Quat roll = AngleAxis(SignedAngle(-Axis::Right, Vec3(fromCenter, 0), Axis::Forward), Axis::Forward);
-    if (roll != arrowTransform->LocalRotation()) arrowTransform->SetLocalRotation(roll);
+    const float scale = Canvas::ScaleFactor();
+    // The HUD is drawn over the pointers, so they keep off its plates and buttons.
+    std::vector<Rect> kept;
+    for (const Rect& painted : PaintedOver(*pointersContainer))
+        kept.push_back({painted.min / scale, painted.max / scale});
+    std::vector<Vec2> points;
+    for (const Shown& one : shown) points.push_back(one.place.point * canvas);
+    PointerPlace::Spread(points, box, {area.min * canvas, area.max * canvas}, kept);
+    for (size_t index = 0; index < shown.size(); ++index) {
+        shown[index].pointer->StandAt(points[index] / canvas, shown[index].place.isAtEdge);
+    }
 }
 
-/// The layer of the HUD that holds the pointers.
-class PointersView : public ViewBase {
-public:
-    static void Describe(Schema<PointersView>& schema) {
-        schema.Field("pointerViewTemplate", &PointersView::pointerViewTemplate).Required();
-        schema.Field("pointersContainer", &PointersView::pointersContainer).Required();
-    }
-
-    Template<PointerView> pointerViewTemplate;
-    Ref<GameObject> pointersContainer;
-};
+VELDRA_TYPE(PointerView);
+VELDRA_TYPE(PointersView);
 
 class PointersViewController : public ViewControllerBase<PointersView> {
     void Show() override {
@@ -124,8 +181,6 @@ class PointersViewController : public ViewControllerBase<PointersView> {
     std::map<int, Ref<PointerView>> activePointers;
 };
 
-VELDRA_TYPE(PointerView);
-VELDRA_TYPE(PointersView);
 VELDRA_TYPE(PointersViewController);
 
 }  // namespace Veldra::Views

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/views/view_base.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
 #include "quests/pointers/pointers_model.h"
@@ -13,6 +14,11 @@ struct PointerPlace {
     /// The free middle of a screen of `canvasSize`, given as its x, y, width and height on a 4:3 screen. The HUD hugs
     /// the sides, so a wider screen widens the middle and the side margins keep their width.
     static Rect FreeArea(Vec4 onNarrowest, Vec2 canvasSize);
+    /// Moves pins apart so that none covers the icon or the distance of another, nor what the HUD keeps in `kept`.
+    /// `points` are the pins' places on the canvas, the nearest goal's first, and earlier ones keep their place as far
+    /// as they can; `box` is what a pin covers around its place, and `area` where pins' places may be. A pin in the way
+    /// of something moves to the nearest clear place in the area.
+    static void Spread(std::vector<Vec2>& points, const Rect& box, const Rect& area, std::span<const Rect> kept = {});
 
     Vec2 point;
     bool isAtEdge = false;
@@ -26,11 +32,19 @@ public:
     void PointAt(const PointerSettings& settings, GameObject& position);
     GameObject* PointerPosition() const { return pointerPosition; }
 
+    /// Shows the distance, and answers where on the screen the pointer belongs (in viewport units) and the area in
+    /// which it may stand; none without a goal or a camera.
+    std::optional<std::pair<PointerPlace, Rect>> Follow();
+    /// Stands at `point`, a viewport point; at the edge the arrow turns towards the goal.
+    void StandAt(Vec2 point, bool isAtEdge);
+    /// What the icon and the distance cover around the pointer's place, in canvas units.
+    Rect Covered() const;
+
+    /// Goal metres, for putting the nearest first.
+    int Metres() const { return distance.value_or(0); }
+
 private:
-    /// After the camera has moved, so that the pointer does not trail its goal.
-    void LateUpdate() override;
     void ShowDistance();
-    void ShowPlace();
 
     Ref<Image> icon;
     Ref<Label> distanceText;
@@ -41,6 +55,26 @@ private:
 
     Ref<GameObject> pointerPosition;
     std::optional<int> distance;
+};
+
+/// The layer of the HUD that holds the pointers.
+class PointersView : public ViewBase {
+public:
+    static void Describe(Schema<PointersView>& schema) {
+        schema.Field("pointerViewTemplate", &PointersView::pointerViewTemplate).Required();
+        schema.Field("pointersContainer", &PointersView::pointersContainer).Required();
+    }
+
+    /// Puts every pointer over its goal or at the edge, so that none covers another or the HUD. Each frame, and
+    /// whenever the screen has changed shape.
+    void Place();
+
+    Template<PointerView> pointerViewTemplate;
+    Ref<GameObject> pointersContainer;
+
+private:
+    /// After the camera has moved, so that no pointer trails its goal.
+    void LateUpdate() override { Place(); }
 };
 
 }  // namespace Veldra::Views

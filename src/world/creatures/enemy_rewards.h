@@ -38,6 +38,9 @@ class EnemyExperience : public Component {
 public:
     static void Describe(Schema<EnemyExperience>& schema);
 
+    /// What its killer gets.
+    int Experience() const { return experience; }
+
 protected:
     void OnEnable() override;
 

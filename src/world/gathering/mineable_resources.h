@@ -22,6 +22,10 @@ public:
     ToolType GetToolType() const { return toolType; }
     float Amaunt() const { return amaunt; }
     void SetAmaunt(float value) { amaunt = value; }
+    const ItemDefinition* Resource() const { return resourcesItemDefinition; }
+    int StartAmount() const { return startAmaunt; }
+    /// What working it to the end is worth.
+    int Experience() const { return mineExperice; }
 
     /// One hit. The player gets each whole unit that the amount crosses.
     void ToolUse(float mineRate, Vec3 hitPoint);

@@ -18,6 +18,11 @@ public:
     static void Describe(Schema<PickupSpawner>& schema);
     void AddItemSources(ItemSources& sources) const override;
 
+    const ItemDefinition* Item() const { return pickupItemDefinition; }
+    int Amount() const { return amount; }
+    /// What one picking is worth.
+    int Experience() const { return pickupExperince; }
+
 protected:
     void Init() override;
     void Spawn() override;

@@ -14,6 +14,8 @@ constexpr float Gap = 10;
 
 VELDRA_TYPE(DisplayPanel);
 
+void DisplayPanel::Describe(Schema<DisplayPanel>& schema) { schema.Field("keepClear", &DisplayPanel::keepClear); }
+
 void DisplayPanel::Open() {
     Owner().SetActive(true);
     if (!std::exchange(announcedOpen, true)) OnOpen.Raise();
@@ -35,6 +37,18 @@ void DisplayPanel::PlaceBeside(const RectTransform& anchor) {
     Vec2 corner{beside.max.x + gap, beside.max.y - size.y};
     if (corner.x + size.x > bounds.max.x) corner.x = beside.min.x - gap - size.x;
     corner = glm::max(glm::min(corner, bounds.max - size), bounds.min);
+    for (const Ref<RectTransform>& clear : keepClear) {
+        if (!clear || !clear->Owner().ActiveInHierarchy()) continue;
+        const Rect other = clear->ScreenRect();
+        if (!Rect{corner, corner + size}.Overlaps(other)) continue;
+        // Above it if there is room, else below it.
+        const float above = other.max.y + gap, below = other.min.y - gap - size.y;
+        if (above + size.y <= bounds.max.y) {
+            corner.y = above;
+        } else if (below >= bounds.min.y) {
+            corner.y = below;
+        }
+    }
     rect.SetScreenPosition(corner + rect.Pivot() * size);
 }
 

@@ -23,6 +23,7 @@ void ActionButton::Show(const std::string& name, bool canInvoke) {
 void ActionButton::SetButtonName(const std::string& name) { text->SetText(name); }
 
 void ItemActionPanel::Describe(Schema<ItemActionPanel>& schema) {
+    schema.Base<DisplayPanel>();
     schema.Field("actions", &ItemActionPanel::actions);
     schema.Field("buttons", &ItemActionPanel::buttons).Required();
     schema.Link("itemView", &ItemActionPanel::itemView);
