@@ -54,6 +54,21 @@ TEST_F(AdsTest, TheFirstLaunchAsksForConsentGoesOnAfterANoAndLetsThePlayerChange
     EXPECT_TRUE(Door().IsRewardedLoaded());
 }
 
+TEST_F(AdsTest, ADamagedConsentAnswerIsSetAsideAndTheFormAsksAgain) {
+    consentGiven = false;
+    const std::string junk = R"({"adsAllowed": "ye)";
+    ASSERT_TRUE(ReplaceFile(ServiceFile("consent.json"), junk));
+    Launch();
+    ASSERT_TRUE(RunUntil([&] { return ui.IsShown("Service Dialog"); }, 30));
+    EXPECT_THAT(TakeErrors(), testing::Contains(testing::HasSubstr("set aside as consent.json.damaged")));
+    EXPECT_EQ(ServiceText("consent.json.damaged"), junk);
+    ui.Tap("Service Dialog/Positive");
+    WaitForWorld();
+    EXPECT_EQ(Json::Parse(ServiceText("consent.json")).value_or(Json())["adsAllowed"], Json(true));
+    EXPECT_EQ(ServiceText("consent.json.damaged"), junk);
+    TakeErrors();
+}
+
 TEST_F(AdsTest, AnAnswerGivenAfterTheWindowLostItsFocusStillStartsTheAds) {
     consentGiven = false;
     Launch();

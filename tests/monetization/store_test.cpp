@@ -206,6 +206,25 @@ TEST_F(StoreTest, ADamagedOrdersFileIsSetAsideAndTheOrdersItStillNamesAreGranted
     }
 }
 
+// Unlike a file's permissions, a folder in its place stops the system's administrator too.
+TEST_F(StoreTest, AnOrdersFileThatCannotBeReadIsLeftAsItIsAndTakesNoNewPayment) {
+    LaunchIntoWorld();
+    const int before = Coins();
+    Quit();
+    std::filesystem::remove(ServiceFile("orders.json"));
+    std::filesystem::create_directory(ServiceFile("orders.json"));
+    ASSERT_TRUE(ReplaceFile(ServiceFile("orders.json") / "kept", "paid"));
+    LaunchIntoWorld();
+    EXPECT_THAT(TakeErrors(), Contains(HasSubstr("orders.json cannot be read; it is left as it is")));
+    // Where no order can be recorded, none is taken, so none can be lost.
+    PayForCoins();
+    EXPECT_THAT(answers, ElementsAre("coins_1-"));
+    EXPECT_EQ(Coins(), before);
+    EXPECT_THAT(TakeErrors(), Contains(HasSubstr("a damaged file is in the way")));
+    Quit();
+    EXPECT_EQ(ReadFile(ServiceFile("orders.json") / "kept"), "paid");
+}
+
 TEST_F(StoreTest, OnlyAFailedGrantKeepsAnOrderUnconfirmed) {
     LaunchIntoWorld();
     const int before = Coins();

@@ -60,6 +60,10 @@ VELDRA_TOUR_STOP(SaveProblem) {
     tour.TakePicture("save_problem_4_3", Tour::Tablet);
     tour.TakePicture("save_problem_16_9");
     tour.TakePicture("save_problem_21_9", Tour::UltraWide);
+    // The longest of the reasons, on the narrowest screen.
+    outcome.Raise(SaveFault::NewerVersion);
+    tour.Step();
+    tour.TakePicture("save_problem_newer_4_3", Tour::Tablet);
     outcome.Raise(SaveFault::None);
     tour.RunFor(1);
     tour.TakePicture("save_problem_mended");
