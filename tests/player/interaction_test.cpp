@@ -7,6 +7,7 @@
 #include "platform/render/mesh_renderer.h"
 #include "player/controls/controls_models.h"
 #include "player/interaction/outlines.h"
+#include "player/interaction/raycast_model.h"
 #include "player/player_fixture.h"
 #include "world/treasure/treasure_chest.h"
 
@@ -20,6 +21,8 @@ protected:
     void SetUp() override {
         BootProvingGround(R"(
           {"name": "Test Bed", "SphereCollider": {"radius": 0.4}, "InteractionObject": {"interactionObjectID": "Sleep"}},
+          {"name": "Test Stone", "SphereCollider": {"radius": 0.4}, "MeshRenderer": {"model": "HomeStool"},
+           "OutlineTarget": {"outlineColor": 3, "renderers": ["."]}},
           {"name": "Test Post", "MeshRenderer": {"model": "HomeStool"},
            "OutlineTarget": {"outlineColor": 1, "renderers": ["."]},
            "children": [{"name": "Mark", "OutlineTarget": {"outlineColor": 2, "renderers": [".."]}}]},
@@ -54,6 +57,31 @@ TEST_F(InteractionTest, TheBuildingModeSwapsTheCursorAtOnce) {
     EXPECT_TRUE(GameViews().IsShow(ViewConfigID::DefaultCursor));
     building.SetBuildingModeViewActive(false);
     EXPECT_TRUE(GameViews().IsShow(ViewConfigID::SleepCursor));
+}
+
+TEST_F(InteractionTest, TheCrosshairDropsItsLastTargetsOutlineAtTheNextTargetEvenAfterLookingAtNothing) {
+    GameObject& stone = Spawn("Test Stone", Origin + Axis::Forward * 1.5f);
+    player.LookAt(stone.Position());
+    RunFor(0.3);
+    const auto isOutlined = [&stone] {
+        const Outline* outline = stone.GetComponent<Outline>();
+        return outline && outline->Enabled();
+    };
+    ASSERT_TRUE(isOutlined());
+
+    player.LookAt(Character().Position() + Axis::Up * 100.0f);
+    RunFor(0.3);
+    ASSERT_FALSE(GameModels().raycastModel->HasHitObject());
+    EXPECT_FALSE(isOutlined());
+    // Another requester, as the quest guidance, outlines it while the crosshair is on the sky.
+    GameModels().outlineModel->AddOutline(*stone.GetComponent<IOutlineTarget>());
+    ASSERT_TRUE(isOutlined());
+
+    const GameObject& bed = Spawn("Test Bed", Origin + Axis::Right * 2.0f);
+    player.LookAt(bed.Position());
+    RunFor(0.3);
+    EXPECT_TRUE(GameViews().IsShow(ViewConfigID::SleepCursor));
+    EXPECT_FALSE(isOutlined()) << "the stone was still the crosshair's last target";
 }
 
 TEST_F(InteractionTest, OutlinesFollowTheRequestsNotTheirRequesters) {
