@@ -5,6 +5,7 @@
 #include "platform/inventory/inventory.h"
 #include "platform/inventory/item_definition.h"
 #include "platform/render/mesh_renderer.h"
+#include "platform/ui/image.h"
 #include "player/controls/controls_models.h"
 #include "player/interaction/outlines.h"
 #include "player/interaction/raycast_model.h"
@@ -23,6 +24,12 @@ protected:
           {"name": "Test Bed", "SphereCollider": {"radius": 0.4}, "InteractionObject": {"interactionObjectID": "Sleep"}},
           {"name": "Test Stone", "SphereCollider": {"radius": 0.4}, "MeshRenderer": {"model": "HomeStool"},
            "OutlineTarget": {"outlineColor": 3, "renderers": ["."]}},
+          {"name": "Test Hatchet Mound", "BoxCollider": {"enabled": false, "center": [0, 0.2, 0], "size": [1.2, 0.6, 1.2]},
+           "TreasureChest": {"toolType": "Hatchet", "groundObject": "Mound", "chestObject": "Chest", "pointerObject": "Mound",
+                             "groundCollider": ".", "chestCollider": "Chest", "chestInventory": "Chest", "digUpParticles": "Dust"},
+           "children": [{"name": "Mound"}, {"name": "Chest", "active": false, "Inventory": {}, "BoxCollider": {"enabled": false}},
+                        {"name": "Dust", "ParticleSystem": {"playOnEnable": false}}]},
+          {"name": "Test Pickaxe Mound", "extends": "Test Hatchet Mound", "TreasureChest": {"toolType": "Pickaxe"}},
           {"name": "Test Post", "MeshRenderer": {"model": "HomeStool"},
            "OutlineTarget": {"outlineColor": 1, "renderers": ["."]},
            "children": [{"name": "Mark", "OutlineTarget": {"outlineColor": 2, "renderers": [".."]}}]},
@@ -117,6 +124,24 @@ TEST_F(InteractionTest, OutlinesFollowTheRequestsNotTheirRequesters) {
     post.Find("Mark")->SetActive(true);
     outlines.AddOutline(mark);
     EXPECT_EQ(shown(), 2) << "and may be outlined again";
+}
+
+TEST_F(InteractionTest, AChestHintsAtTheToolThatDigsIt) {
+    for (const auto& [mound, picture] :
+         {std::pair{"Test Hatchet Mound", "item_axe_stone"}, std::pair{"Test Pickaxe Mound", "item_pickaxe_stone"}}) {
+        SCOPED_TRACE(mound);
+        GameObject& chest = Spawn(mound, Origin + Axis::Forward * 1.5f);
+        Step();  // a hunt buries the chest once it is in the world
+        chest.GetComponent<TreasureChest>()->Spawn(chest.Position(), chest.Rotation(), nullptr);
+        player.LookAt(chest.Position());
+        RunFor(0.5);
+        ASSERT_TRUE(ui.IsShown("Tool Hint/Hint"));
+        const Sprite* shown = UiDriver::Target("Tool Hint/Hint/Tool").object.GetComponent<Image>()->GetSprite();
+        EXPECT_EQ(shown ? shown->Name() : "", picture);
+        Destroy(&chest);
+        player.LookAt(Origin + Axis::Up * 100.0f);
+        RunFor(0.5);
+    }
 }
 
 TEST_F(InteractionTest, APickaxeDigsUpAChestThatLiesUnderATree) {
