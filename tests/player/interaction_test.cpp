@@ -5,8 +5,10 @@
 #include "platform/inventory/inventory.h"
 #include "platform/inventory/item_definition.h"
 #include "platform/render/mesh_renderer.h"
+#include "platform/ui/image.h"
 #include "player/controls/controls_models.h"
 #include "player/interaction/outlines.h"
+#include "player/interaction/raycast_model.h"
 #include "player/player_fixture.h"
 #include "world/treasure/treasure_chest.h"
 
@@ -20,6 +22,14 @@ protected:
     void SetUp() override {
         BootProvingGround(R"(
           {"name": "Test Bed", "SphereCollider": {"radius": 0.4}, "InteractionObject": {"interactionObjectID": "Sleep"}},
+          {"name": "Test Stone", "SphereCollider": {"radius": 0.4}, "MeshRenderer": {"model": "HomeStool"},
+           "OutlineTarget": {"outlineColor": 3, "renderers": ["."]}},
+          {"name": "Test Hatchet Mound", "BoxCollider": {"enabled": false, "center": [0, 0.2, 0], "size": [1.2, 0.6, 1.2]},
+           "TreasureChest": {"toolType": "Hatchet", "groundObject": "Mound", "chestObject": "Chest", "pointerObject": "Mound",
+                             "groundCollider": ".", "chestCollider": "Chest", "chestInventory": "Chest", "digUpParticles": "Dust"},
+           "children": [{"name": "Mound"}, {"name": "Chest", "active": false, "Inventory": {}, "BoxCollider": {"enabled": false}},
+                        {"name": "Dust", "ParticleSystem": {"playOnEnable": false}}]},
+          {"name": "Test Pickaxe Mound", "extends": "Test Hatchet Mound", "TreasureChest": {"toolType": "Pickaxe"}},
           {"name": "Test Post", "MeshRenderer": {"model": "HomeStool"},
            "OutlineTarget": {"outlineColor": 1, "renderers": ["."]},
            "children": [{"name": "Mark", "OutlineTarget": {"outlineColor": 2, "renderers": [".."]}}]},
@@ -56,6 +66,31 @@ TEST_F(InteractionTest, TheBuildingModeSwapsTheCursorAtOnce) {
     EXPECT_TRUE(GameViews().IsShow(ViewConfigID::SleepCursor));
 }
 
+TEST_F(InteractionTest, TheCrosshairDropsItsLastTargetsOutlineAtTheNextTargetEvenAfterLookingAtNothing) {
+    GameObject& stone = Spawn("Test Stone", Origin + Axis::Forward * 1.5f);
+    player.LookAt(stone.Position());
+    RunFor(0.3);
+    const auto isOutlined = [&stone] {
+        const Outline* outline = stone.GetComponent<Outline>();
+        return outline && outline->Enabled();
+    };
+    ASSERT_TRUE(isOutlined());
+
+    player.LookAt(Character().Position() + Axis::Up * 100.0f);
+    RunFor(0.3);
+    ASSERT_FALSE(GameModels().raycastModel->HasHitObject());
+    EXPECT_FALSE(isOutlined());
+    // Another requester, as the quest guidance, outlines it while the crosshair is on the sky.
+    GameModels().outlineModel->AddOutline(*stone.GetComponent<IOutlineTarget>());
+    ASSERT_TRUE(isOutlined());
+
+    const GameObject& bed = Spawn("Test Bed", Origin + Axis::Right * 2.0f);
+    player.LookAt(bed.Position());
+    RunFor(0.3);
+    EXPECT_TRUE(GameViews().IsShow(ViewConfigID::SleepCursor));
+    EXPECT_FALSE(isOutlined()) << "the stone was still the crosshair's last target";
+}
+
 TEST_F(InteractionTest, OutlinesFollowTheRequestsNotTheirRequesters) {
     GameObject& post = Spawn("Test Post", Origin + Axis::Forward * 5.0f);
     IOutlineTarget& whole = *post.GetComponent<IOutlineTarget>();
@@ -89,6 +124,24 @@ TEST_F(InteractionTest, OutlinesFollowTheRequestsNotTheirRequesters) {
     post.Find("Mark")->SetActive(true);
     outlines.AddOutline(mark);
     EXPECT_EQ(shown(), 2) << "and may be outlined again";
+}
+
+TEST_F(InteractionTest, AChestHintsAtTheToolThatDigsIt) {
+    for (const auto& [mound, picture] :
+         {std::pair{"Test Hatchet Mound", "item_axe_stone"}, std::pair{"Test Pickaxe Mound", "item_pickaxe_stone"}}) {
+        SCOPED_TRACE(mound);
+        GameObject& chest = Spawn(mound, Origin + Axis::Forward * 1.5f);
+        Step();  // a hunt buries the chest once it is in the world
+        chest.GetComponent<TreasureChest>()->Spawn(chest.Position(), chest.Rotation(), nullptr);
+        player.LookAt(chest.Position());
+        RunFor(0.5);
+        ASSERT_TRUE(ui.IsShown("Tool Hint/Hint"));
+        const Sprite* shown = UiDriver::Target("Tool Hint/Hint/Tool").object.GetComponent<Image>()->GetSprite();
+        EXPECT_EQ(shown ? shown->Name() : "", picture);
+        Destroy(&chest);
+        player.LookAt(Origin + Axis::Up * 100.0f);
+        RunFor(0.5);
+    }
 }
 
 TEST_F(InteractionTest, APickaxeDigsUpAChestThatLiesUnderATree) {

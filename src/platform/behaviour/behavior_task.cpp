@@ -6,6 +6,7 @@ namespace Veldra {
 
 void BehaviorTask::Initialize(BehaviorTree& owner) {
     tree = &owner;
+    hasStarted = false;
     OnAwake();
     for (const auto& child : Children()) child->Initialize(owner);
 }
@@ -13,7 +14,7 @@ void BehaviorTask::Initialize(BehaviorTree& owner) {
 TaskStatus BehaviorTask::Tick() {
     if (!isRunning) {
         isRunning = true;
-        OnStart();
+        Begin();
     }
     const TaskStatus status = OnUpdate();
     if (status != TaskStatus::Running) Abort();
@@ -29,8 +30,13 @@ void BehaviorTask::Abort() {
 
 GameObject& BehaviorTask::Self() const { return tree->Owner(); }
 
+void BehaviorTask::Begin() {
+    hasStarted = true;
+    OnStart();
+}
+
 bool Conditional::Reevaluate() {
-    if (!std::exchange(hasStarted, true)) OnStart();
+    if (!HasStarted()) Begin();
     return OnUpdate() == TaskStatus::Success;
 }
 

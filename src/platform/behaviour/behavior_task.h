@@ -35,6 +35,10 @@ protected:
     BehaviorTree& Tree() const { return *tree; }
     /// The object that the tree drives.
     GameObject& Self() const;
+    /// Starts a run: `OnStart`, once for each run however it is reached.
+    void Begin();
+    /// Whether a run has begun in this life of the tree.
+    bool HasStarted() const { return hasStarted; }
 
     template <class T>
     T Get(Shared<T>& shared) const {
@@ -50,6 +54,7 @@ protected:
 private:
     BehaviorTree* tree = nullptr;
     bool isRunning = false;
+    bool hasStarted = false;
 };
 
 /// A task that changes something.
@@ -58,11 +63,9 @@ class ActionTask : public BehaviorTask {};
 /// A task that answers at once and may be asked again while later tasks run.
 class Conditional : public BehaviorTask {
 public:
-    /// Updates the task outside a run.
+    /// Updates the task outside a run. It starts only if no tick has started it yet: a re-evaluation goes on from the
+    /// state of the last start.
     bool Reevaluate();
-
-private:
-    bool hasStarted = false;
 };
 
 /// A task around one other, which it may run again and whose result it may change. It runs its child at most once a

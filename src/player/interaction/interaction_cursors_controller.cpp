@@ -91,9 +91,12 @@ class InteractionCursorsController : public ControllerBase {
 
     void HitChanged() {
         if (outlineTarget) GameModels().outlineModel->RemoveOutline(*outlineTarget);
-        const Collider* target = Aim().HitCollider();
-        outlineTarget = target ? target->GetComponent<IOutlineTarget>() : nullptr;
-        interactionObject = dynamic_cast<InteractionObject*>(outlineTarget.Get());
+        // With nothing in the crosshair the last target is kept: the reach test fails without a hit all the same.
+        if (Aim().HasHitObject()) {
+            const Collider* target = Aim().HitCollider();
+            outlineTarget = target ? target->GetComponent<IOutlineTarget>() : nullptr;
+            interactionObject = dynamic_cast<InteractionObject*>(outlineTarget.Get());
+        }
         needsRefresh = true;
     }
 

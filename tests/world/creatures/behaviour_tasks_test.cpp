@@ -39,8 +39,20 @@ private:
     SharedBool fails;
 };
 
+/// Always holds, and counts the runs it was started for.
+class Holds : public Conditional {
+public:
+    static void Describe(Schema<Holds>&) {}
+    static inline int starts = 0;
+
+private:
+    void OnStart() override { ++starts; }
+    TaskStatus OnUpdate() override { return TaskStatus::Success; }
+};
+
 VELDRA_TYPE(Lingers);
 VELDRA_TYPE(Tally);
+VELDRA_TYPE(Holds);
 
 constexpr std::string_view Trees = R"("trees": [
   {"name": "Test Lookout", "variables": {"Foe": null}, "root": {"type": "Sequence", "abort": "Self", "children": [
@@ -54,6 +66,8 @@ constexpr std::string_view Trees = R"("trees": [
     {"type": "Lingers", "as": "lost"}]}},
   {"name": "Test Hops", "variables": {}, "root": {"type": "TeleportToPoint", "teleportPoints": [[0, 1000, 5], [3, 1000, 5]]}},
   {"name": "Test Stays", "variables": {}, "root": {"type": "TeleportToPoint", "teleportPoints": []}},
+  {"name": "Test Guarded", "variables": {}, "root": {"type": "Sequence", "abort": "Self", "children": [
+    {"type": "Holds"}, {"type": "Lingers", "as": "guarded"}]}},
   {"name": "Test Patrol", "variables": {}, "root": {"type": "Sequence", "children": [
     {"type": "PatrolArea", "waypointPauseDuration": 2, "patrolWaypointsCount": 3, "areaRadius": 4, "speed": 5},
     {"type": "Lingers", "as": "patrolled"}]}}],)";
@@ -64,6 +78,7 @@ constexpr std::string_view Creatures = R"(
   {"name": "Test Repeater", "BehaviorTree": {"tree": "Test Repeats"}},
   {"name": "Test Hopper", "BehaviorTree": {"tree": "Test Hops"}},
   {"name": "Test Sitter", "BehaviorTree": {"tree": "Test Stays"}},
+  {"name": "Test Guard", "BehaviorTree": {"tree": "Test Guarded"}},
   {"name": "Test Walker", "NavMeshAgent": {"radius": 0.4}, "BehaviorTree": {"tree": "Test Patrol"}},)";
 
 class BehaviourTasksTest : public PlayerTest {
@@ -71,6 +86,7 @@ protected:
     void SetUp() override {
         Lingers::notes.clear();
         Tally::runs = 0;
+        Holds::starts = 0;
         BootProvingGround(Creatures, Trees);
     }
 
@@ -99,6 +115,19 @@ TEST_F(BehaviourTasksTest, TheLookoutScansEveryFifthUpdateAndTrustsItsLastScanBe
     EXPECT_THAT(Lingers::notes, ElementsAre("+seen")) << "still seen until the next scan";
     Step();
     EXPECT_THAT(Lingers::notes, ElementsAre("+seen", "-seen"));
+}
+
+TEST_F(BehaviourTasksTest, AGuardAskedAgainWhileItsBranchRunsIsNotStartedAgain) {
+    GameObject& guard = Spawn("Test Guard", Origin);
+    Step(6);
+    EXPECT_THAT(Lingers::notes, ElementsAre("+guarded"));
+    EXPECT_EQ(Holds::starts, 1) << "the re-evaluations go on from the run that the first tick started";
+
+    // A fresh life of the tree starts the guard afresh.
+    guard.SetActive(false);
+    guard.SetActive(true);
+    Step(3);
+    EXPECT_EQ(Holds::starts, 2);
 }
 
 TEST_F(BehaviourTasksTest, TheRepeaterRunsItsChildTheDrawnNumberOfTimesUnlessItFails) {
