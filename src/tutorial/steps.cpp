@@ -324,8 +324,10 @@ class BakeMeatTutorialStep : public GuidedStep {
         });
         // The meat may have been eaten raw on the way.
         subscriptions.Add(GameViews().OnEndShow()[ViewConfigID::CraftMachine], this, [] {
-            const CraftMachine& machine = *GameModels().craftMachineViewModel->CraftMachine();
-            if (!machine.IsCraftProcess() && machine.ResultItemsCollection().IsEmpty()) AddNeededResources(BakedMeat);
+            // The window may be opened with no machine behind it, and then there is nothing to bake in.
+            const CraftMachine* machine = GameModels().craftMachineViewModel->CraftMachine();
+            if (machine && !machine->IsCraftProcess() && machine->ResultItemsCollection().IsEmpty())
+                AddNeededResources(BakedMeat);
         });
         KeepMarking(WorldTargetType::Fire);
     }
