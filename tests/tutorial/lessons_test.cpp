@@ -56,6 +56,22 @@ TEST_F(LessonsTest, BerriesDroppedWithTheBagOpenSendThePlayerBackToTheBushOverTh
     EXPECT_FALSE(GameModels().pointersModel->ActivePointerDatas().empty());
 }
 
+TEST_F(LessonsTest, AHudButtonThatIsAwayForAMomentIsStillPointedAtWhereItComesBack) {
+    StartLesson(3);
+    Give("Berries");
+    RunFor(0.5);
+    ASSERT_TRUE(ui.IsShown("Tutorial Hint/Tap Hand"));
+    const auto buttons = GameViews().ActiveViews(Views::ViewConfigID::InventoryButton);
+    ASSERT_EQ(buttons.size(), 1u);
+    GameViews().Hide(buttons.front().Get());
+    // Any change in the bag asks for the hint again.
+    Give("Wood");
+    RunFor(0.5);
+    ASSERT_FALSE(ui.IsShown("Inventory Button"));
+    EXPECT_EQ(ui.TextOf("Tutorial Hint/Note"), Localize(Tables::Other, "Key_Tutorial_Consume_Berries"));
+    EXPECT_TRUE(ui.IsShown("Tutorial Hint/Tap Hand"));
+}
+
 TEST_F(LessonsTest, AHintLandsOneFrameAfterTheChangeThatAsksForIt) {
     StartLesson(4);
     RunFor(1);
