@@ -99,18 +99,18 @@ protected:
     }
 
     /// The hub's button for a tab, or else the HUD's.
-    static Hint OpenTab(std::string_view key, MainMenuTabs tab) {
+    Hint OpenTab(std::string_view key, MainMenuTabs tab) const {
         if (const auto* hub = Shown<Views::MainMenuView>(ViewConfigID::MainMenu)) {
             return Tap(Style::Window, key, hub->TabButtons().at(tab));
         }
         return tab == MainMenuTabs::Craft
-                   ? Tap(Style::Hud, key, Shown(ViewConfigID::CraftButton), "Can't find CraftButtonView")
-                   : Tap(Style::Hud, key, Shown(ViewConfigID::InventoryButton), "Can't find InventoryButtonView");
+                   ? Tap(Style::Hud, key, HudButton(ViewConfigID::CraftButton), "Can't find CraftButtonView")
+                   : Tap(Style::Hud, key, HudButton(ViewConfigID::InventoryButton), "Can't find InventoryButtonView");
     }
 
     /// The way to a carried item's main action.
-    static Hint UseItem(std::string_view key, std::string_view item, int itemsTab, std::string_view noButton,
-                        std::string_view noSlot) {
+    Hint UseItem(std::string_view key, std::string_view item, int itemsTab, std::string_view noButton,
+                 std::string_view noSlot) const {
         const Views::PlayerInventoryView* inventory = InventoryTab();
         if (!inventory) return OpenTab(key, MainMenuTabs::Inventory);
         if (const ItemActionPanel* panel = PanelFor(inventory, item))
@@ -120,8 +120,8 @@ protected:
         return Tap(Style::Window, key, SlotOf(*inventory->inventoryGrid, item), noSlot);
     }
 
-    static Hint CraftItem(std::string_view key, std::string_view item, std::string_view noRecipe,
-                          std::string_view noButton) {
+    Hint CraftItem(std::string_view key, std::string_view item, std::string_view noRecipe,
+                   std::string_view noButton) const {
         const auto* craft = Shown<Views::CraftView>(ViewConfigID::Craft);
         if (!craft) return OpenTab(key, MainMenuTabs::Craft);
         if (Is(craft->itemDescription->Value(), item)) return Tap(Style::Window, key, craft->craftButton);
@@ -294,7 +294,7 @@ class MakeCampFireStep : public GuidedStep {
         auto* window = Shown<Views::PlaceBuildingView>(ViewConfigID::PlaceBuilding);
         if (!window) {
             if (Shown(ViewConfigID::MainMenu)) return {};
-            return Tap(Style::BuildingButton, Key, Shown(ViewConfigID::BuildingButton),
+            return Tap(Style::BuildingButton, Key, HudButton(ViewConfigID::BuildingButton),
                        "Can't find BuildingButtonView");
         }
         if (const ItemDefinition* selected = GameModels().buildingModel->SelectedBuildingItem()) {
@@ -324,8 +324,10 @@ class BakeMeatTutorialStep : public GuidedStep {
         });
         // The meat may have been eaten raw on the way.
         subscriptions.Add(GameViews().OnEndShow()[ViewConfigID::CraftMachine], this, [] {
-            const CraftMachine& machine = *GameModels().craftMachineViewModel->CraftMachine();
-            if (!machine.IsCraftProcess() && machine.ResultItemsCollection().IsEmpty()) AddNeededResources(BakedMeat);
+            // The window may be opened with no machine behind it, and then there is nothing to bake in.
+            const CraftMachine* machine = GameModels().craftMachineViewModel->CraftMachine();
+            if (machine && !machine->IsCraftProcess() && machine->ResultItemsCollection().IsEmpty())
+                AddNeededResources(BakedMeat);
         });
         KeepMarking(WorldTargetType::Fire);
     }

@@ -121,6 +121,12 @@ void GuidedStep::Send(const PlacedHint& placed) {
     }
 }
 
+const Component* GuidedStep::HudButton(Views::ViewConfigID id) const {
+    Ref<Component>& last = hudButtons[id];
+    if (Component* shown = Shown(id)) last = shown;
+    return last.Get();
+}
+
 ItemCollection& GuidedStep::Bag() { return PlayerInventory().MainItemCollection(); }
 
 int GuidedStep::InBag(std::string_view item) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <optional>
 
 #include "framework/views/views_system.h"
@@ -100,6 +101,9 @@ protected:
         return views.empty() ? nullptr : dynamic_cast<V*>(views.front().Get());
     }
 
+    /// A button of the HUD, or, while it is not shown, the one found last time: the hand waits where it comes back.
+    const Component* HudButton(Views::ViewConfigID id) const;
+
     static ItemCollection& Bag();
     /// None of an item that the content lacks.
     static int InBag(std::string_view item);
@@ -119,6 +123,7 @@ private:
     /// What was last picked, and what the frame before saw: a control that is still moving is pointed at once it
     /// has come to rest.
     PlacedHint picked, seen;
+    mutable std::map<Views::ViewConfigID, Ref<Component>> hudButtons;
     std::optional<WorldTargetType> markedTarget;
     RoutineHandle actionWithDelayRoutine;
     bool isCompleting = false;

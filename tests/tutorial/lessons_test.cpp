@@ -6,6 +6,7 @@
 #include "framework/tutorial_model.h"
 #include "framework/views/views_system.h"
 #include "items/crafting/craft_view.h"
+#include "items/machines/craft_machine_models.h"
 #include "platform/core/build_info.h"
 #include "platform/localization/localization.h"
 #include "quests/pointers/pointers_model.h"
@@ -55,6 +56,22 @@ TEST_F(LessonsTest, BerriesDroppedWithTheBagOpenSendThePlayerBackToTheBushOverTh
     EXPECT_FALSE(GameModels().pointersModel->ActivePointerDatas().empty());
 }
 
+TEST_F(LessonsTest, AHudButtonThatIsAwayForAMomentIsStillPointedAtWhereItComesBack) {
+    StartLesson(3);
+    Give("Berries");
+    RunFor(0.5);
+    ASSERT_TRUE(ui.IsShown("Tutorial Hint/Tap Hand"));
+    const auto buttons = GameViews().ActiveViews(Views::ViewConfigID::InventoryButton);
+    ASSERT_EQ(buttons.size(), 1u);
+    GameViews().Hide(buttons.front().Get());
+    // Any change in the bag asks for the hint again.
+    Give("Wood");
+    RunFor(0.5);
+    ASSERT_FALSE(ui.IsShown("Inventory Button"));
+    EXPECT_EQ(ui.TextOf("Tutorial Hint/Note"), Localize(Tables::Other, "Key_Tutorial_Consume_Berries"));
+    EXPECT_TRUE(ui.IsShown("Tutorial Hint/Tap Hand"));
+}
+
 TEST_F(LessonsTest, AHintLandsOneFrameAfterTheChangeThatAsksForIt) {
     StartLesson(4);
     RunFor(1);
@@ -67,6 +84,15 @@ TEST_F(LessonsTest, AHintLandsOneFrameAfterTheChangeThatAsksForIt) {
     EXPECT_EQ(pointed, 1);
     RunFor(1);
     EXPECT_EQ(ui.TextOf("Tutorial Hint/Note"), Localize(Tables::Other, "Key_Tutorial_Craft_Axe"));
+}
+
+TEST_F(LessonsTest, AMachineWindowWithNoMachineBehindItLeavesTheBakingLessonGoing) {
+    StartLesson(10);
+    ASSERT_EQ(GameModels().craftMachineViewModel->CraftMachine(), nullptr);
+    GameViews().Show(Views::ViewConfigID::CraftMachine);
+    RunFor(0.5);
+    EXPECT_EQ(LessonsDone(), 9);
+    EXPECT_TRUE(GameViews().IsShow(Views::ViewConfigID::CraftMachine));
 }
 
 /// The shipped game, with recipes that the lessons look for under other names.
