@@ -15,29 +15,40 @@ namespace Veldra::Views {
 namespace {
 
 constexpr float NearlyOpaque = 0.99f, NearlyClear = 0.01f;
-/// Between the notices and the words they step aside from, and the step of the search for a clear place, in canvas
+/// Between the notices and the figures they step aside from, and the step of the search for a clear place, in canvas
 /// units.
 constexpr float WordsGap = 8, SearchStep = 16;
 
-/// The boxes of the words that the open windows and popups show, on the screen.
-std::vector<Rect> WindowWords() {
+/// Below this size on its shorter side, in canvas units, a shape is a figure: an icon, a bar or a button, rather than
+/// a cell or a panel that holds them.
+constexpr float FigureSide = 110;
+
+/// The boxes, on the screen, of what the open windows and popups show for the player to read: words, icons, bars and
+/// buttons. Empty cells and the panels beneath may be covered.
+std::vector<Rect> WindowFigures() {
     std::vector<const GameObject*> layers;
     for (const Views::LayerID id : {Views::LayerID::Window, Views::LayerID::Popup}) {
         const auto found = GameViews().Layers().find(id);
         if (found != GameViews().Layers().end() && found->second && found->second->ActiveInHierarchy())
             layers.push_back(&*found->second);
     }
-    std::vector<Rect> words;
+    const float figureSide = FigureSide * Canvas::ScaleFactor();
+    std::vector<Rect> figures;
     for (const UiSystem::Entry& entry : Engine::Get<UiSystem>().Entries()) {
         GameObject& object = entry.rect->Owner();
         if (entry.opacity <= 0 || std::ranges::none_of(layers, [&](auto* layer) { return object.IsChildOf(*layer); }))
             continue;
-        const Label* label = FirstEnabled<Label>(object);
-        if (!label || label->Text().empty() || label->Alpha() <= 0) continue;
         const Rect shown = Shown(entry);
-        if (shown.Size().x > 0 && shown.Size().y > 0) words.push_back(shown);
+        const Vec2 size = shown.Size();
+        if (size.x <= 0 || size.y <= 0) continue;
+        const Label* label = FirstEnabled<Label>(object);
+        const Image* image = FirstEnabled<Image>(object);
+        const bool isWords = label && !label->Text().empty() && label->Alpha() > 0;
+        const bool isFigure =
+            image && image->Alpha() > 0 && (image->GetSprite() || std::min(size.x, size.y) < figureSide);
+        if (isWords || isFigure) figures.push_back(shown);
     }
-    return words;
+    return figures;
 }
 
 /// Announces what reaches the player's bag from outside the player's own inventory.
@@ -99,20 +110,20 @@ void InventoryMonitorView::OnEnable() {
     for (const Ref<AddItemView>& toast : addItemViews) toast->canvasGroup->SetAlpha(0);
 }
 
-void InventoryMonitorView::LateUpdate() {
+void InventoryMonitorView::Place() {
     RectTransform& stack = RectTransform::Of(Owner());
     if (!homePosition) homePosition = stack.AnchoredPosition();
-    KeepOffWindowWords(stack);
+    KeepOffWindowFigures(stack);
 }
 
 /// While a window is open, the stack takes the place nearest to its own where the notices on show hide the fewest
-/// words of the windows below them, and keeps it while it hides none; with no window open it goes back.
-void InventoryMonitorView::KeepOffWindowWords(RectTransform& stack) {
+/// words and figures of the windows below them, and keeps it while it hides none; with no window open it goes back.
+void InventoryMonitorView::KeepOffWindowFigures(RectTransform& stack) {
     std::vector<Rect> shown;
     for (const Ref<AddItemView>& toast : addItemViews) {
         if (toast->canvasGroup->Alpha() > 0) shown.push_back(toast->rectTransform->ScreenRect());
     }
-    const std::vector<Rect> words = shown.empty() ? std::vector<Rect>() : WindowWords();
+    const std::vector<Rect> words = shown.empty() ? std::vector<Rect>() : WindowFigures();
     const float scale = Canvas::ScaleFactor(), gap = WordsGap * scale;
     const auto hidden = [&](Vec2 shift) {
         return std::ranges::count_if(words, [&](const Rect& word) {

@@ -38,13 +38,15 @@ public:
     static void Describe(Schema<InventoryMonitorView>& schema);
 
     void ShowAddItem(const ItemInfo& added);
+    /// Puts the stack where it belongs on the screen as it is now; done after every frame.
+    void Place();
 
 private:
     void Awake() override { itemViewsQueue.assign(addItemViews.begin(), addItemViews.end()); }
     void OnEnable() override;
-    void LateUpdate() override;
+    void LateUpdate() override { Place(); }
     void Restack();
-    void KeepOffWindowWords(RectTransform& stack);
+    void KeepOffWindowFigures(RectTransform& stack);
     Routine Fade(Ref<CanvasGroup> group);
     Routine Move(Ref<RectTransform> rect, Vec2 target);
 
