@@ -2,6 +2,7 @@
 #include "framework/models/models_holder.h"
 #include "framework/views/view_base.h"
 #include "framework/views/view_controller_base.h"
+#include "items/crafting/craft_view.h"
 #include "platform/building/builder.h"
 #include "platform/input/input.h"
 #include "platform/tween/tween.h"
@@ -121,6 +122,10 @@ class TutorialMessagesViewController : public ViewControllerBase<TutorialMessage
         // What the HUD draws over the hint would hide its words.
         const std::vector<Rect> above = PaintedOver(View().Owner());
         kept.insert(kept.end(), above.begin(), above.end());
+        // The rows of the crafting grid are where the player looks for what to make; the note may lie over the rest of
+        // the hub, whose words it weighs like those of any window.
+        const std::vector<Rect> cells = ShownRecipeCells();
+        kept.insert(kept.end(), cells.begin(), cells.end());
         if (BuilderBehaviour::IsPlacing()) {
             const Rect view = RectTransform::Of(View().Owner()).ScreenRect();
             const float scale = Canvas::ScaleFactor();

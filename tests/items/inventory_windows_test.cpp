@@ -2,12 +2,18 @@
 #include "framework/messages/message_view_model.h"
 #include "framework/popups/quantity_picker.h"
 #include "framework/purchases/coins_model.h"
+#include "framework/views/views_system.h"
 #include "framework/widgets/button_views.h"
 #include "items/inventory/items_weight_model.h"
 #include "platform/character/character_items.h"
+#include "platform/input/input.h"
 #include "platform/inventory/character_inventory_bridge.h"
 #include "platform/inventory/quick_slots.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/label.h"
 #include "platform/ui/rect_transform.h"
+#include "platform/ui/ui_audit.h"
+#include "platform/ui/ui_system.h"
 #include "player/vitals/vitals.h"
 #include "support/items_fixture.h"
 
@@ -42,6 +48,47 @@ protected:
 
     std::unique_ptr<Content> chestContent;
 };
+
+/// The notices of items that arrive while the bag is open show over the window, in sight, and hide none of the words
+/// and figures it shows at any shape of screen; once it closes they go back to their place on the HUD.
+TEST_F(InventoryWindowsTest, NoticesShowOverAnOpenWindowWithoutHidingItsWords) {
+    for (const char* item : {"Wood", "Stone", "Rope", "Berries", "Meat Baked", "Potion Health", "Axe Stone"})
+        Give(item);
+    GameObject& stack = UiDriver::Target("Item Toasts").object;
+    EXPECT_TRUE(stack.IsChildOf(*GameViews().Layers().at(Views::LayerID::OverWindow)));
+    const Vec2 home = RectTransform::Of(stack).AnchoredPosition();
+    // The notices of what was given have gone.
+    RunFor(4);
+    ui.Tap("Inventory Button");
+    for (const Vec2 screen : {Vec2(1440, 1080), Vec2(1920, 1080), Vec2(2520, 1080)}) {
+        Engine::Get<Input>().SetScreenSize(screen);
+        RunFor(0.1);
+        PlayerInventory().MainItemCollection().AddItem(Def("Berries"), 2);
+        PlayerInventory().MainItemCollection().AddItem(Def("Fiber"), 3);
+        RunFor(0.5);
+        int shown = 0;
+        for (GameObject* toast : stack.Children()) {
+            if (toast->GetComponent<CanvasGroup>()->Alpha() <= 0) continue;
+            ++shown;
+            const Rect area = RectTransform::Of(*toast).ScreenRect();
+            EXPECT_TRUE(Rect(Vec2(0), screen).Contains(area.min) && Rect(Vec2(0), screen).Contains(area.max - 1.0f))
+                << screen.x;
+            for (const UiSystem::Entry& entry : Engine::Get<UiSystem>().Entries()) {
+                GameObject& object = entry.rect->Owner();
+                const Label* label = object.GetComponent<Label>();
+                if (!label || label->Text().empty() || !object.IsChildOf(UiDriver::Target("Hub").object)) continue;
+                EXPECT_FALSE(Shown(entry).Overlaps(area)) << screen.x << " " << label->Text();
+            }
+        }
+        EXPECT_EQ(shown, 2) << screen.x;
+        // Let these go before the next shape of screen.
+        RunFor(4);
+    }
+    ui.Tap("Hub/Close");
+    PlayerInventory().MainItemCollection().AddItem(Def("Wood"), 1);
+    RunFor(0.5);
+    EXPECT_EQ(RectTransform::Of(stack).AnchoredPosition(), home);
+}
 
 TEST_F(InventoryWindowsTest, ItemsAreDraggedBetweenTwoGridsAsFarAsThereIsRoom) {
     Give("Wood", 7);

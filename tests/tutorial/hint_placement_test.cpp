@@ -1,3 +1,4 @@
+#include "items/crafting/craft_view.h"
 #include "platform/input/input.h"
 #include "platform/ui/label.h"
 #include "platform/ui/rect_transform.h"
@@ -51,6 +52,22 @@ TEST_F(HintPlacementTest, TheWordsStepOffTheWindowsWordsAndStayClearOfTheHandAtE
     Engine::Get<Input>().SetScreenSize({1440, 1080});
     RunFor(0.2);
     EXPECT_EQ(WordsUnderTheNote(), 0);
+}
+
+TEST_F(HintPlacementTest, TheWordsOfTheCraftLessonKeepOffTheRowsOfTheGrid) {
+    Give("Wood", 2);
+    Give("Stone", 2);
+    ui.Tap("Craft Button");
+    for (const Vec2 screen : {Vec2(1440, 1080), Vec2(1920, 1080), Vec2(2520, 1080)}) {
+        Engine::Get<Input>().SetScreenSize(screen);
+        PointAt("Craft Tab View/Make");
+        const Rect note = AreaOf("Tutorial Hint/Note");
+        const std::vector<Rect> cells = Views::ShownRecipeCells();
+        EXPECT_FALSE(cells.empty());
+        EXPECT_TRUE(std::ranges::none_of(cells, [&](const Rect& cell) { return cell.Overlaps(note); })) << screen.x;
+        EXPECT_FALSE(note.Overlaps(AreaOf("Tutorial Hint/Tap Hand"))) << screen.x;
+        EXPECT_TRUE(note.min.x >= 0 && note.min.y >= 0 && note.max.x <= screen.x && note.max.y <= screen.y) << screen.x;
+    }
 }
 
 TEST_F(HintPlacementTest, WordsThatHideNothingStayWhereTheyWereAsked) {

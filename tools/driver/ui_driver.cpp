@@ -1,6 +1,7 @@
 #include "driver/ui_driver.h"
 
 #include "driver/game_driver.h"
+#include "items/inventory/item_toasts.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/controls/scroll_view.h"
 #include "platform/ui/label.h"
@@ -138,11 +139,14 @@ std::vector<std::string> UiDriver::Audit(bool covers) {
     Input& input = Engine::Get<Input>();
     const Vec2 original = input.ScreenSize();
     std::vector<std::string> faults;
-    // Pointers follow their goals on the screen as it is, as the game would place them at the next frame.
+    // Pointers follow their goals on the screen as it is, and item notices step aside from the words of the window
+    // below, as the game would place them at the next frame.
     const auto placePointers = [] {
         for (Views::PointersView* pointers : Engine::Get<Scenes>().FindComponents<Views::PointersView>()) {
             pointers->Place();
         }
+        for (Views::InventoryMonitorView* notices : Engine::Get<Scenes>().FindComponents<Views::InventoryMonitorView>())
+            notices->Place();
     };
     for (const int width : {1440, 1920, 2520}) {
         input.SetScreenSize({width, Canvas::ReferenceSize.y});

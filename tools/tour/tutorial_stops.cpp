@@ -1,6 +1,7 @@
 #include "driver/tutorial_driver.h"
 #include "framework/models/models_holder.h"
 #include "framework/views/views_system.h"
+#include "items/crafting/craft_view.h"
 #include "platform/building/builder.h"
 #include "platform/input/input.h"
 #include "platform/render/camera.h"
@@ -47,6 +48,9 @@ std::vector<std::string> HintFaults() {
     if (GameObject* lesson = note.Parent(); lesson && lesson->Find("Mark")) {
         if (words.Overlaps(AreaOf(*lesson->Find("Mark")))) faults.emplace_back("the words cover the mark");
     }
+    // The craft lesson sends the player to read the grid of what can be made.
+    if (std::ranges::any_of(Views::ShownRecipeCells(), [&](const Rect& cell) { return words.Overlaps(cell); }))
+        faults.emplace_back("the words cover a row of the crafting grid");
     const Rect screen{Vec2(0), Engine::Get<Input>().ScreenSize()};
     if (!screen.Contains(words.min) || !screen.Contains(words.max)) faults.emplace_back("the words leave the screen");
 

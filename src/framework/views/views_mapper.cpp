@@ -27,8 +27,8 @@ std::span<const ViewConfigData> ViewsMapper::Datas() {
         {C::LootInventory, V::LootInventory, "LootInventoryView", "LootInventoryViewController", Window},
         {C::Hotbar, V::Hotbar, "HotbarView", "HotbarViewController", Base},
         {C::HotbarWindow, V::Hotbar, "HotbarView", "HotbarViewController", Window},
-        // Under the windows, whose figures it would cover: the HUD shows what arrives, and a window shows it itself.
-        {C::InventoryMonitor, V::InventoryMonitor, "InventoryMonitorView", "InventoryMonitorViewController", Base},
+        {C::InventoryMonitor, V::InventoryMonitor, "InventoryMonitorView", "InventoryMonitorViewController",
+         OverWindow},
         {C::PlayerAttributes, V::PlayerAttributes, "PlayerAttributesView", "PlayerAttributesViewController", Window},
         {C::QuestionPopup, V::QuestionPopup, "QuestionPopupView", "QuestionPopupViewController", Popup},
         {C::CraftMachineCursor, V::InteractCursor, "InteractCursorView", "CraftMachineCursorViewController", Base},

@@ -7,6 +7,8 @@
 #include "platform/inventory/crafting.h"
 #include "platform/tween/tween.h"
 #include "platform/ui/controls/scroll_view.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/ui_audit.h"
 
 namespace Veldra::Views {
 namespace {
@@ -18,6 +20,16 @@ constexpr float CraftAnimationSeconds = 0.5f;
 VELDRA_TYPE(RecipeButtonView);
 VELDRA_TYPE(CraftView);
 VELDRA_TYPE(CraftButtonView);
+
+std::vector<Rect> ShownRecipeCells() {
+    std::vector<Rect> cells;
+    for (const UiSystem::Entry& entry : Engine::Get<UiSystem>().Entries()) {
+        if (entry.opacity <= 0 || !entry.rect->Owner().GetComponent<RecipeButtonView>()) continue;
+        const Rect shown = Shown(entry);
+        if (shown.Size().x > 0 && shown.Size().y > 0) cells.push_back(shown);
+    }
+    return cells;
+}
 
 void RecipeButtonView::Describe(Schema<RecipeButtonView>& schema) {
     schema.Field("icon", &RecipeButtonView::icon).Required();

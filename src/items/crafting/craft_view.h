@@ -62,6 +62,10 @@ private:
     Ref<Image> craftAnimationFillImage;
 };
 
+/// The screen boxes of the recipe cells of the crafting grids on show, each cut to what its list lets be seen: what a
+/// note laid over the grid must keep off, so that the player can read the rows.
+std::vector<Rect> ShownRecipeCells();
+
 /// The HUD button that opens the craft tab.
 class CraftButtonView : public ClickViewBase {};
 

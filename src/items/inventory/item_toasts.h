@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <optional>
 #include <vector>
 
 #include "framework/views/view_base.h"
@@ -30,17 +31,22 @@ private:
     RoutineHandle fadeRoutine, moveRoutine;
 };
 
-/// The notices, newest at the bottom; the oldest is reused for the next.
+/// The notices, newest at the bottom; the oldest is reused for the next. They show above the windows, and while a
+/// window is open the stack steps aside from its words and figures, to where the window shows none.
 class InventoryMonitorView : public ViewBase {
 public:
     static void Describe(Schema<InventoryMonitorView>& schema);
 
     void ShowAddItem(const ItemInfo& added);
+    /// Puts the stack where it belongs on the screen as it is now; done after every frame.
+    void Place();
 
 private:
     void Awake() override { itemViewsQueue.assign(addItemViews.begin(), addItemViews.end()); }
     void OnEnable() override;
+    void LateUpdate() override { Place(); }
     void Restack();
+    void KeepOffWindowFigures(RectTransform& stack);
     Routine Fade(Ref<CanvasGroup> group);
     Routine Move(Ref<RectTransform> rect, Vec2 target);
 
@@ -53,6 +59,8 @@ private:
     float moveStepTime = 0.2f;
 
     std::deque<Ref<AddItemView>> itemViewsQueue;
+    /// Where the content puts the stack, which it keeps while no window is open.
+    std::optional<Vec2> homePosition;
 };
 
 }  // namespace Veldra::Views

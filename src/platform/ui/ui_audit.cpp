@@ -47,11 +47,6 @@ bool IsLifted(const GameObject& object) {
     return false;
 }
 
-Rect Shown(const UiSystem::Entry& entry) {
-    const Rect shown = entry.toScreen.Enclose(entry.localRect);
-    return {glm::max(shown.min, entry.screenClip.min), glm::min(shown.max, entry.screenClip.max)};
-}
-
 float AreaOf(const Rect& rect) {
     const Vec2 size = glm::max(rect.Size(), Vec2(0));
     return size.x * size.y;
@@ -111,6 +106,11 @@ std::string TextFault(Label& label) {
 }
 
 }  // namespace
+
+Rect Shown(const UiSystem::Entry& entry) {
+    const Rect shown = entry.toScreen.Enclose(entry.localRect);
+    return {glm::max(shown.min, entry.screenClip.min), glm::min(shown.max, entry.screenClip.max)};
+}
 
 std::vector<Rect> PaintedOver(const GameObject& object) {
     const std::vector<UiSystem::Entry>& entries = Engine::Get<UiSystem>().Entries();

@@ -4,10 +4,14 @@
 #include <vector>
 
 #include "platform/core/math.h"
+#include "platform/ui/ui_system.h"
 
 namespace Veldra {
 
 class GameObject;
+
+/// The box of what is drawn on the screen, cut to what its clip lets be seen.
+Rect Shown(const UiSystem::Entry& entry);
 
 /// Where other views and widgets paint over `object` and what is in it, as screen rectangles: what is drawn after it
 /// and hides what is below, leaving out backdrops as large as the screen.
