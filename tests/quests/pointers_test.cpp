@@ -47,24 +47,31 @@ TEST(PointerPlaceTest, AWiderScreenWidensTheMiddleAndKeepsTheSideMargins) {
     }
 }
 
-TEST(PointerPlaceTest, PinsStepAsideSoThatNoneCoversAnother) {
-    const Rect box{{-75, -84}, {75, 42}}, area{{0, 0}, {1440, 1080}};
+TEST(PointerPlaceTest, PinsStayOverTheirGoalsAndTheirDistancesMoveApart) {
+    const Rect icon{{-42, -42}, {42, 42}}, label{{-75, -84}, {75, -40}}, area{{0, 0}, {1440, 1080}};
     const std::vector<Vec2> crowds[] = {
         {{700, 540}, {700, 540}},   {{700, 540}, {705, 560}, {690, 530}},
-        {{700, 1000}, {700, 1000}}, {{100, 540}, {110, 540}, {105, 600}, {100, 480}},
+        {{700, 1040}, {700, 1040}}, {{100, 540}, {110, 540}, {105, 600}, {100, 480}},
         {{300, 300}, {800, 300}},
     };
-    for (std::vector<Vec2> points : crowds) {
-        const std::vector<Vec2> wanted = points;
-        Views::PointerPlace::Spread(points, box, area);
-        EXPECT_EQ(points.front(), wanted.front());
-        // Pins that were apart stay where they were.
-        if (points.size() == 2 && glm::distance(wanted[0], wanted[1]) > 200) EXPECT_EQ(points[1], wanted[1]);
+    for (const std::vector<Vec2>& points : crowds) {
+        const std::vector<Vec2> offsets = Views::PointerPlace::LabelsApart(points, icon, label, area);
+        ASSERT_EQ(offsets.size(), points.size());
+        const auto labelOf = [&](size_t a) {
+            return Rect{points[a] + offsets[a] - label.Size() / 2.0f, points[a] + offsets[a] + label.Size() / 2.0f};
+        };
+        // Pins that were apart keep their distances as drawn.
+        if (glm::distance(points[0], points[1]) > 300) {
+            EXPECT_EQ(offsets[0], label.Center());
+            EXPECT_EQ(offsets[1], label.Center());
+        }
         for (size_t a = 0; a < points.size(); ++a) {
-            const Rect one{points[a] + box.min, points[a] + box.max};
+            const Rect one = labelOf(a);
             EXPECT_TRUE(area.Contains(one.min) && area.Contains(one.max - 0.01f)) << a;
-            for (size_t b = 0; b < a; ++b) {
-                EXPECT_FALSE(one.Overlaps({points[b] + box.min, points[b] + box.max})) << a << " covers " << b;
+            for (size_t b = 0; b < points.size(); ++b) {
+                if (b != a)
+                    EXPECT_FALSE(one.Overlaps({points[b] + icon.min, points[b] + icon.max})) << a << " on " << b;
+                if (b < a) EXPECT_FALSE(one.Overlaps(labelOf(b))) << a << " covers " << b;
             }
         }
     }
@@ -153,8 +160,8 @@ TEST_F(WorldTargetsTest, AGoalInSightHasItsPinOverItAndNearPinsKeepTheirDistance
             const GameObject* goal = pin->PointerPosition();
             if (!pin->Owner().ActiveInHierarchy() || (goal != &near && goal != &far)) continue;
             labels[pin->PointerPosition()->Name()] = RectTransform::Of(*pin->Owner().Find("Distance")).ScreenRect();
-            if (pin->PointerPosition() != &near) continue;
-            const Vec2 over = Vec2(camera.WorldToViewportPoint(near.Position())) * shape;
+            // Each pin stays over its own goal; only the distances move apart.
+            const Vec2 over = Vec2(camera.WorldToViewportPoint(goal->Position())) * shape;
             EXPECT_LT(glm::distance(RectTransform::Of(pin->Owner()).ScreenCenter(), over), 2) << shape.x;
             EXPECT_FALSE(pin->Owner().Find("Arrow")->ActiveSelf()) << shape.x;
         }

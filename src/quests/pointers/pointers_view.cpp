@@ -31,10 +31,11 @@ Rect PointerPlace::FreeArea(Vec4 onNarrowest, Vec2 canvasSize) {
     return {{left, onNarrowest.y}, {1 - right, onNarrowest.y + onNarrowest.w}};
 }
 
-void PointerPlace::Spread(std::vector<Vec2>& points, const Rect& box, const Rect& area, std::span<const Rect> kept) {
-    // Steps around a place, nearest first, on a grid fine enough for a pin to slip between two buttons.
+std::vector<Vec2> PointerPlace::LabelsApart(std::span<const Vec2> points, const Rect& icon, const Rect& label,
+                                            const Rect& area, std::span<const Rect> kept) {
+    // Steps away from a label's own place, nearest first, on a grid fine enough to slip between the icons of a crowd.
     static const std::vector<Vec2> steps = [] {
-        constexpr int Cell = 24, Cells = 20;
+        constexpr int Cell = 12, Cells = 24;
         std::vector<Vec2> all;
         for (int x = -Cells; x <= Cells; ++x) {
             for (int y = -Cells; y <= Cells; ++y) all.emplace_back(x * Cell, y * Cell);
@@ -42,21 +43,40 @@ void PointerPlace::Spread(std::vector<Vec2>& points, const Rect& box, const Rect
         std::ranges::sort(all, {}, [](Vec2 step) { return std::tuple(glm::dot(step, step), step.y, step.x); });
         return all;
     }();
+    // Below the icon first, as drawn, then above it, then beside it, then the nearest clear place to its own.
+    const Vec2 home = label.Center(), half = label.Size() / 2.0f;
+    const float aside = icon.max.x + half.x + 4;
+    std::vector<Vec2> tries{home,
+                            {home.x, -home.y},
+                            {aside, 0},
+                            {-aside, 0},
+                            {aside, home.y},
+                            {-aside, home.y},
+                            {aside, -home.y},
+                            {-aside, -home.y}};
+    for (Vec2 step : steps) tries.push_back(home + step);
     std::vector<Rect> taken(kept.begin(), kept.end());
-    const auto isClear = [&](Vec2 point) {
-        if (point != glm::clamp(point, area.min, area.max)) return false;
-        const Rect covered{point + box.min, point + box.max};
-        return std::ranges::none_of(taken, [&](const Rect& other) {
-            return covered.min.x < other.max.x && other.min.x < covered.max.x && covered.min.y < other.max.y &&
-                   other.min.y < covered.max.y;
-        });
-    };
-    for (Vec2& point : points) {
-        // A pin with no room anywhere near stays over its goal.
-        const auto step = std::ranges::find_if(steps, [&](Vec2 step) { return isClear(point + step); });
-        if (step != steps.end()) point += *step;
-        taken.push_back({point + box.min, point + box.max});
+    for (Vec2 point : points) taken.push_back({point + icon.min, point + icon.max});
+    const size_t firstIcon = kept.size();
+    std::vector<Vec2> offsets;
+    for (size_t index = 0; index < points.size(); ++index) {
+        const auto isClear = [&](Vec2 offset) {
+            const Rect covered{points[index] + offset - half, points[index] + offset + half};
+            if (covered.min != glm::clamp(covered.min, area.min, area.max) ||
+                covered.max != glm::clamp(covered.max, area.min, area.max))
+                return false;
+            for (size_t other = 0; other < taken.size(); ++other) {
+                if (other != firstIcon + index && covered.Overlaps(taken[other])) return false;
+            }
+            return true;
+        };
+        // A label with no clear place keeps its own.
+        const auto found = std::ranges::find_if(tries, isClear);
+        const Vec2 offset = found != tries.end() ? *found : home;
+        offsets.push_back(offset);
+        taken.push_back({points[index] + offset - half, points[index] + offset + half});
     }
+    return offsets;
 }
 
 void PointerView::Describe(Schema<PointerView>& schema) {
@@ -78,33 +98,35 @@ void PointerView::PointAt(const PointerSettings& settings, GameObject& position)
 std::optional<std::pair<PointerPlace, Rect>> PointerView::Follow() {
     if (!pointerPosition || !Camera::Main()) return std::nullopt;
     ShowDistance();
+    if (!labelHome) labelHome = RectTransform::Of(distanceText->Owner()).AnchoredPosition();
     const Vec2 canvas = Canvas::RootRect(Owner())->Size();
     const Vec3 goal = Camera::Main()->WorldToViewportPoint(pointerPosition->Position());
     const Rect area = PointerPlace::FreeArea(pointerRecRestrictions, canvas);
     return std::pair{PointerPlace::For(goal, area), area};
 }
 
-void PointerView::StandAt(Vec2 point, bool isAtEdge) {
-    // Anchored to its share of the screen, so that it keeps its place when the screen changes shape.
-    RectTransform& rect = RectTransform::Of(Owner());
-    rect.SetAnchors(point, point);
-    rect.SetAnchoredPosition({});
+void PointerView::StandAt(Vec2 point, bool isAtEdge, Vec2 labelOffset) {
+    const Vec2 canvas = Canvas::RootRect(Owner())->Size();
+    canvasSizeDelta = canvas;
+    const Vec2 fromCenter = point * canvas - canvas / 2.0f;
+    RectTransform::Of(Owner()).SetAnchoredPosition(fromCenter);
+    RectTransform& label = RectTransform::Of(distanceText->Owner());
+    if (label.AnchoredPosition() != labelOffset) label.SetAnchoredPosition(labelOffset);
     arrowTransform->SetActive(isAtEdge);
     if (!isAtEdge) return;
     // The arrow is drawn pointing left, and points from the middle of the screen towards the goal.
-    const Vec2 fromCenter = (point - 0.5f) * Canvas::RootRect(Owner())->Size();
     const Quat roll = AngleAxis(SignedAngle(-Axis::Right, Vec3(fromCenter, 0), Axis::Forward), Axis::Forward);
     if (roll != arrowTransform->LocalRotation()) arrowTransform->SetLocalRotation(roll);
 }
 
-Rect PointerView::Covered() const {
-    const auto part = [](GameObject& object) {
-        const RectTransform& rect = RectTransform::Of(object);
-        const Vec2 half = rect.Size() / 2.0f;
-        return Rect{rect.AnchoredPosition() - half, rect.AnchoredPosition() + half};
+std::pair<Rect, Rect> PointerView::Covered() const {
+    const auto part = [](GameObject& object, Vec2 at) {
+        const Vec2 half = RectTransform::Of(object).Size() / 2.0f;
+        return Rect{at - half, at + half};
     };
-    const Rect a = part(icon->Owner()), b = part(distanceText->Owner());
-    return {glm::min(a.min, b.min), glm::max(a.max, b.max)};
+    return {
+        part(icon->Owner(), RectTransform::Of(icon->Owner()).AnchoredPosition()),
+        part(distanceText->Owner(), labelHome.value_or(RectTransform::Of(distanceText->Owner()).AnchoredPosition()))};
 }
 
 void PointerView::ShowDistance() {
@@ -119,27 +141,27 @@ void PointersView::Place() {
         size_t order;
     };
     std::vector<Shown> shown;
-    Rect area, box;
+    Rect icon, label;
     for (PointerView* pointer : pointersContainer->GetComponentsInChildren<PointerView>()) {
         const auto followed = pointer->Follow();
         if (!followed) continue;
         shown.push_back({pointer, followed->first, shown.size()});
-        area = followed->second;
-        box = pointer->Covered();
+        std::tie(icon, label) = pointer->Covered();
     }
     if (shown.empty()) return;
+    // The nearest goal's distance keeps its place first.
     std::ranges::sort(shown, {}, [](const Shown& one) { return std::pair(one.pointer->Metres(), one.order); });
     const Vec2 canvas = Canvas::RootRect(Owner())->Size();
     const float scale = Canvas::ScaleFactor();
-    // The HUD is drawn over the pointers, so they keep off its plates and buttons.
+    // The HUD is drawn over the pointers, so their distances keep off its plates and buttons.
     std::vector<Rect> kept;
     for (const Rect& painted : PaintedOver(*pointersContainer))
         kept.push_back({painted.min / scale, painted.max / scale});
     std::vector<Vec2> points;
     for (const Shown& one : shown) points.push_back(one.place.point * canvas);
-    PointerPlace::Spread(points, box, {area.min * canvas, area.max * canvas}, kept);
+    const std::vector<Vec2> offsets = PointerPlace::LabelsApart(points, icon, label, {{0, 0}, canvas}, kept);
     for (size_t index = 0; index < shown.size(); ++index) {
-        shown[index].pointer->StandAt(points[index] / canvas, shown[index].place.isAtEdge);
+        shown[index].pointer->StandAt(shown[index].place.point, shown[index].place.isAtEdge, offsets[index]);
     }
 }
 

@@ -14,11 +14,13 @@ struct PointerPlace {
     /// The free middle of a screen of `canvasSize`, given as its x, y, width and height on a 4:3 screen. The HUD hugs
     /// the sides, so a wider screen widens the middle and the side margins keep their width.
     static Rect FreeArea(Vec4 onNarrowest, Vec2 canvasSize);
-    /// Moves pins apart so that none covers the icon or the distance of another, nor what the HUD keeps in `kept`.
-    /// `points` are the pins' places on the canvas, the nearest goal's first, and earlier ones keep their place as far
-    /// as they can; `box` is what a pin covers around its place, and `area` where pins' places may be. A pin in the way
-    /// of something moves to the nearest clear place in the area.
-    static void Spread(std::vector<Vec2>& points, const Rect& box, const Rect& area, std::span<const Rect> kept = {});
+    /// Where each pin's distance label goes so that none covers another pin's icon or label, nor what the HUD keeps
+    /// in `kept`; the pins themselves stay over their goals. `points` are the pins' places on the canvas, the nearest
+    /// goal's first, whose labels keep their own place as far as they can; `icon` and `label` are what a pin's icon
+    /// and label cover around its place as drawn, and `area` where labels may be. Answers each label's offset from
+    /// its pin.
+    static std::vector<Vec2> LabelsApart(std::span<const Vec2> points, const Rect& icon, const Rect& label,
+                                         const Rect& area, std::span<const Rect> kept = {});
 
     Vec2 point;
     bool isAtEdge = false;
@@ -35,10 +37,11 @@ public:
     /// Shows the distance, and answers where on the screen the pointer belongs (in viewport units) and the area in
     /// which it may stand; none without a goal or a camera.
     std::optional<std::pair<PointerPlace, Rect>> Follow();
-    /// Stands at `point`, a viewport point; at the edge the arrow turns towards the goal.
-    void StandAt(Vec2 point, bool isAtEdge);
-    /// What the icon and the distance cover around the pointer's place, in canvas units.
-    Rect Covered() const;
+    /// Stands at `point`, a viewport point, with its distance at `labelOffset`; at the edge the arrow turns towards
+    /// the goal.
+    void StandAt(Vec2 point, bool isAtEdge, Vec2 labelOffset);
+    /// What the icon and the distance, in its own place, cover around the pointer's place, in canvas units.
+    std::pair<Rect, Rect> Covered() const;
 
     /// Goal metres, for putting the nearest first.
     int Metres() const { return distance.value_or(0); }
@@ -54,7 +57,10 @@ private:
     Vec4 pointerRecRestrictions{0, 0, 1, 1};
 
     Ref<GameObject> pointerPosition;
+    Vec2 canvasSizeDelta{};
     std::optional<int> distance;
+    /// Where the distance sits as drawn, below the icon.
+    std::optional<Vec2> labelHome;
 };
 
 /// The layer of the HUD that holds the pointers.
