@@ -4,6 +4,7 @@
 #include "platform/input/input.h"
 #include "platform/physics/collider.h"
 #include "platform/scene/scenes.h"
+#include "player/controls/controls_models.h"
 #include "support/items_fixture.h"
 #include "world/creatures/enemy_health.h"
 #include "world/gathering/mineable_resources.h"
@@ -57,6 +58,8 @@ protected:
     void SetUp() override {
         tutorial = true;
         ReachTest::SetUp();
+        // Only the swing itself may strike.
+        GameModels().autoAttackModel->SetUseAutoAttack(false);
     }
 };
 
