@@ -224,13 +224,7 @@ protected:
 };
 
 TEST_F(ChapterOneTest, TheChapterIsPlayedFromTheTutorialsEndWithAFewKillsToSpare) {
-    tutorial = true;
-    RestartWorld();
-    TutorialDriver(*this).PlayThrough(10);
-    tutorial = false;
-    RestartWorld();
-    RunFor(0.5);
-    player.guard = {[] { return !Attackers(AttackersReach).empty(); }, [this] { FightOff(); }};
+    BeginAfterTheTutorial();
     ASSERT_EQ(Storyline().ActiveChapterID(), 1);
     WatchKills();
     fmt::print("the tutorial leaves {}, with {} in hand\n", fmt::join(BagContents(), ", "), PlayerWeapon()->Name());

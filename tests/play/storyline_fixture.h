@@ -43,6 +43,18 @@ class StorylineTest : public QuestsFixture {
 protected:
     static bool IsOpen(Views::ViewConfigID view) { return GameViews().IsShow(view); }
 
+    /// Plays the tutorial through as a newcomer, then starts the game again at the first chapter, with whatever
+    /// attacks on the way fought off.
+    void BeginAfterTheTutorial() {
+        tutorial = true;
+        RestartWorld();
+        TutorialDriver(*this).PlayThrough(10);
+        tutorial = false;
+        RestartWorld();
+        RunFor(0.5);
+        player.guard = {[] { return !Attackers(AttackersReach).empty(); }, [this] { FightOff(); }};
+    }
+
     void PlayChapter() {
         const ChapterData& chapter = *Storyline().ActiveChapterData();
         int coins = Coins() + chapter.coinsReward;

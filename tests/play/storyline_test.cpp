@@ -6,13 +6,7 @@ namespace {
 using testing::IsEmpty;
 
 TEST_F(StorylineTest, TheBannerLeadsFromTheBeachToTheFarewells) {
-    tutorial = true;
-    RestartWorld();
-    TutorialDriver(*this).PlayThrough(10);
-    tutorial = false;
-    RestartWorld();
-    RunFor(0.5);
-    player.guard = {[] { return !Attackers(AttackersReach).empty(); }, [this] { FightOff(); }};
+    BeginAfterTheTutorial();
     GameModels().levelingModel->AddExperience(40'000);
     Wield("Sword Iron");
     for (const char* armour : {"Helmet Iron", "Chest Iron", "Legs Iron", "Boots Iron"}) {

@@ -20,6 +20,19 @@ protected:
         }
         return count;
     }
+
+    /// No cover under the boards of the floor, and the cover back where it stood once it is gone.
+    void ExpectBareUntilItGoes(GameObject& floor) {
+        const Bounds underTheBoards = Bounds::Around({0, -0.7f, 0}, {3, 1.4f, 3});
+        EXPECT_EQ(CoverWithin(floor, underTheBoards), 0);
+
+        GameObject& marker = GameObject::Create("Where It Stood");
+        marker.SetPosition(floor.Position());
+        marker.SetRotation(floor.Rotation());
+        Destroy(&floor);
+        Step(2);
+        EXPECT_GT(CoverWithin(marker, underTheBoards), 3);
+    }
 };
 
 TEST_F(GroundCoverTest, NoGrassGrowsUnderAFloorLaidLowOnAMeadowUntilTheFloorGoes) {
@@ -28,16 +41,8 @@ TEST_F(GroundCoverTest, NoGrassGrowsUnderAFloorLaidLowOnAMeadowUntilTheFloorGoes
     const Vec3 meadow = Terrain::Active()->GroundAt({472, 0, 133});
     player.PlaceAt(meadow);
     GameObject& foundation = BuildingDriver(*this).Build("Foundation", meadow + Vec3(0, 0, 4)).Owner();
-    const Bounds underTheBoards = Bounds::Around({0, -0.7f, 0}, {3, 1.4f, 3});
     Step(2);
-    EXPECT_EQ(CoverWithin(foundation, underTheBoards), 0);
-
-    GameObject& marker = GameObject::Create("Where It Stood");
-    marker.SetPosition(foundation.Position());
-    marker.SetRotation(foundation.Rotation());
-    Destroy(&foundation);
-    Step(2);
-    EXPECT_GT(CoverWithin(marker, underTheBoards), 3);
+    ExpectBareUntilItGoes(foundation);
 }
 
 TEST_F(GroundCoverTest, AFloorBroughtBackFromASaveKeepsTheGrassDownAndGivesItBackWhenItGoes) {
@@ -51,15 +56,7 @@ TEST_F(GroundCoverTest, AFloorBroughtBackFromASaveKeepsTheGrassDownAndGivesItBac
     // Brought back where the save puts it only after it has come into the world.
     GameObject& foundation = Find<PieceBehaviour>().Owner();
     ASSERT_LT(Distance(foundation.Position(), built), 0.01f);
-    const Bounds underTheBoards = Bounds::Around({0, -0.7f, 0}, {3, 1.4f, 3});
-    EXPECT_EQ(CoverWithin(foundation, underTheBoards), 0);
-
-    GameObject& marker = GameObject::Create("Where It Stood");
-    marker.SetPosition(foundation.Position());
-    marker.SetRotation(foundation.Rotation());
-    Destroy(&foundation);
-    Step(2);
-    EXPECT_GT(CoverWithin(marker, underTheBoards), 3);
+    ExpectBareUntilItGoes(foundation);
 }
 
 }  // namespace
