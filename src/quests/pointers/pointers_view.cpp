@@ -33,9 +33,10 @@ Rect PointerPlace::FreeArea(Vec4 onNarrowest, Vec2 canvasSize) {
 
 std::vector<Vec2> PointerPlace::LabelsApart(std::span<const Vec2> points, const Rect& icon, const Rect& label,
                                             const Rect& area, std::span<const Rect> kept) {
-    // Steps away from a label's own place, nearest first, on a grid fine enough to slip between the icons of a crowd.
+    // Steps away from a label's own place, nearest first, on a grid fine enough to slip between the icons of a crowd
+    // and wide enough to reach past the HUD's column of plates at the screen's edge.
     static const std::vector<Vec2> steps = [] {
-        constexpr int Cell = 12, Cells = 24;
+        constexpr int Cell = 12, Cells = 40;
         std::vector<Vec2> all;
         for (int x = -Cells; x <= Cells; ++x) {
             for (int y = -Cells; y <= Cells; ++y) all.emplace_back(x * Cell, y * Cell);
