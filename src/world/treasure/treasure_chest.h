@@ -1,7 +1,7 @@
 #pragma once
 
 #include "framework/interaction/outline_target.h"
-#include "items/sources/item_sources.h"
+#include "framework/items/item_sources.h"
 #include "world/gathering/mineable_resources.h"
 
 namespace Veldra {
