@@ -1,3 +1,4 @@
+#include "framework/interaction/interaction_object.h"
 #include "framework/models/models_holder.h"
 #include "framework/scenes/scene_transition_model.h"
 #include "platform/inventory/item_pickup.h"
@@ -5,7 +6,6 @@
 #include "platform/physics/rigid_body.h"
 #include "platform/render/render_world.h"
 #include "platform/scene/scenes.h"
-#include "player/interaction/interaction_object.h"
 #include "world/objects/world_objects_model.h"
 
 // What the game adds to an item that lies in the world. Only content names these.

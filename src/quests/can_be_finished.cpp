@@ -2,7 +2,7 @@
 // recipe, a device or a collection asks for can be had in play, every piece that a goal asks to build can be placed,
 // and every creature that a goal asks to kill is out there.
 
-#include "items/sources/item_sources.h"
+#include "framework/items/item_sources.h"
 #include "platform/inventory/crafting.h"
 #include "platform/scene/references.h"
 #include "platform/scene/scenes.h"

@@ -1,3 +1,4 @@
+#include "framework/interaction/interaction_object.h"
 #include "framework/models/game_pause_model.h"
 #include "platform/input/input.h"
 #include "platform/inventory/item_definition.h"
@@ -5,7 +6,6 @@
 #include "platform/render/camera.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/ui/rect_transform.h"
-#include "player/interaction/interaction_object.h"
 #include "quests/pointers/pointers_view.h"
 #include "quests/pointers/world_targets.h"
 #include "support/engine_test.h"

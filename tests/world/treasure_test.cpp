@@ -1,5 +1,5 @@
 #include "driver/dungeon_driver.h"
-#include "items/sources/item_sources.h"
+#include "framework/items/item_sources.h"
 #include "platform/physics/physics.h"
 #include "platform/terrain/terrain.h"
 #include "player/leveling/leveling.h"

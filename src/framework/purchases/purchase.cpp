@@ -1,6 +1,6 @@
 #include "framework/purchases/purchase.h"
 
-#include "items/loot/random_loot_settings.h"
+#include "framework/items/random_loot_settings.h"
 #include "platform/core/random.h"
 
 namespace Veldra {

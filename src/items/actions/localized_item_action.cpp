@@ -1,7 +1,7 @@
 #include "items/actions/localized_item_action.h"
 
+#include "framework/items/random_loot_settings.h"
 #include "framework/popups/quantity_picker.h"
-#include "items/loot/random_loot_settings.h"
 #include "platform/inventory/inventory.h"
 #include "platform/localization/localization.h"
 

@@ -3,6 +3,7 @@
 #include "framework/controllers/controller_base.h"
 #include "framework/general_sounds_model.h"
 #include "framework/popups/question_popup.h"
+#include "framework/views/cursor.h"
 #include "items/building/building_model.h"
 #include "items/building/building_parts.h"
 #include "items/inventory/player_inventory.h"
@@ -10,7 +11,6 @@
 #include "platform/inventory/inventory.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
-#include "player/interaction/cursor.h"
 #include "player/interaction/raycast_model.h"
 
 namespace Veldra::Views {

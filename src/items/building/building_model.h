@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "items/sources/item_sources.h"
+#include "framework/items/item_sources.h"
 #include "platform/localization/localization.h"
 #include "platform/scene/component.h"
 

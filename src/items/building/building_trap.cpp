@@ -1,4 +1,5 @@
 #include "framework/general_sounds_model.h"
+#include "framework/views/cursor.h"
 #include "items/inventory/player_inventory.h"
 #include "platform/animation/animator.h"
 #include "platform/audio/audio.h"
@@ -7,7 +8,6 @@
 #include "player/damage/damage.h"
 #include "player/damage/target.h"
 #include "player/effects/status_effects.h"
-#include "player/interaction/cursor.h"
 #include "world/objects/world_object.h"
 
 namespace Veldra {

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "items/sources/item_sources.h"
+#include "framework/items/item_sources.h"
 #include "platform/inventory/crafting.h"
 #include "platform/storage/saver.h"
 

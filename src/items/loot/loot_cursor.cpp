@@ -1,8 +1,8 @@
+#include "framework/views/cursor.h"
 #include "items/loot/loot_models.h"
 #include "items/loot/loot_object_settings.h"
 #include "platform/audio/audio.h"
 #include "platform/inventory/inventory.h"
-#include "player/interaction/cursor.h"
 #include "world/creatures/enemies_model.h"
 #include "world/gathering/pickups.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "items/sources/item_sources.h"
+#include "framework/items/item_sources.h"
 #include "platform/inventory/crafting.h"
 #include "platform/inventory/inventory.h"
 #include "platform/localization/localization.h"

@@ -1,8 +1,12 @@
+#include "items/machines/craft_machine_cursor.h"
+
 #include "items/machines/craft_machine.h"
 #include "items/machines/craft_machine_models.h"
-#include "player/interaction/cursor.h"
 
 namespace Veldra::Views {
+
+CraftMachineCursorDataViewController::CraftMachineCursorDataViewController(InteractionObject& object)
+    : CursorData(object), craftMachine(object.GetComponent<CraftMachine>()) {}
 
 class CraftMachineCursorViewController : public CursorViewController<CraftMachineCursorDataViewController> {
     void Interact(GameObject&) override {

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "items/sources/item_sources.h"
+#include "framework/items/item_sources.h"
 #include "platform/core/date_time.h"
 #include "platform/inventory/item_definition.h"
 #include "platform/storage/saver.h"

@@ -2,9 +2,9 @@
 
 #include "framework/ads_model.h"
 #include "framework/controllers/controller_base.h"
+#include "framework/items/random_loot_settings.h"
 #include "framework/purchases/coins_model.h"
 #include "framework/purchases/purchases_model.h"
-#include "items/loot/random_loot_settings.h"
 #include "monetization/purchases/iap_model.h"
 #include "monetization/purchases/rewards.h"
 

@@ -1,8 +1,8 @@
 #include "monetization/store/product_card.h"
 
 #include "framework/ads_model.h"
+#include "framework/items/random_loot_settings.h"
 #include "framework/models/models_holder.h"
-#include "items/loot/random_loot_settings.h"
 #include "monetization/purchases/iap_model.h"
 #include "monetization/store/rewarded_ad_label.h"
 #include "platform/ui/row_cloning.h"

@@ -1,12 +1,12 @@
 #include "player/controls/look_pad.h"
 
+#include "framework/interaction/interaction_cursors_model.h"
+#include "framework/interaction/interaction_object.h"
 #include "framework/models/models_holder.h"
 #include "framework/views/views_system.h"
 #include "platform/ui/canvas.h"
 #include "player/controls/controls_models.h"
 #include "player/controls/virtual_button.h"
-#include "player/interaction/interaction_cursors_model.h"
-#include "player/interaction/interaction_object.h"
 #include "player/interaction/raycast_model.h"
 
 namespace Veldra {

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "framework/interaction/outline_target.h"
 #include "player/damage/damage.h"
-#include "player/interaction/outline_target.h"
 
 namespace Veldra {
 

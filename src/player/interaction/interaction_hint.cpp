@@ -1,11 +1,11 @@
 #include "player/interaction/interaction_hint.h"
 
 #include "framework/controllers/controller_base.h"
+#include "framework/views/cursor.h"
 #include "platform/localization/localization.h"
 #include "platform/tween/tween.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
-#include "player/interaction/cursor.h"
 
 namespace Veldra::Models {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "player/interaction/interaction_object.h"
+#include "framework/interaction/interaction_object.h"
 
 namespace Veldra::Models {
 

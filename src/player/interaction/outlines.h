@@ -1,6 +1,6 @@
 #pragma once
 
-#include "player/interaction/outline_target.h"
+#include "framework/interaction/outline_target.h"
 
 namespace Veldra::Models {
 

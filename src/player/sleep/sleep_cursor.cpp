@@ -1,6 +1,6 @@
 #include "framework/messages/message_view_model.h"
+#include "framework/views/cursor.h"
 #include "platform/localization/localization.h"
-#include "player/interaction/cursor.h"
 #include "player/sleep/sleep_window.h"
 #include "player/sleep/sleeping_model.h"
 #include "world/day_night/day_night_cycle_model.h"

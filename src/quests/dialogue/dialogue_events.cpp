@@ -1,8 +1,8 @@
 #include "quests/dialogue/dialogue_events.h"
 
+#include "framework/items/random_loot_settings.h"
 #include "framework/models/models_holder.h"
 #include "items/inventory/player_inventory.h"
-#include "items/loot/random_loot_settings.h"
 #include "quests/storyline/main_quests_model.h"
 
 namespace Veldra {

@@ -1,4 +1,4 @@
-#include "player/interaction/cursor.h"
+#include "framework/views/cursor.h"
 #include "quests/npcs/npc_interaction.h"
 
 namespace Veldra::Views {

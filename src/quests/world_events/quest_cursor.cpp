@@ -1,4 +1,4 @@
-#include "player/interaction/cursor.h"
+#include "framework/views/cursor.h"
 #include "quests/world_events/world_event_source.h"
 
 namespace Veldra::Views {

@@ -1,7 +1,7 @@
 #include "world/creatures/enemy_rewards.h"
 
+#include "framework/items/random_loot_settings.h"
 #include "framework/models/models_holder.h"
-#include "items/loot/random_loot_settings.h"
 #include "platform/inventory/inventory.h"
 #include "platform/physics/collider.h"
 #include "player/damage/target.h"

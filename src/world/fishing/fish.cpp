@@ -1,6 +1,6 @@
 #include "world/fishing/fish.h"
 
-#include "items/loot/random_loot_settings.h"
+#include "framework/items/random_loot_settings.h"
 #include "platform/animation/animator.h"
 #include "player/leveling/leveling.h"
 

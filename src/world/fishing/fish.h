@@ -1,6 +1,6 @@
 #pragma once
 
-#include "items/sources/item_sources.h"
+#include "framework/items/item_sources.h"
 #include "platform/scene/component.h"
 
 namespace Veldra {

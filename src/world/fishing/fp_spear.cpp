@@ -1,7 +1,7 @@
 #include "world/fishing/fp_spear.h"
 
+#include "framework/items/random_loot_settings.h"
 #include "items/inventory/player_inventory.h"
-#include "items/loot/random_loot_settings.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/inventory/inventory.h"
 #include "platform/physics/collider.h"

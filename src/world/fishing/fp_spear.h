@@ -1,6 +1,6 @@
 #pragma once
 
-#include "items/sources/item_sources.h"
+#include "framework/items/item_sources.h"
 #include "platform/inventory/item_definition.h"
 #include "player/weapons/held_items.h"
 

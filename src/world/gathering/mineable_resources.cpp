@@ -1,7 +1,7 @@
 #include "world/gathering/mineable_resources.h"
 
+#include "framework/items/random_loot_settings.h"
 #include "framework/models/models_holder.h"
-#include "items/loot/random_loot_settings.h"
 #include "platform/inventory/inventory.h"
 #include "platform/render/particle_system.h"
 #include "player/leveling/leveling.h"

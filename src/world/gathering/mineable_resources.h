@@ -1,6 +1,6 @@
 #pragma once
 
-#include "items/sources/item_sources.h"
+#include "framework/items/item_sources.h"
 #include "platform/scene/call_list.h"
 #include "platform/storage/parts_saver.h"
 #include "world/gathering/depletable.h"

@@ -1,8 +1,8 @@
 #include "world/gathering/pickups.h"
 
 #include "framework/general_sounds_model.h"
+#include "framework/items/random_loot_settings.h"
 #include "framework/models/models_holder.h"
-#include "items/loot/random_loot_settings.h"
 #include "platform/inventory/inventory.h"
 #include "platform/inventory/item_pickup.h"
 #include "player/leveling/leveling.h"

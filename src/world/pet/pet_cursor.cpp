@@ -1,5 +1,5 @@
 #include "framework/hub/main_menu_view_model.h"
-#include "player/interaction/cursor.h"
+#include "framework/views/cursor.h"
 
 namespace Veldra::Views {
 

@@ -1,7 +1,7 @@
+#include "framework/views/cursor.h"
 #include "items/crafting/craft_ingredients_view.h"
 #include "items/inventory/player_inventory.h"
 #include "platform/ui/label.h"
-#include "player/interaction/cursor.h"
 #include "world/puzzles/activate_by_items.h"
 #include "world/puzzles/puzzle_switches.h"
 

@@ -1,6 +1,6 @@
 #include "world/treasure/treasure_chest.h"
 
-#include "items/loot/random_loot_settings.h"
+#include "framework/items/random_loot_settings.h"
 #include "platform/inventory/inventory.h"
 #include "platform/physics/collider.h"
 #include "platform/render/mesh_renderer.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "items/sources/item_sources.h"
-#include "player/interaction/outline_target.h"
+#include "framework/interaction/outline_target.h"
+#include "framework/items/item_sources.h"
 #include "world/gathering/mineable_resources.h"
 
 namespace Veldra {

@@ -1,6 +1,6 @@
 #include "world/treasure/treasure_hunt_model.h"
 
-#include "items/loot/random_loot_settings.h"
+#include "framework/items/random_loot_settings.h"
 #include "world/treasure/treasure_chest.h"
 
 namespace Veldra::Models {

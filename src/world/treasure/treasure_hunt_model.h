@@ -1,7 +1,7 @@
 #pragma once
 
+#include "framework/items/item_sources.h"
 #include "framework/models/models_holder.h"
-#include "items/sources/item_sources.h"
 #include "platform/storage/saver.h"
 
 namespace Veldra {

@@ -1,4 +1,4 @@
-#include "framework/scenes/scene_loading_view.h"
+#include "shell/scenes/scene_loading_view.h"
 
 #include "framework/scenes/scene_transition_model.h"
 #include "platform/ui/image.h"

@@ -1,4 +1,4 @@
-#include "framework/dungeons/dungeon_entrance.h"
+#include "shell/dungeons/dungeon_entrance.h"
 
 namespace Veldra {
 

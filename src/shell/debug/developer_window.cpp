@@ -1,4 +1,4 @@
-#include "framework/debug/developer_window.h"
+#include "shell/debug/developer_window.h"
 
 #include "framework/purchases/coins_model.h"
 #include "framework/views/view_activator.h"

@@ -1,7 +1,7 @@
-#include "framework/dungeons/dungeon_entrance.h"
 #include "framework/dungeons/dungeon_saves_model.h"
+#include "framework/views/cursor.h"
 #include "platform/ui/label.h"
-#include "player/interaction/cursor.h"
+#include "shell/dungeons/dungeon_entrance.h"
 
 namespace Veldra::Views {
 

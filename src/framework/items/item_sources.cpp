@@ -1,6 +1,6 @@
-#include "items/sources/item_sources.h"
+#include "framework/items/item_sources.h"
 
-#include "items/loot/random_loot_settings.h"
+#include "framework/items/random_loot_settings.h"
 #include "platform/content/content.h"
 #include "platform/inventory/crafting.h"
 #include "platform/scene/component.h"

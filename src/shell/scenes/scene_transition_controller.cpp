@@ -1,10 +1,10 @@
-#include "framework/scenes/scene_transition_controller.h"
+#include "shell/scenes/scene_transition_controller.h"
 
-#include "framework/scenes/scene_doors.h"
 #include "framework/scenes/scene_transition_model.h"
 #include "platform/character/character_locomotion.h"
 #include "platform/scene/scenes.h"
 #include "platform/storage/save_system.h"
+#include "shell/scenes/scene_doors.h"
 
 namespace Veldra::Controllers {
 namespace {

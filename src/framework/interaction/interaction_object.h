@@ -1,8 +1,8 @@
 #pragma once
 
+#include "framework/interaction/outline_target.h"
 #include "platform/localization/localization.h"
 #include "platform/scene/component.h"
-#include "player/interaction/outline_target.h"
 
 namespace Veldra {
 

@@ -1,4 +1,4 @@
-#include "framework/scenes/scene_doors.h"
+#include "shell/scenes/scene_doors.h"
 
 #include "framework/models/models_holder.h"
 #include "framework/scenes/scene_transition_model.h"

@@ -1,13 +1,9 @@
 #pragma once
 
+#include "framework/interaction/interaction_cursors_model.h"
+#include "framework/interaction/interaction_object.h"
 #include "framework/views/view_controller_base.h"
 #include "platform/ui/pointer_events.h"
-#include "player/interaction/interaction_cursors_model.h"
-#include "player/interaction/interaction_object.h"
-
-namespace Veldra {
-class CraftMachine;
-}
 
 namespace Veldra::Views {
 
@@ -45,13 +41,6 @@ struct StartDialogCursorViewControllerData : CursorData {
 };
 struct TrapCursorViewControllerData : CursorData {
     using CursorData::CursorData;
-};
-
-/// Also holds the machine on the object, as it was when the cursor was chosen.
-struct CraftMachineCursorDataViewController : CursorData {
-    explicit CraftMachineCursorDataViewController(InteractionObject& object);
-
-    Ref<CraftMachine> craftMachine;
 };
 
 /// The prompt that takes the crosshair's place over something that can be used. It sits in the middle of the screen,

@@ -1,4 +1,4 @@
-#include "items/loot/random_loot_settings.h"
+#include "framework/items/random_loot_settings.h"
 #include "support/engine_test.h"
 
 namespace Veldra {

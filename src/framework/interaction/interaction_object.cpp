@@ -1,4 +1,4 @@
-#include "player/interaction/interaction_object.h"
+#include "framework/interaction/interaction_object.h"
 
 #include "platform/render/mesh_renderer.h"
 #include "platform/ui/sprite.h"

@@ -1,6 +1,7 @@
 #include "framework/hub/main_menu_view.h"
 #include "framework/purchases/coins_model.h"
 #include "framework/tutorial_model.h"
+#include "framework/views/views_system.h"
 #include "platform/localization/localization.h"
 #include "player/vitals/vitals.h"
 #include "support/engine_test.h"

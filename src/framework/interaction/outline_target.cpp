@@ -1,4 +1,4 @@
-#include "player/interaction/outline_target.h"
+#include "framework/interaction/outline_target.h"
 
 #include "platform/render/mesh_renderer.h"
 

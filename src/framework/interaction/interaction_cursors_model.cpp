@@ -1,4 +1,4 @@
-#include "player/interaction/interaction_cursors_model.h"
+#include "framework/interaction/interaction_cursors_model.h"
 
 #include "framework/models/models_holder.h"
 
