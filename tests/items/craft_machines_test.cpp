@@ -127,6 +127,30 @@ TEST_F(CraftMachinesTest, CoinsFinishOneBatchAndAVideoAllThatFitItsQuarterHour) 
     EXPECT_EQ(Made(furnace, "Copper Ingot"), 23);
 }
 
+// A window that is closed and opened again gets the same pooled view and controller back.
+TEST_F(CraftMachinesTest, AReopenedWindowDoesWhatATapAsksOnce) {
+    CraftMachine& fire = Machine("Fire");
+    Load(fire, "Meat", 1);
+    Give("Wood", 6);
+    Give("Stone", 4);
+
+    Use(fire.Owner());
+    ui.Tap("Hub/Close");
+    Use(fire.Owner());
+    GameModels().coinsModel->SetCoins(0);
+    ui.Tap("Hurry/Skip");
+    EXPECT_EQ(GameViews().ActiveViews(Views::ViewConfigID::Store).size(), 1)
+        << "one store for one tap on a skip that the coins do not cover";
+    ui.Tap("Store Window/Close");
+    ui.Tap("Hub/Close");
+
+    ui.Tap("Craft Button");
+    ui.Tap("Hub/Close");
+    ui.Tap("Craft Button");
+    ui.Tap("Make");
+    EXPECT_EQ(InBag("Axe Stone"), 1) << "one axe for one tap on the craft tab's button";
+}
+
 TEST_F(CraftMachinesTest, AnEarlierRecipeTakesOverAndAnotherProductWaitsForRoom) {
     CraftMachine& fire = Machine("Fire");
     Load(fire, "Fish Carp", 1);

@@ -12,14 +12,14 @@ void ClickingButton::Describe(Schema<ClickingButton>& schema) {
     schema.Link("text", &ClickingButton::text);
 }
 
-Event<>& ClickingButton::Clicks() {
+Event<>& ClickingButton::SoundFirstClicks() {
     if (!std::exchange(soundAdded, true)) button->OnClick.Add(this, &ClickingButton::PlayClickSound);
     return button->OnClick;
 }
 
 void ClickingButton::RemoveAllListeners() {
-    Clicks().Clear();
-    Clicks().Add(this, &ClickingButton::PlayClickSound);
+    SoundFirstClicks().Clear();
+    SoundFirstClicks().Add(this, &ClickingButton::PlayClickSound);
 }
 
 void ClickingButton::PlayClickSound() {

@@ -12,15 +12,20 @@ class ClickingButton : public Component {
 public:
     static void Describe(Schema<ClickingButton>& schema);
 
+    /// What a tap raises, after the click sound. A view controller `Listen`s to it, so that its listeners end when
+    /// its view is hidden and a second show does not add a second of each.
+    IEvent<>& Clicks() { return SoundFirstClicks(); }
+
     template <class Owner, class Operation>
     void AddListener(Owner* owner, Operation operation) {
-        Clicks().Add(owner, std::move(operation));
+        SoundFirstClicks().Add(owner, std::move(operation));
     }
     template <class Owner, class Method>
     void RemoveListener(Owner* owner, Method method) {
-        Clicks().Remove(owner, method);
+        SoundFirstClicks().Remove(owner, method);
     }
-    /// The click sound stays.
+    /// Leaves the click sound alone, and takes out every other listener, also those that other components added: for a
+    /// button whose one listener is replaced each time it is set up, such as a row that is filled again.
     void RemoveAllListeners();
 
     const std::string& Text() const { return text->Text(); }
@@ -28,14 +33,14 @@ public:
     void PlayClickSound();
 
 protected:
-    void Awake() override { Clicks(); }
+    void Awake() override { SoundFirstClicks(); }
 
     Ref<Button> button;
     Ref<Label> text;
 
 private:
     /// The button's event with the sound in first place, also for a button that has not been active yet.
-    Event<>& Clicks();
+    Event<>& SoundFirstClicks();
 
     bool soundAdded = false;
 };

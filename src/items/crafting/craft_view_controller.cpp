@@ -50,9 +50,9 @@ void CraftViewController::Show() {
     Refresh();
 
     Listen(view.OnClose, this, [this] { Close(); });
-    view.craftButton->AddListener(this, &CraftViewController::Craft);
-    view.unlockButton->AddListener(this, &CraftViewController::Unlock);
-    view.resetButton->AddListener(this, &CraftViewController::AskToReset);
+    Listen(view.craftButton->Clicks(), this, &CraftViewController::Craft);
+    Listen(view.unlockButton->Clicks(), this, &CraftViewController::Unlock);
+    Listen(view.resetButton->Clicks(), this, &CraftViewController::AskToReset);
     Listen(Recipes().OnRecipeOpened, this, &CraftViewController::Refresh);
     Listen(Recipes().OnCraftPointsReseted, this, &CraftViewController::Refresh);
     Listen(GameModels().levelingModel->OnLevelChanged, this, &CraftViewController::Refresh);
@@ -62,12 +62,7 @@ void CraftViewController::Show() {
     Select(GameModels().mainMenuViewModel->SelectCraftRecipeID().value_or(view.recipeButtons.front()->RecipeID()));
 }
 
-void CraftViewController::Hide() {
-    View().craftButton->RemoveListener(this, &CraftViewController::Craft);
-    View().unlockButton->RemoveListener(this, &CraftViewController::Unlock);
-    View().resetButton->RemoveListener(this, &CraftViewController::AskToReset);
-    questionPopupView.Hide();
-}
+void CraftViewController::Hide() { questionPopupView.Hide(); }
 
 void CraftViewController::Refresh() {
     ShowRecipeButtons();

@@ -41,10 +41,10 @@ class CraftMachineViewController : public ViewControllerBase<CraftMachineView> {
         Listen(machine->ResultItemsCollection().OnUpdate, this, &Self::ShowResult);
         Listen(View().OnClose, this, [this] { Close(); });
         Listen(GameModels().adsModel->OnRewardedLoaded, this, &Self::ShowBoostButton);
-        View().recipesButton->AddListener(this, &Self::OpenRecipes);
-        View().skipTimeButton->AddListener(this, &Self::Boost);
-        View().skipAllButton->AddListener(this, &Self::Skip);
-        View().takeResultButton->AddListener(this, &Self::TakeResult);
+        Listen(View().recipesButton->Clicks(), this, &Self::OpenRecipes);
+        Listen(View().skipTimeButton->Clicks(), this, &Self::Boost);
+        Listen(View().skipAllButton->Clicks(), this, &Self::Skip);
+        Listen(View().takeResultButton->Clicks(), this, &Self::TakeResult);
 
         ShowProcess();
         ShowBoostLabel();
@@ -52,10 +52,6 @@ class CraftMachineViewController : public ViewControllerBase<CraftMachineView> {
 
     void Hide() override {
         GameModels().moveToOtherInventoryActionModel->SetInventories(nullptr, nullptr);
-        View().recipesButton->RemoveListener(this, &Self::OpenRecipes);
-        View().skipTimeButton->RemoveListener(this, &Self::Boost);
-        View().skipAllButton->RemoveListener(this, &Self::Skip);
-        View().takeResultButton->RemoveListener(this, &Self::TakeResult);
         recipesPopupView.Hide();
     }
 

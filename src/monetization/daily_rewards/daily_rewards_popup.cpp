@@ -94,18 +94,14 @@ protected:
         canBeClosed = !HasData() || Data().CanBeClosed();
         Refresh();
         View().PlayShowAnimation();
-        View().claimButton->AddListener(this, &DailyRewardsPopupViewController::Claim);
-        View().bonusButton->AddListener(this, &DailyRewardsPopupViewController::AskForBonus);
+        Listen(View().claimButton->Clicks(), this, &DailyRewardsPopupViewController::Claim);
+        Listen(View().bonusButton->Clicks(), this, &DailyRewardsPopupViewController::AskForBonus);
         Listen(View().OnClose, this, &DailyRewardsPopupViewController::TryClose);
         Listen(Model().OnChanged, this, &DailyRewardsPopupViewController::Refresh);
         GameModels().gamePauseModel->Pause(Models::GamePauseSource::DailyRewardsPopup);
     }
 
-    void Hide() override {
-        View().claimButton->RemoveAllListeners();
-        View().bonusButton->RemoveAllListeners();
-        GameModels().gamePauseModel->Unpause(Models::GamePauseSource::DailyRewardsPopup);
-    }
+    void Hide() override { GameModels().gamePauseModel->Unpause(Models::GamePauseSource::DailyRewardsPopup); }
 
 private:
     static Models::DailyRewardsModel& Model() { return *GameModels().dailyRewardsModel; }

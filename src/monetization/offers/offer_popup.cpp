@@ -29,17 +29,14 @@ public:
 class OfferPopupViewController : public ViewControllerBase<OfferPopupView> {
 protected:
     void Show() override {
-        View().moreOffersButton->AddListener(this, &OfferPopupViewController::ShowMoreOffers);
+        Listen(View().moreOffersButton->Clicks(), this, &OfferPopupViewController::ShowMoreOffers);
         Listen(View().OnClose, this, &OfferPopupViewController::Close);
         FillCards(View().productViews, GameModels().offerPopupViewModel->Products(),
                   {this, &OfferPopupViewController::Buy});
         GameModels().gamePauseModel->Pause(Models::GamePauseSource::OfferPopup);
     }
 
-    void Hide() override {
-        View().moreOffersButton->RemoveAllListeners();
-        GameModels().gamePauseModel->Unpause(Models::GamePauseSource::OfferPopup);
-    }
+    void Hide() override { GameModels().gamePauseModel->Unpause(Models::GamePauseSource::OfferPopup); }
 
 private:
     void Buy(const StoreProduct& product) {

@@ -67,8 +67,8 @@ void PlayerAttributesView::Describe(Schema<PlayerAttributesView>& schema) {
 }
 
 void PlayerAttributesViewController::Show() {
-    View().learnButton->AddListener(this, &PlayerAttributesViewController::Learn);
-    View().resetButton->AddListener(this, &PlayerAttributesViewController::ResetRecipesClick);
+    Listen(View().learnButton->Clicks(), this, &PlayerAttributesViewController::Learn);
+    Listen(View().resetButton->Clicks(), this, &PlayerAttributesViewController::ResetRecipesClick);
     Listen(Talents().OnSpendedPointsChanged, this, &PlayerAttributesViewController::SetupView);
     Listen(GameModels().levelingModel->OnLevelChanged, this, &PlayerAttributesViewController::SetupView);
 
@@ -78,11 +78,6 @@ void PlayerAttributesViewController::Show() {
     }
     selectedAttributeType = Models::AttributeType::Health;
     SetupView();
-}
-
-void PlayerAttributesViewController::Hide() {
-    View().learnButton->RemoveAllListeners();
-    View().resetButton->RemoveAllListeners();
 }
 
 void PlayerAttributesViewController::SetupView() {

@@ -49,7 +49,6 @@ public:
 
 protected:
     void Show() override;
-    void Hide() override;
 
 private:
     void SetupView();

@@ -36,16 +36,13 @@ class QuestsViewController : public ViewControllerBase<QuestsView> {
     void Show() override {
         Models::MainMenuViewModel& hub = *GameModels().mainMenuViewModel;
         for (const Tab& tab : Tabs) {
-            ButtonOf(tab).AddListener(this, [this, &tab] { Open(tab); });
+            Listen(ButtonOf(tab).Clicks(), this, [this, &tab] { Open(tab); });
             if (tab.id == hub.QuestViewTabID()) Open(tab);
         }
         hub.SetQuestViewTabID(QuestViewTabID::Storyline);
     }
 
-    void Hide() override {
-        for (const Tab& tab : Tabs) ButtonOf(tab).RemoveAllListeners();
-        tabView.Hide();
-    }
+    void Hide() override { tabView.Hide(); }
 
     TabsButtonView& ButtonOf(const Tab& tab) const { return *(View().*tab.button); }
 

@@ -25,7 +25,7 @@ class MainQuestsViewController : public ViewControllerBase<MainQuestsView> {
 
         SetUpChapterButtons();
         SelectChapter(Storyline().ActiveChapterIndex());
-        View().chapterTakeButton->AddListener(this, &Self::TakeChapterReward);
+        Listen(View().chapterTakeButton->Clicks(), this, &Self::TakeChapterReward);
         Listen(Storyline().OnActiveChapterChanged, this, &Self::Refresh);
         Listen(Storyline().OnActiveChapterRewardTaken, this, &Self::Refresh);
         Listen(Storyline().OnQuestActiveStepChanged, this, &Self::Refresh);
@@ -35,7 +35,6 @@ class MainQuestsViewController : public ViewControllerBase<MainQuestsView> {
     }
 
     void Hide() override {
-        View().chapterTakeButton->RemoveAllListeners();
         for (ChapterTabButtonView* button : View().chapterButtons) button->RemoveAllListeners();
         for (MainQuestTabButtonView* button : View().questTabButtons) button->RemoveAllListeners();
     }

@@ -57,8 +57,8 @@ void DebugCommandsView::Describe(Schema<DebugCommandsView>& schema) {
 
 void DebugCommandsViewController::Show() {
     Listen(View().OnClose, this, &DebugCommandsViewController::Close);
-    View().commandsButton->AddListener(this, [this] { SelectTab(Tab::Commands); });
-    View().itemsButton->AddListener(this, [this] { SelectTab(Tab::Items); });
+    Listen(View().commandsButton->Clicks(), this, [this] { SelectTab(Tab::Commands); });
+    Listen(View().itemsButton->Clicks(), this, [this] { SelectTab(Tab::Items); });
     Listen(View().immunityToggle->OnValueChanged, &PlayerDamageable::OfPlayer(), &PlayerDamageable::SetImmunity);
     Listen(View().OnAddCoins, GameModels().coinsModel.Get(), &Models::CoinsModel::AddCoins);
     Listen(View().OnAddExperience, GameModels().levelingModel.Get(), &Models::LevelingModel::AddExperience);
@@ -66,11 +66,6 @@ void DebugCommandsViewController::Show() {
            &Models::DayNightCycleModel::SetTime);
     ConnectTeleports();
     SelectTab(Tab::Commands);
-}
-
-void DebugCommandsViewController::Hide() {
-    View().commandsButton->RemoveAllListeners();
-    View().itemsButton->RemoveAllListeners();
 }
 
 void DebugCommandsViewController::Update() {

@@ -37,7 +37,6 @@ public:
 class DebugCommandsViewController : public ViewControllerBase<DebugCommandsView> {
 protected:
     void Show() override;
-    void Hide() override;
     void Update() override;
 
 private:

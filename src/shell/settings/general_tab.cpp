@@ -38,20 +38,14 @@ public:
 
 class SettingsGeneralViewController : public ViewControllerBase<SettingsGeneralView> {
     void Show() override {
-        View().teleportButton->AddListener(this, &SettingsGeneralViewController::Teleport);
-        View().privacyButton->AddListener(this, &SettingsGeneralViewController::ShowPrivacy);
-        View().rateGameButton->AddListener(this, &SettingsGeneralViewController::Rate);
-        View().discordButton->AddListener(this, [this] { Services().device->OpenWebAddress(View().communityLink); });
+        Listen(View().teleportButton->Clicks(), this, &SettingsGeneralViewController::Teleport);
+        Listen(View().privacyButton->Clicks(), this, &SettingsGeneralViewController::ShowPrivacy);
+        Listen(View().rateGameButton->Clicks(), this, &SettingsGeneralViewController::Rate);
+        Listen(View().discordButton->Clicks(), this,
+               [this] { Services().device->OpenWebAddress(View().communityLink); });
         ConnectLanguages();
         ConnectControls();
         ShowTeleportWait();
-    }
-
-    void Hide() override {
-        for (ButtonView* button :
-             {View().teleportButton, View().privacyButton, View().rateGameButton, View().discordButton}) {
-            button->RemoveAllListeners();
-        }
     }
 
     void Update() override {

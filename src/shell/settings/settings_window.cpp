@@ -24,15 +24,13 @@ class SettingsViewController : public ViewControllerBase<SettingsView> {
     void Show() override {
         Listen(View().OnClose, this, &SettingsViewController::Close);
         Listen(GameModels().playerHealthModel->OnDeath, this, &SettingsViewController::Close);
-        View().generalTabButton->AddListener(this, [this] { SelectTab(ViewConfigID::SettingsGeneral); });
-        View().graphicsTabButton->AddListener(this, [this] { SelectTab(ViewConfigID::SettingsGraphics); });
+        Listen(View().generalTabButton->Clicks(), this, [this] { SelectTab(ViewConfigID::SettingsGeneral); });
+        Listen(View().graphicsTabButton->Clicks(), this, [this] { SelectTab(ViewConfigID::SettingsGraphics); });
         SelectTab(ViewConfigID::SettingsGeneral);
         GameModels().gamePauseModel->Pause(Models::GamePauseSource::SettingsWindow);
     }
 
     void Hide() override {
-        View().generalTabButton->RemoveAllListeners();
-        View().graphicsTabButton->RemoveAllListeners();
         tabView.Hide();
         GameModels().gamePauseModel->Unpause(Models::GamePauseSource::SettingsWindow);
     }
