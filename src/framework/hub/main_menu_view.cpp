@@ -49,10 +49,10 @@ VELDRA_TYPE(MainMenuView);
 VELDRA_TYPE(MainMenuViewController);
 
 void MainMenuView::Describe(Schema<MainMenuView>& schema) {
-    schema.Field("tabButtons", &MainMenuView::tabButtons).Required();
-    schema.Field("subViewsContainer", &MainMenuView::subViewsContainer).Required();
-    schema.Field("coinsText", &MainMenuView::coinsText).Required();
-    schema.Method("Close", &MainMenuView::Close);
+    schema.Field(VELDRA_MEMBER(MainMenuView, tabButtons)).Required();
+    schema.Field(VELDRA_MEMBER(MainMenuView, subViewsContainer)).Required();
+    schema.Field(VELDRA_MEMBER(MainMenuView, coinsText)).Required();
+    schema.Method(VELDRA_MEMBER(MainMenuView, Close));
 }
 
 void MainMenuViewController::Show() {

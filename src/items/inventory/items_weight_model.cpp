@@ -9,13 +9,13 @@ namespace Veldra::Models {
 VELDRA_MODEL(ItemsWeightModel, itemsWeightModel);
 
 void ItemsWeightData::Describe(Schema<ItemsWeightData>& schema) {
-    schema.Field("weightIncreasedTimes", &ItemsWeightData::weightIncreasedTimes);
+    schema.Field(VELDRA_MEMBER(ItemsWeightData, weightIncreasedTimes));
 }
 
 void ItemsWeightModel::Describe(Schema<ItemsWeightModel>& schema) {
     schema.Base<Saved>();
-    schema.Field("startMaxItemsWeight", &ItemsWeightModel::startMaxItemsWeight);
-    schema.Field("increaseWeightStep", &ItemsWeightModel::increaseWeightStep);
+    schema.Field(VELDRA_MEMBER(ItemsWeightModel, startMaxItemsWeight));
+    schema.Field(VELDRA_MEMBER(ItemsWeightModel, increaseWeightStep));
 }
 
 void ItemsWeightModel::SetAllItemsWeight(float weight) {

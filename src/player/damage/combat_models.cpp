@@ -21,8 +21,8 @@ float PlayerAttackBonusesModel::BonusFor(AttackType attackType) const {
 }
 
 void PlayerAttackCriticalModel::Describe(Schema<PlayerAttackCriticalModel>& schema) {
-    schema.Field("defualtCriticalChance", &PlayerAttackCriticalModel::defualtCriticalChance);
-    schema.Field("defualtCriticalMultiplier", &PlayerAttackCriticalModel::defualtCriticalMultiplier);
+    schema.Field(VELDRA_MEMBER(PlayerAttackCriticalModel, defualtCriticalChance));
+    schema.Field(VELDRA_MEMBER(PlayerAttackCriticalModel, defualtCriticalMultiplier));
 }
 
 CalculateDamageResult PlayerAttackCriticalModel::RollForCriticalDamage(float damage) const {

@@ -7,7 +7,7 @@ namespace Veldra::Models {
 VELDRA_MODEL(InCombatModel, inCombatModel);
 
 void InCombatModel::Describe(Schema<InCombatModel>& schema) {
-    schema.Field("combatResetTime", &InCombatModel::combatResetTime);
+    schema.Field(VELDRA_MEMBER(InCombatModel, combatResetTime));
 }
 
 void InCombatModel::SetPlayerIsInCombat(bool inCombat) {

@@ -7,7 +7,7 @@ namespace Veldra::Models {
 VELDRA_MODEL(RaycastModel, raycastModel);
 
 void RaycastModel::Describe(Schema<RaycastModel>& schema) {
-    schema.Field("defaultWeaponRange", &RaycastModel::defaultWeaponRange);
+    schema.Field(VELDRA_MEMBER(RaycastModel, defaultWeaponRange));
 }
 
 void RaycastModel::SetHitCollider(Collider* collider) {

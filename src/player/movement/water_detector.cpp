@@ -12,11 +12,11 @@ constexpr float DeepestWater = 10;
 VELDRA_TYPE(WaterDetector);
 
 void WaterDetector::Describe(Schema<WaterDetector>& schema) {
-    schema.Field("waterLayerMask", &WaterDetector::waterLayerMask);
-    schema.Field("groundLayerMask", &WaterDetector::groundLayerMask);
-    schema.Field("swimDepth", &WaterDetector::swimDepth);
-    schema.Field("raycastStartOffsetUP", &WaterDetector::raycastStartOffsetUP);
-    schema.Field("waterRaycastLenght", &WaterDetector::waterRaycastLenght);
+    schema.Field(VELDRA_MEMBER(WaterDetector, waterLayerMask));
+    schema.Field(VELDRA_MEMBER(WaterDetector, groundLayerMask));
+    schema.Field(VELDRA_MEMBER(WaterDetector, swimDepth));
+    schema.Field(VELDRA_MEMBER(WaterDetector, raycastStartOffsetUP));
+    schema.Field(VELDRA_MEMBER(WaterDetector, waterRaycastLenght));
 }
 
 void WaterDetector::SetIsInWater(bool value) {

@@ -110,7 +110,7 @@ private:
 };
 
 struct PetHealthData {
-    static void Describe(Schema<PetHealthData>& schema) { schema.Field("health", &PetHealthData::health); }
+    static void Describe(Schema<PetHealthData>& schema) { schema.Field(VELDRA_MEMBER(PetHealthData, health)); }
 
     float health = 50;
 };
