@@ -19,7 +19,7 @@ void ItemsWeightModel::Describe(Schema<ItemsWeightModel>& schema) {
 }
 
 void ItemsWeightModel::SetAllItemsWeight(float weight) {
-    if (std::exchange(allItemsWeight, weight) != weight) OnWeightChanged.Raise();
+    SetAndRaiseIfChanged(allItemsWeight, weight, OnWeightChanged);
 }
 
 float ItemsWeightModel::MaxItemsWeight() const {
@@ -27,7 +27,7 @@ float ItemsWeightModel::MaxItemsWeight() const {
 }
 
 void ItemsWeightModel::SetWeightIncreasedTimes(int times) {
-    if (std::exchange(data.weightIncreasedTimes, times) != times) OnMaxWeightChanged.Raise();
+    SetAndRaiseIfChanged(data.weightIncreasedTimes, times, OnMaxWeightChanged);
 }
 
 }  // namespace Veldra::Models

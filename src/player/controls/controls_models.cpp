@@ -30,11 +30,11 @@ void AutoAttackData::Describe(Schema<AutoAttackData>& schema) {
 }
 
 void AutoAttackModel::SetUseAutoAttack(bool value) {
-    if (std::exchange(data.useAutoAttack, value) != value) OnUseAutoAttackChanged.Raise();
+    SetAndRaiseIfChanged(data.useAutoAttack, value, OnUseAutoAttackChanged);
 }
 
 void AutoAttackModel::SetAutoAttackActive(bool value) {
-    if (std::exchange(autoAttackActive, value) != value) OnAutoAttackActiveChanged.Raise();
+    SetAndRaiseIfChanged(autoAttackActive, value, OnAutoAttackActiveChanged);
 }
 
 }  // namespace Veldra::Models

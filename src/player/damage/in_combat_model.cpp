@@ -12,7 +12,7 @@ void InCombatModel::Describe(Schema<InCombatModel>& schema) {
 
 void InCombatModel::SetPlayerIsInCombat(bool inCombat) {
     inCombatSetTime = Time::Now();
-    if (std::exchange(isPlayerInCombat, inCombat) != inCombat) IsPlayerInCombatChanged.Raise();
+    SetAndRaiseIfChanged(isPlayerInCombat, inCombat, IsPlayerInCombatChanged);
 }
 
 void InCombatModel::Update() {

@@ -68,8 +68,6 @@ void PlayerStaminaModel::Describe(Schema<PlayerStaminaModel>& schema) {
     schema.Field(VELDRA_MEMBER(PlayerStaminaModel, restoreSpeed));
 }
 
-void PlayerStaminaModel::SetIsRuning(bool running) {
-    if (std::exchange(isRuning, running) != running) OnIsRunningChanged.Raise();
-}
+void PlayerStaminaModel::SetIsRuning(bool running) { SetAndRaiseIfChanged(isRuning, running, OnIsRunningChanged); }
 
 }  // namespace Veldra::Models

@@ -50,11 +50,11 @@ const QuestData* QuestsModel::GetQuestData(std::string_view questID) const {
 }
 
 void QuestsModel::SetQuestsWatchedByPlayer(bool value) {
-    if (std::exchange(data.questsWatchedByPlayer, value) != value) OnQuestsWatchedByPlayerChanged.Raise();
+    SetAndRaiseIfChanged(data.questsWatchedByPlayer, value, OnQuestsWatchedByPlayerChanged);
 }
 
 void QuestsModel::SetCompleteVideoUsed(bool value) {
-    if (std::exchange(data.completeVideoUsed, value) != value) OnCompleteVideoUsedChanged.Raise();
+    SetAndRaiseIfChanged(data.completeVideoUsed, value, OnCompleteVideoUsedChanged);
 }
 
 const QuestSaveData* QuestsModel::GetActiveQuestSaveData(std::string_view questID) const {

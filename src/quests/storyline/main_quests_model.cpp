@@ -82,7 +82,7 @@ void MainQuestsModel::SetIsActiveChapterRewardTaken(bool value) {
 }
 
 void MainQuestsModel::SetQuestsWatchedByPlayer(bool value) {
-    if (std::exchange(data.questsWatchedByPlayer, value) != value) OnQuestsWatchedByPlayerChanged.Raise();
+    SetAndRaiseIfChanged(data.questsWatchedByPlayer, value, OnQuestsWatchedByPlayerChanged);
 }
 
 void MainQuestsModel::SetQuestActiveStepIndex(int questID, int activeStepIndex) {

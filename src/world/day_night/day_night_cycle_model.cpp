@@ -30,13 +30,9 @@ void DayNightCycleModel::SetTime(float time) {
     OnTimeChanged.Raise();
 }
 
-void DayNightCycleModel::SetDay(int day) {
-    if (std::exchange(data.day, day) != day) OnDayChanged.Raise();
-}
+void DayNightCycleModel::SetDay(int day) { SetAndRaiseIfChanged(data.day, day, OnDayChanged); }
 
-void DayNightCycleModel::SetIsDayNow(bool isDay) {
-    if (std::exchange(isDayNow, isDay) != isDay) OnIsDayNowChanged.Raise();
-}
+void DayNightCycleModel::SetIsDayNow(bool isDay) { SetAndRaiseIfChanged(isDayNow, isDay, OnIsDayNowChanged); }
 
 void DayNightCycleModel::Update() {
     SetTime(data.time + timeRate * Veldra::Time::Delta());

@@ -30,10 +30,6 @@ void PetStateModel::Describe(Schema<PetStateModel>& schema) {
     schema.Field(VELDRA_MEMBER(PetStateModel, petQuestChapterId));
 }
 
-void PetStateModel::Switch(bool& stored, bool value, const Event<>& changed) {
-    if (std::exchange(stored, value) != value) changed.Raise();
-}
-
 void PetStateModel::SpawnAtPosition(Vec3 position) {
     spawnPosition = position;
     SetIsSummoned(true);

@@ -14,7 +14,7 @@ void DetectPlayerZone::Describe(Schema<DetectPlayerZone>& schema) {
 }
 
 void DetectPlayerZone::SetIsPlayerInZone(bool value) {
-    if (std::exchange(isPlayerInZone, value) != value) OnIsPlayerInZoneChanged.Raise();
+    SetAndRaiseIfChanged(isPlayerInZone, value, OnIsPlayerInZoneChanged);
 }
 
 void DetectPlayerZone::Awake() { isNeedCheck = Random().Chance(0.5f); }
