@@ -7,16 +7,16 @@ namespace Veldra::Models {
 VELDRA_MODEL(AdsModel, adsModel);
 
 void AdsModel::AdUnitIds::Describe(Schema<AdUnitIds>& schema) {
-    schema.Field("android", &AdUnitIds::android);
-    schema.Field("ios", &AdUnitIds::ios);
-    schema.Field("androidTest", &AdUnitIds::androidTest);
-    schema.Field("iosTest", &AdUnitIds::iosTest);
+    schema.Field(VELDRA_MEMBER(AdUnitIds, android));
+    schema.Field(VELDRA_MEMBER(AdUnitIds, ios));
+    schema.Field(VELDRA_MEMBER(AdUnitIds, androidTest));
+    schema.Field(VELDRA_MEMBER(AdUnitIds, iosTest));
 }
 
 void AdsModel::Describe(Schema<AdsModel>& schema) {
-    schema.Field("banner", &AdsModel::banner);
-    schema.Field("interstitial", &AdsModel::interstitial);
-    schema.Field("rewarded", &AdsModel::rewarded);
+    schema.Field(VELDRA_MEMBER(AdsModel, banner));
+    schema.Field(VELDRA_MEMBER(AdsModel, interstitial));
+    schema.Field(VELDRA_MEMBER(AdsModel, rewarded));
 }
 
 }  // namespace Veldra::Models

@@ -8,19 +8,19 @@ namespace Veldra::Models {
 VELDRA_MODEL(GeneralSoundsModel, generalSoundsModel);
 
 void GeneralSoundsModel::Sounds::Describe(Schema<Sounds>& schema) {
-    schema.Field("buttonClick", &Sounds::buttonClick);
-    schema.Field("questComplete", &Sounds::questComplete);
-    schema.Field("questStarted", &Sounds::questStarted);
-    schema.Field("levelUp", &Sounds::levelUp);
-    schema.Field("itemBroken", &Sounds::itemBroken);
-    schema.Field("consume", &Sounds::consume);
-    schema.Field("pickup", &Sounds::pickup);
-    schema.Field("craft", &Sounds::craft);
-    schema.Field("lose", &Sounds::lose);
+    schema.Field(VELDRA_MEMBER(Sounds, buttonClick));
+    schema.Field(VELDRA_MEMBER(Sounds, questComplete));
+    schema.Field(VELDRA_MEMBER(Sounds, questStarted));
+    schema.Field(VELDRA_MEMBER(Sounds, levelUp));
+    schema.Field(VELDRA_MEMBER(Sounds, itemBroken));
+    schema.Field(VELDRA_MEMBER(Sounds, consume));
+    schema.Field(VELDRA_MEMBER(Sounds, pickup));
+    schema.Field(VELDRA_MEMBER(Sounds, craft));
+    schema.Field(VELDRA_MEMBER(Sounds, lose));
 }
 
 void GeneralSoundsModel::Describe(Schema<GeneralSoundsModel>& schema) {
-    schema.Field("sounds", &GeneralSoundsModel::sounds);
+    schema.Field(VELDRA_MEMBER(GeneralSoundsModel, sounds));
 }
 
 void GeneralSoundsModel::PlaySound(const AudioClip* clip) const {

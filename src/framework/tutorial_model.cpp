@@ -7,9 +7,9 @@ namespace Veldra::Models {
 VELDRA_MODEL(TutorialModel, TutorialModel);
 
 void TutorialData::Describe(Schema<TutorialData>& schema) {
-    schema.Field("completedStep", &TutorialData::completedStep);
-    schema.Field("isTutorialComplete", &TutorialData::isTutorialComplete);
-    schema.Field("isBowTutorialComplete", &TutorialData::isBowTutorialComplete);
+    schema.Field(VELDRA_MEMBER(TutorialData, completedStep));
+    schema.Field(VELDRA_MEMBER(TutorialData, isTutorialComplete));
+    schema.Field(VELDRA_MEMBER(TutorialData, isBowTutorialComplete));
 }
 
 void TutorialModel::SetCompletedStep(int step) {

@@ -7,7 +7,7 @@ namespace Veldra::Models {
 VELDRA_MODEL(ConsumeItemModel, consumeItemModel);
 
 void ConsumeItemModel::Describe(Schema<ConsumeItemModel>& schema) {
-    schema.Field("cooldownTime", &ConsumeItemModel::cooldownTime);
+    schema.Field(VELDRA_MEMBER(ConsumeItemModel, cooldownTime));
 }
 
 float ConsumeItemModel::CooldownProgression() const {

@@ -26,8 +26,8 @@ void RemoveItemObject(GameObject& object) {
 class DroppedItemObject : public Component {
 public:
     static void Describe(Schema<DroppedItemObject>& schema) {
-        schema.Link("worldObject", &DroppedItemObject::worldObject).Required();
-        schema.Link("itemObject", &DroppedItemObject::itemObject).Required();
+        schema.Link(VELDRA_MEMBER(DroppedItemObject, worldObject)).Required();
+        schema.Link(VELDRA_MEMBER(DroppedItemObject, itemObject)).Required();
     }
 
 private:
@@ -88,7 +88,7 @@ private:
 class ItemObjectDestroyer : public Component {
 public:
     static void Describe(Schema<ItemObjectDestroyer>& schema) {
-        schema.Field("lifeTimeSec", &ItemObjectDestroyer::lifeTimeSec);
+        schema.Field(VELDRA_MEMBER(ItemObjectDestroyer, lifeTimeSec));
     }
 
 private:
@@ -106,8 +106,8 @@ private:
 class ItemObjectItemInfoSetter : public Component {
 public:
     static void Describe(Schema<ItemObjectItemInfoSetter>& schema) {
-        schema.Link("itemObject", &ItemObjectItemInfoSetter::itemObject).Required();
-        schema.Link("interactionObject", &ItemObjectItemInfoSetter::interactionObject).Required();
+        schema.Link(VELDRA_MEMBER(ItemObjectItemInfoSetter, itemObject)).Required();
+        schema.Link(VELDRA_MEMBER(ItemObjectItemInfoSetter, interactionObject)).Required();
     }
 
 private:

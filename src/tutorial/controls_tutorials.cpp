@@ -30,12 +30,12 @@ auto UntilMoved(std::string_view axis, std::string_view otherAxis) {
 class ControllsTutorialView : public ViewBase {
 public:
     static void Describe(Schema<ControllsTutorialView>& schema) {
-        schema.Field("joystickTutorial", &ControllsTutorialView::joystickTutorial).Required();
-        schema.Field("touchpadTutorial", &ControllsTutorialView::touchpadTutorial).Required();
-        schema.Field("attackButtonTutorial", &ControllsTutorialView::attackButtonTutorial).Required();
-        schema.Field("screenTapTutorial", &ControllsTutorialView::screenTapTutorial).Required();
-        schema.Field("jumpTutorial", &ControllsTutorialView::jumpTutorial).Required();
-        schema.Field("runTutorial", &ControllsTutorialView::runTutorial).Required();
+        schema.Field(VELDRA_MEMBER(ControllsTutorialView, joystickTutorial)).Required();
+        schema.Field(VELDRA_MEMBER(ControllsTutorialView, touchpadTutorial)).Required();
+        schema.Field(VELDRA_MEMBER(ControllsTutorialView, attackButtonTutorial)).Required();
+        schema.Field(VELDRA_MEMBER(ControllsTutorialView, screenTapTutorial)).Required();
+        schema.Field(VELDRA_MEMBER(ControllsTutorialView, jumpTutorial)).Required();
+        schema.Field(VELDRA_MEMBER(ControllsTutorialView, runTutorial)).Required();
     }
 
     /// None hides them all.

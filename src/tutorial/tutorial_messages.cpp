@@ -21,8 +21,8 @@ namespace Veldra::Models {
 VELDRA_MODEL(TutorialMessagesModel, tutorialMessagesModel);
 
 void TutorialMessagesModel::Describe(Schema<TutorialMessagesModel>& schema) {
-    schema.Field("defaultMessagePosition", &TutorialMessagesModel::defaultMessagePosition);
-    schema.Field("hudMessagePosition", &TutorialMessagesModel::hudMessagePosition);
+    schema.Field(VELDRA_MEMBER(TutorialMessagesModel, defaultMessagePosition));
+    schema.Field(VELDRA_MEMBER(TutorialMessagesModel, hudMessagePosition));
 }
 
 Vec2 TutorialMessagesModel::GetPositionInCanvas(const RectTransform& element, Views::LayerID layer) {
@@ -51,11 +51,11 @@ constexpr float ViewMiddleHalfWidth = 260, ViewMiddleAbove = 60, ViewMiddleBelow
 class TutorialMessagesView : public ViewBase {
 public:
     static void Describe(Schema<TutorialMessagesView>& schema) {
-        schema.Field("background", &TutorialMessagesView::background).Required();
-        schema.Field("messageFrame", &TutorialMessagesView::messageFrame).Required();
-        schema.Link("textMessage", &TutorialMessagesView::textMessage).Required();
-        schema.Field("pointer", &TutorialMessagesView::pointer).Required();
-        schema.Field("dragPointer", &TutorialMessagesView::dragPointer).Required();
+        schema.Field(VELDRA_MEMBER(TutorialMessagesView, background)).Required();
+        schema.Field(VELDRA_MEMBER(TutorialMessagesView, messageFrame)).Required();
+        schema.Link(VELDRA_MEMBER(TutorialMessagesView, textMessage)).Required();
+        schema.Field(VELDRA_MEMBER(TutorialMessagesView, pointer)).Required();
+        schema.Field(VELDRA_MEMBER(TutorialMessagesView, dragPointer)).Required();
     }
 
     Ref<Image> background;

@@ -9,8 +9,8 @@ namespace Veldra::Models {
 VELDRA_MODEL(CinematicsModel, cinematicsModel);
 
 void CinematicsModel::Describe(Schema<CinematicsModel>& schema) {
-    schema.Field("firstPersonCamera", &CinematicsModel::firstPersonCamera).Required();
-    schema.Field("hudCanvas", &CinematicsModel::hudCanvas).Required();
+    schema.Field(VELDRA_MEMBER(CinematicsModel, firstPersonCamera)).Required();
+    schema.Field(VELDRA_MEMBER(CinematicsModel, hudCanvas)).Required();
 }
 
 Camera& CinematicsModel::FirstPersonCamera() const { return *firstPersonCamera; }

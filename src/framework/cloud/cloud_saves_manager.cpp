@@ -31,10 +31,10 @@ void Ask(Listener<SavedGameRequestStatus, const Payload&> response, Request requ
 VELDRA_TYPE(CloudSavesManager);
 
 void CloudSavesManager::Describe(Schema<CloudSavesManager>& schema) {
-    schema.Field("savesPlayerPresKey", &CloudSavesManager::savesPlayerPresKey);
-    schema.Field("totalPlayTimePlayerPresKey", &CloudSavesManager::totalPlayTimePlayerPresKey);
-    schema.Field("dataSource", &CloudSavesManager::dataSource);
-    schema.Field("conflictResolutionStrategy", &CloudSavesManager::conflictResolutionStrategy);
+    schema.Field(VELDRA_MEMBER(CloudSavesManager, savesPlayerPresKey));
+    schema.Field(VELDRA_MEMBER(CloudSavesManager, totalPlayTimePlayerPresKey));
+    schema.Field(VELDRA_MEMBER(CloudSavesManager, dataSource));
+    schema.Field(VELDRA_MEMBER(CloudSavesManager, conflictResolutionStrategy));
 }
 
 void CloudSavesManager::Awake() {

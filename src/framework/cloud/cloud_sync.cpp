@@ -11,8 +11,8 @@ namespace Veldra {
 class TryLoadCloudSavesOnStart : public InitializableBehaviour {
 public:
     static void Describe(Schema<TryLoadCloudSavesOnStart>& schema) {
-        schema.Field("gPGManager", &TryLoadCloudSavesOnStart::gPGManager).Required();
-        schema.Field("cloudSavesManager", &TryLoadCloudSavesOnStart::cloudSavesManager).Required();
+        schema.Field(VELDRA_MEMBER(TryLoadCloudSavesOnStart, gPGManager)).Required();
+        schema.Field(VELDRA_MEMBER(TryLoadCloudSavesOnStart, cloudSavesManager)).Required();
     }
 
 protected:

@@ -9,8 +9,8 @@ namespace Veldra::Models {
 VELDRA_MODEL(ControllersModel, controllersModel);
 
 void ControllersModel::Describe(Schema<ControllersModel>& schema) {
-    schema.Method("ApplyModifier", &ControllersModel::ApplyModifier);
-    schema.Method("DisableModifier", &ControllersModel::DisableModifier);
+    schema.Method(VELDRA_MEMBER(ControllersModel, ApplyModifier));
+    schema.Method(VELDRA_MEMBER(ControllersModel, DisableModifier));
 }
 
 }  // namespace Veldra::Models
@@ -31,23 +31,23 @@ VELDRA_ASSET(ModifiersProvider, "modifiersProviders", "modifiers provider");
 VELDRA_TYPE(ControllersSystem);
 
 void ControllersGroup::Describe(Schema<ControllersGroup>& schema) {
-    schema.Field("controllerIDs", &ControllersGroup::controllerIDs);
+    schema.Field(VELDRA_MEMBER(ControllersGroup, controllerIDs));
 }
 
 bool ControllersGroup::Contains(ControllerID id) const { return std::ranges::count(controllerIDs, id) > 0; }
 
 void ModifierData::Describe(Schema<ModifierData>& schema) {
-    schema.Field("controllersGroup", &ModifierData::controllersGroup).Required();
-    schema.Field("state", &ModifierData::state);
+    schema.Field(VELDRA_MEMBER(ModifierData, controllersGroup)).Required();
+    schema.Field(VELDRA_MEMBER(ModifierData, state));
 }
 
 void ControllersModifier::Describe(Schema<ControllersModifier>& schema) {
-    schema.Field("groupsData", &ControllersModifier::groupsData);
+    schema.Field(VELDRA_MEMBER(ControllersModifier, groupsData));
 }
 
 void ControllersSystem::Describe(Schema<ControllersSystem>& schema) {
-    schema.Field("defaultControllers", &ControllersSystem::defaultControllers).Required();
-    schema.Field("modifiersProvider", &ControllersSystem::modifiersProvider).Required();
+    schema.Field(VELDRA_MEMBER(ControllersSystem, defaultControllers)).Required();
+    schema.Field(VELDRA_MEMBER(ControllersSystem, modifiersProvider)).Required();
 }
 
 void ControllersSystem::Check(ContentCheck& check) const {

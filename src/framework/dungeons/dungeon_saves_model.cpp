@@ -7,18 +7,18 @@ namespace Veldra::Models {
 VELDRA_MODEL(DungeonSavesModel, dungeonSavesModel);
 
 void DungeonSaveData::Describe(Schema<DungeonSaveData>& schema) {
-    schema.Field("dungeonSceneIndex", &DungeonSaveData::dungeonSceneIndex);
-    schema.Field("resetTimeTicks", &DungeonSaveData::resetTimeTicks);
-    schema.Field("isNeedResetNestedScene", &DungeonSaveData::isNeedResetNestedScene);
+    schema.Field(VELDRA_MEMBER(DungeonSaveData, dungeonSceneIndex));
+    schema.Field(VELDRA_MEMBER(DungeonSaveData, resetTimeTicks));
+    schema.Field(VELDRA_MEMBER(DungeonSaveData, isNeedResetNestedScene));
 }
 
 void DungeonSavesData::Describe(Schema<DungeonSavesData>& schema) {
-    schema.Field("dungeonSaves", &DungeonSavesData::dungeonSaves);
+    schema.Field(VELDRA_MEMBER(DungeonSavesData, dungeonSaves));
 }
 
 void DungeonSavesModel::Describe(Schema<DungeonSavesModel>& schema) {
     schema.Base<Saved>();
-    schema.Field("dungeonResetTimeSec", &DungeonSavesModel::dungeonResetTimeSec);
+    schema.Field(VELDRA_MEMBER(DungeonSavesModel, dungeonResetTimeSec));
 }
 
 bool DungeonSavesModel::IsDungeonFresh(int sceneIndex) const {

@@ -5,10 +5,10 @@ namespace Veldra::Views {
 VELDRA_TYPE(MainMenuView);
 
 void MainMenuView::Describe(Schema<MainMenuView>& schema) {
-    schema.Field("tabButtons", &MainMenuView::tabButtons).Required();
-    schema.Field("subViewsContainer", &MainMenuView::subViewsContainer).Required();
-    schema.Field("coinsText", &MainMenuView::coinsText).Required();
-    schema.Method("Close", &MainMenuView::Close);
+    schema.Field(VELDRA_MEMBER(MainMenuView, tabButtons)).Required();
+    schema.Field(VELDRA_MEMBER(MainMenuView, subViewsContainer)).Required();
+    schema.Field(VELDRA_MEMBER(MainMenuView, coinsText)).Required();
+    schema.Method(VELDRA_MEMBER(MainMenuView, Close));
 }
 
 }  // namespace Veldra::Views

@@ -7,7 +7,7 @@ namespace Veldra::Models {
 VELDRA_MODEL(InteractionCursorsModel, interactionCursorsModel);
 
 void InteractionCursorsModel::Describe(Schema<InteractionCursorsModel>& schema) {
-    schema.Field("interactionDistance", &InteractionCursorsModel::interactionDistance);
+    schema.Field(VELDRA_MEMBER(InteractionCursorsModel, interactionDistance));
 }
 
 }  // namespace Veldra::Models

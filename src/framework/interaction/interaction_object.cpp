@@ -8,14 +8,14 @@ namespace Veldra {
 VELDRA_TYPE(InteractionObject);
 
 void InteractionObject::Describe(Schema<InteractionObject>& schema) {
-    schema.Field("interactionObjectID", &InteractionObject::interactionObjectID).Required();
-    schema.Field("icon", &InteractionObject::icon);
-    schema.Field("nameKey", &InteractionObject::nameKey);
-    schema.Field("localizationTable", &InteractionObject::localizationTable);
-    schema.Field("outlineColor", &InteractionObject::outlineColor);
-    schema.Field("renderers", &InteractionObject::renderers);
-    schema.Field("autoUpdateRenderers", &InteractionObject::autoUpdateRenderers);
-    schema.Field("rendersHolderObject", &InteractionObject::rendersHolderObject);
+    schema.Field(VELDRA_MEMBER(InteractionObject, interactionObjectID)).Required();
+    schema.Field(VELDRA_MEMBER(InteractionObject, icon));
+    schema.Field(VELDRA_MEMBER(InteractionObject, nameKey));
+    schema.Field(VELDRA_MEMBER(InteractionObject, localizationTable));
+    schema.Field(VELDRA_MEMBER(InteractionObject, outlineColor));
+    schema.Field(VELDRA_MEMBER(InteractionObject, renderers));
+    schema.Field(VELDRA_MEMBER(InteractionObject, autoUpdateRenderers));
+    schema.Field(VELDRA_MEMBER(InteractionObject, rendersHolderObject));
 }
 
 std::span<const Ref<MeshRenderer>> InteractionObject::GetRenderers() const {

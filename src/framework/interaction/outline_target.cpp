@@ -8,8 +8,8 @@ namespace Veldra {
 class OutlineTarget : public Component, public IOutlineTarget {
 public:
     static void Describe(Schema<OutlineTarget>& schema) {
-        schema.Field("outlineColor", &OutlineTarget::outlineColor);
-        schema.Field("renderers", &OutlineTarget::renderers);
+        schema.Field(VELDRA_MEMBER(OutlineTarget, outlineColor));
+        schema.Field(VELDRA_MEMBER(OutlineTarget, renderers));
     }
 
     int GetColor() const override { return outlineColor; }

@@ -19,19 +19,19 @@ void Codec<RandomLootItem>::Read(Reader& reader, const Json& json, RandomLootIte
 }
 
 void RandomLootItem::Describe(Schema<RandomLootItem>& schema) {
-    schema.Field("itemDefinition", &RandomLootItem::itemDefinition);
-    schema.Field("minAmaunt", &RandomLootItem::minAmaunt);
-    schema.Field("maxAmaunt", &RandomLootItem::maxAmaunt);
-    schema.Field("chanceVeight", &RandomLootItem::chanceVeight);
+    schema.Field(VELDRA_MEMBER(RandomLootItem, itemDefinition));
+    schema.Field(VELDRA_MEMBER(RandomLootItem, minAmaunt));
+    schema.Field(VELDRA_MEMBER(RandomLootItem, maxAmaunt));
+    schema.Field(VELDRA_MEMBER(RandomLootItem, chanceVeight));
 }
 
 void RandomLootCell::Describe(Schema<RandomLootCell>& schema) {
-    schema.Field("randomLootItems", &RandomLootCell::randomLootItems);
-    schema.Field("noItemChanceVeight", &RandomLootCell::noItemChanceVeight);
+    schema.Field(VELDRA_MEMBER(RandomLootCell, randomLootItems));
+    schema.Field(VELDRA_MEMBER(RandomLootCell, noItemChanceVeight));
 }
 
 void RandomLootSettings::Describe(Schema<RandomLootSettings>& schema) {
-    schema.Field("randomLootCells", &RandomLootSettings::randomLootCells);
+    schema.Field(VELDRA_MEMBER(RandomLootSettings, randomLootCells));
 }
 
 std::vector<ItemDefinitionAmount> RandomLootSettings::GetRandomLoot() const {

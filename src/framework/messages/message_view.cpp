@@ -10,15 +10,15 @@ VELDRA_TYPE(MessageView);
 VELDRA_TYPE(MessageViewController);
 
 void MessageView::Describe(Schema<MessageView>& schema) {
-    schema.Field("textMessages", &MessageView::textMessages);
-    schema.Field("whiteColor", &MessageView::whiteColor);
-    schema.Field("greenColor", &MessageView::greenColor);
-    schema.Field("redColor", &MessageView::redColor);
-    schema.Field("messageFadeTime", &MessageView::messageFadeTime);
-    schema.Field("messageDuration", &MessageView::messageDuration);
-    schema.Field("messageMoveTime", &MessageView::messageMoveTime);
-    schema.Field("startMessagePosition", &MessageView::startMessagePosition);
-    schema.Field("messagePositionStep", &MessageView::messagePositionStep);
+    schema.Field(VELDRA_MEMBER(MessageView, textMessages));
+    schema.Field(VELDRA_MEMBER(MessageView, whiteColor));
+    schema.Field(VELDRA_MEMBER(MessageView, greenColor));
+    schema.Field(VELDRA_MEMBER(MessageView, redColor));
+    schema.Field(VELDRA_MEMBER(MessageView, messageFadeTime));
+    schema.Field(VELDRA_MEMBER(MessageView, messageDuration));
+    schema.Field(VELDRA_MEMBER(MessageView, messageMoveTime));
+    schema.Field(VELDRA_MEMBER(MessageView, startMessagePosition));
+    schema.Field(VELDRA_MEMBER(MessageView, messagePositionStep));
 }
 
 void MessageView::Check(ContentCheck& check) const {

@@ -18,9 +18,9 @@ std::vector<ModelsHolder::Binder>& Binders() {
 VELDRA_TYPE(ModelsHolder);
 
 void ModelsHolder::Describe(Schema<ModelsHolder>& schema) {
-    schema.Field("playerGO", &ModelsHolder::playerGO);
-    schema.Field("playerMainCamera", &ModelsHolder::playerMainCamera);
-    schema.Field("playerWaterDetector", &ModelsHolder::playerWaterDetector);
+    schema.Field(VELDRA_MEMBER(ModelsHolder, playerGO));
+    schema.Field(VELDRA_MEMBER(ModelsHolder, playerMainCamera));
+    schema.Field(VELDRA_MEMBER(ModelsHolder, playerWaterDetector));
 }
 
 bool ModelsHolder::RegisterBinder(Binder binder) {

@@ -8,10 +8,10 @@ VELDRA_TYPE(QuantityPickerPopupView);
 VELDRA_TYPE(QuantityPickerPopupViewController);
 
 void QuantityPickerPopupView::Describe(Schema<QuantityPickerPopupView>& schema) {
-    schema.Link("slider", &QuantityPickerPopupView::slider).Required();
-    schema.Link("amountInputField", &QuantityPickerPopupView::amountInputField).Required();
-    schema.Method("CancelButton", &QuantityPickerPopupView::CancelButton);
-    schema.Method("OkButton", &QuantityPickerPopupView::OkButton);
+    schema.Link(VELDRA_MEMBER(QuantityPickerPopupView, slider)).Required();
+    schema.Link(VELDRA_MEMBER(QuantityPickerPopupView, amountInputField)).Required();
+    schema.Method(VELDRA_MEMBER(QuantityPickerPopupView, CancelButton));
+    schema.Method(VELDRA_MEMBER(QuantityPickerPopupView, OkButton));
 }
 
 void QuantityPickerPopupView::OkButton() {

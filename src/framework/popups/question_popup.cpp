@@ -18,11 +18,11 @@ QuestionPopupViewControllerData::QuestionPopupViewControllerData(std::string que
       noClickCallback(std::move(noClickCallback)) {}
 
 void QuestionPopupView::Describe(Schema<QuestionPopupView>& schema) {
-    schema.Field("questionText", &QuestionPopupView::questionText).Required();
-    schema.Field("yesButtonText", &QuestionPopupView::yesButtonText).Required();
-    schema.Field("noButtonText", &QuestionPopupView::noButtonText).Required();
-    schema.Method("YesClick", &QuestionPopupView::YesClick);
-    schema.Method("NoClick", &QuestionPopupView::NoClick);
+    schema.Field(VELDRA_MEMBER(QuestionPopupView, questionText)).Required();
+    schema.Field(VELDRA_MEMBER(QuestionPopupView, yesButtonText)).Required();
+    schema.Field(VELDRA_MEMBER(QuestionPopupView, noButtonText)).Required();
+    schema.Method(VELDRA_MEMBER(QuestionPopupView, YesClick));
+    schema.Method(VELDRA_MEMBER(QuestionPopupView, NoClick));
 }
 
 Label& QuestionPopupView::QuestionText() const { return *questionText; }

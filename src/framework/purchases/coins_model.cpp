@@ -8,7 +8,7 @@ VELDRA_MODEL(CoinsModel, coinsModel);
 
 void CoinsModel::SetCoins(int64_t value) {
     const auto coins = static_cast<int>(std::clamp<int64_t>(value, 0, std::numeric_limits<int>::max()));
-    if (std::exchange(data.coins, coins) != coins) OnChanged.Raise();
+    SetAndRaiseIfChanged(data.coins, coins, OnChanged);
 }
 
 void CoinsModel::OnApplied() {

@@ -5,7 +5,7 @@
 namespace Veldra::Models {
 
 struct CoinsData {
-    static void Describe(Schema<CoinsData>& schema) { schema.Field("coins", &CoinsData::coins); }
+    static void Describe(Schema<CoinsData>& schema) { schema.Field(VELDRA_MEMBER(CoinsData, coins)); }
 
     int coins = 0;
 };

@@ -8,13 +8,13 @@ namespace Veldra {
 VELDRA_ASSET(Purchase, "purchases", "purchase");
 
 void RandomCoinsSettings::Entry::Describe(Schema<Entry>& schema) {
-    schema.Field("coins", &Entry::coins);
-    schema.Field("chanceWeight", &Entry::chanceWeight);
+    schema.Field(VELDRA_MEMBER(Entry, coins));
+    schema.Field(VELDRA_MEMBER(Entry, chanceWeight));
 }
 
 void RandomCoinsSettings::Describe(Schema<RandomCoinsSettings>& schema) {
-    schema.Field("entries", &RandomCoinsSettings::entries);
-    schema.Field("chanceWeight", &RandomCoinsSettings::chanceWeight);
+    schema.Field(VELDRA_MEMBER(RandomCoinsSettings, entries));
+    schema.Field(VELDRA_MEMBER(RandomCoinsSettings, chanceWeight));
 }
 
 int RandomCoinsSettings::GetRandomCoins() const {
@@ -23,14 +23,14 @@ int RandomCoinsSettings::GetRandomCoins() const {
 }
 
 void Purchase::Describe(Schema<Purchase>& schema) {
-    schema.Field("priceType", &Purchase::priceType);
-    schema.Field("coinsPrice", &Purchase::coinsPrice);
-    schema.Field("productId", &Purchase::productId);
-    schema.Field("rewardType", &Purchase::rewardType);
-    schema.Field("coinsReward", &Purchase::coinsReward);
-    schema.Field("randomCoinsReward", &Purchase::randomCoinsReward);
-    schema.Field("itemsRewad", &Purchase::itemsRewad);
-    schema.Field("randomItemsReward", &Purchase::randomItemsReward);
+    schema.Field(VELDRA_MEMBER(Purchase, priceType));
+    schema.Field(VELDRA_MEMBER(Purchase, coinsPrice));
+    schema.Field(VELDRA_MEMBER(Purchase, productId));
+    schema.Field(VELDRA_MEMBER(Purchase, rewardType));
+    schema.Field(VELDRA_MEMBER(Purchase, coinsReward));
+    schema.Field(VELDRA_MEMBER(Purchase, randomCoinsReward));
+    schema.Field(VELDRA_MEMBER(Purchase, itemsRewad));
+    schema.Field(VELDRA_MEMBER(Purchase, randomItemsReward));
 }
 
 void Purchase::Check(ContentCheck& check) const {

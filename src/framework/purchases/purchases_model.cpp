@@ -7,12 +7,12 @@ namespace Veldra::Models {
 VELDRA_MODEL(PurchasesModel, purchasesModel);
 
 void PurchasesData::Describe(Schema<PurchasesData>& schema) {
-    schema.Field("anyRealMoneyPurchaseWasMade", &PurchasesData::anyRealMoneyPurchaseWasMade);
+    schema.Field(VELDRA_MEMBER(PurchasesData, anyRealMoneyPurchaseWasMade));
 }
 
 void PurchasesModel::Describe(Schema<PurchasesModel>& schema) {
     schema.Base<Saved>();
-    schema.Field("purchasesDictionary", &PurchasesModel::purchasesDictionary);
+    schema.Field(VELDRA_MEMBER(PurchasesModel, purchasesDictionary));
 }
 
 const Purchase* PurchasesModel::GetPurchase(PurchaseId id) const {

@@ -18,7 +18,7 @@ class SaveProblemView : public ClosableViewBase {
 public:
     static void Describe(Schema<SaveProblemView>& schema) {
         schema.Base<ClosableViewBase>();
-        schema.Field("reasonText", &SaveProblemView::reasonText).Required();
+        schema.Field(VELDRA_MEMBER(SaveProblemView, reasonText)).Required();
     }
 
     void ShowReason(SaveFault fault) { reasonText->SetKey(Tables::UI, ReasonKey(fault)); }

@@ -10,9 +10,9 @@ namespace Veldra {
 VELDRA_TYPE(TimeAutoSave);
 
 void TimeAutoSave::Describe(Schema<TimeAutoSave>& schema) {
-    schema.Field("saveSlotNumber", &TimeAutoSave::saveSlotNumber);
-    schema.Field("dontSaveInScenes", &TimeAutoSave::dontSaveInScenes);
-    schema.Field("timeBetweenSaves", &TimeAutoSave::timeBetweenSaves);
+    schema.Field(VELDRA_MEMBER(TimeAutoSave, saveSlotNumber));
+    schema.Field(VELDRA_MEMBER(TimeAutoSave, dontSaveInScenes));
+    schema.Field(VELDRA_MEMBER(TimeAutoSave, timeBetweenSaves));
 }
 
 void TimeAutoSave::Save() {

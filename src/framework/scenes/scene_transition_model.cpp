@@ -7,14 +7,14 @@ namespace Veldra::Models {
 VELDRA_MODEL(SceneTransitionModel, sceneTransitionModel);
 
 void SceneTransitionData::Describe(Schema<SceneTransitionData>& schema) {
-    schema.Field("currentSceneIndex", &SceneTransitionData::currentSceneIndex);
+    schema.Field(VELDRA_MEMBER(SceneTransitionData, currentSceneIndex));
 }
 
 void SceneTransitionModel::Describe(Schema<SceneTransitionModel>& schema) {
     schema.Base<Saved>();
-    schema.Field("defaultSceneIndex", &SceneTransitionModel::defaultSceneIndex);
-    schema.Field("sceneDefaultExitPoints", &SceneTransitionModel::sceneDefaultExitPoints);
-    schema.Field("defaultSceneDefaultExitPoint", &SceneTransitionModel::defaultSceneDefaultExitPoint);
+    schema.Field(VELDRA_MEMBER(SceneTransitionModel, defaultSceneIndex));
+    schema.Field(VELDRA_MEMBER(SceneTransitionModel, sceneDefaultExitPoints));
+    schema.Field(VELDRA_MEMBER(SceneTransitionModel, defaultSceneDefaultExitPoint));
 }
 
 void SceneTransitionModel::SetSceneTransitionProgress(float progress) {

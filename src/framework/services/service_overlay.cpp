@@ -10,18 +10,18 @@ namespace Veldra::Local {
 class ServiceOverlay : public Component {
 public:
     static void Describe(Schema<ServiceOverlay>& schema) {
-        schema.Field("dialog", &ServiceOverlay::dialog).Required();
-        schema.Field("titleText", &ServiceOverlay::titleText).Required();
-        schema.Field("messageText", &ServiceOverlay::messageText).Required();
-        schema.Field("positiveText", &ServiceOverlay::positiveText).Required();
-        schema.Field("negativeText", &ServiceOverlay::negativeText).Required();
-        schema.Field("negativeButton", &ServiceOverlay::negativeButton).Required();
-        schema.Field("adPanel", &ServiceOverlay::adPanel).Required();
-        schema.Field("adStatusText", &ServiceOverlay::adStatusText).Required();
-        schema.Field("adProgress", &ServiceOverlay::adProgress).Required();
-        schema.Field("banner", &ServiceOverlay::banner).Required();
-        schema.Method("AnswerDialog", &ServiceOverlay::AnswerDialog);
-        schema.Method("CloseAd", &ServiceOverlay::CloseAd);
+        schema.Field(VELDRA_MEMBER(ServiceOverlay, dialog)).Required();
+        schema.Field(VELDRA_MEMBER(ServiceOverlay, titleText)).Required();
+        schema.Field(VELDRA_MEMBER(ServiceOverlay, messageText)).Required();
+        schema.Field(VELDRA_MEMBER(ServiceOverlay, positiveText)).Required();
+        schema.Field(VELDRA_MEMBER(ServiceOverlay, negativeText)).Required();
+        schema.Field(VELDRA_MEMBER(ServiceOverlay, negativeButton)).Required();
+        schema.Field(VELDRA_MEMBER(ServiceOverlay, adPanel)).Required();
+        schema.Field(VELDRA_MEMBER(ServiceOverlay, adStatusText)).Required();
+        schema.Field(VELDRA_MEMBER(ServiceOverlay, adProgress)).Required();
+        schema.Field(VELDRA_MEMBER(ServiceOverlay, banner)).Required();
+        schema.Method(VELDRA_MEMBER(ServiceOverlay, AnswerDialog));
+        schema.Method(VELDRA_MEMBER(ServiceOverlay, CloseAd));
     }
 
     void AnswerDialog(bool positive) { Engine::Get<Screen>().AnswerDialog(positive); }

@@ -28,49 +28,49 @@ const T& AtOrLast(const std::vector<T>& list, int index) {
 VELDRA_MODEL(QualityModel, qualityModel);
 
 void GraphicsChoices::Describe(Schema<GraphicsChoices>& schema) {
-    schema.Field("resolutionConfigIndex", &GraphicsChoices::resolutionConfigIndex);
-    schema.Field("lodBiasIndex", &GraphicsChoices::lodBiasIndex);
-    schema.Field("textureQualityIndex", &GraphicsChoices::textureQualityIndex);
-    schema.Field("shadowsOn", &GraphicsChoices::shadowsOn);
-    schema.Field("waterQuality", &GraphicsChoices::waterQuality);
+    schema.Field(VELDRA_MEMBER(GraphicsChoices, resolutionConfigIndex));
+    schema.Field(VELDRA_MEMBER(GraphicsChoices, lodBiasIndex));
+    schema.Field(VELDRA_MEMBER(GraphicsChoices, textureQualityIndex));
+    schema.Field(VELDRA_MEMBER(GraphicsChoices, shadowsOn));
+    schema.Field(VELDRA_MEMBER(GraphicsChoices, waterQuality));
 }
 
 void QualityConfigOption::Describe(Schema<QualityConfigOption>& schema) {
     schema.Base<GraphicsChoices>();
-    schema.Field("nameKey", &QualityConfigOption::nameKey).Required();
-    schema.Field("isCustomConfig", &QualityConfigOption::isCustomConfig);
-    schema.Field("qualityIndex", &QualityConfigOption::qualityIndex);
+    schema.Field(VELDRA_MEMBER(QualityConfigOption, nameKey)).Required();
+    schema.Field(VELDRA_MEMBER(QualityConfigOption, isCustomConfig));
+    schema.Field(VELDRA_MEMBER(QualityConfigOption, qualityIndex));
 }
 
 void LODBiasConfig::Describe(Schema<LODBiasConfig>& schema) {
-    schema.Field("nameKey", &LODBiasConfig::nameKey).Required();
-    schema.Field("lodBias", &LODBiasConfig::lodBias).Required();
+    schema.Field(VELDRA_MEMBER(LODBiasConfig, nameKey)).Required();
+    schema.Field(VELDRA_MEMBER(LODBiasConfig, lodBias)).Required();
 }
 
 void TexturesQualityConfig::Describe(Schema<TexturesQualityConfig>& schema) {
-    schema.Field("nameKey", &TexturesQualityConfig::nameKey).Required();
-    schema.Field("masterTextureLimit", &TexturesQualityConfig::masterTextureLimit).Required();
+    schema.Field(VELDRA_MEMBER(TexturesQualityConfig, nameKey)).Required();
+    schema.Field(VELDRA_MEMBER(TexturesQualityConfig, masterTextureLimit)).Required();
 }
 
 void FrameRateConfig::Describe(Schema<FrameRateConfig>& schema) {
-    schema.Field("frameRate", &FrameRateConfig::frameRate).Required();
-    schema.Field("vSyncCount", &FrameRateConfig::vSyncCount);
+    schema.Field(VELDRA_MEMBER(FrameRateConfig, frameRate)).Required();
+    schema.Field(VELDRA_MEMBER(FrameRateConfig, vSyncCount));
 }
 
 void QualityData::Describe(Schema<QualityData>& schema) {
-    schema.Field("selectedQualityConfigIndex", &QualityData::selectedQualityConfigIndex);
+    schema.Field(VELDRA_MEMBER(QualityData, selectedQualityConfigIndex));
     schema.Base<GraphicsChoices>();
-    schema.Field("targetFrameRateIndex", &QualityData::targetFrameRateIndex);
-    schema.Field("configDefined", &QualityData::configDefined);
+    schema.Field(VELDRA_MEMBER(QualityData, targetFrameRateIndex));
+    schema.Field(VELDRA_MEMBER(QualityData, configDefined));
 }
 
 void QualityModel::Describe(Schema<QualityModel>& schema) {
     schema.Base<Saved>();
-    schema.Field("qualityConfigs", &QualityModel::qualityConfigs);
-    schema.Field("resolutionConfigs", &QualityModel::resolutionConfigs);
-    schema.Field("lodBiasConfigs", &QualityModel::lodBiasConfigs);
-    schema.Field("texturesQualityConfigs", &QualityModel::texturesQualityConfigs);
-    schema.Field("targetFrameRateConfigs", &QualityModel::targetFrameRateConfigs);
+    schema.Field(VELDRA_MEMBER(QualityModel, qualityConfigs));
+    schema.Field(VELDRA_MEMBER(QualityModel, resolutionConfigs));
+    schema.Field(VELDRA_MEMBER(QualityModel, lodBiasConfigs));
+    schema.Field(VELDRA_MEMBER(QualityModel, texturesQualityConfigs));
+    schema.Field(VELDRA_MEMBER(QualityModel, targetFrameRateConfigs));
 }
 
 void QualityModel::Check(ContentCheck& check) const {

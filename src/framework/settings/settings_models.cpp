@@ -16,8 +16,8 @@ void SoundModel::SetIsSoundsOn(bool on) {
 }
 
 void LocalizationData::Describe(Schema<LocalizationData>& schema) {
-    schema.Field("selectedLocaleCode", &LocalizationData::selectedLocaleCode);
-    schema.Field("localeWasDefined", &LocalizationData::localeWasDefined);
+    schema.Field(VELDRA_MEMBER(LocalizationData, selectedLocaleCode));
+    schema.Field(VELDRA_MEMBER(LocalizationData, localeWasDefined));
 }
 
 void LocalizationModel::OnEnable() {

@@ -7,7 +7,7 @@
 namespace Veldra::Models {
 
 struct SoundData {
-    static void Describe(Schema<SoundData>& schema) { schema.Field("isSoundsOn", &SoundData::isSoundsOn); }
+    static void Describe(Schema<SoundData>& schema) { schema.Field(VELDRA_MEMBER(SoundData, isSoundsOn)); }
 
     bool isSoundsOn = true;
 };
@@ -51,7 +51,7 @@ private:
 
 struct TeleportToStartData {
     static void Describe(Schema<TeleportToStartData>& schema) {
-        schema.Field("resetDateTimeTicks", &TeleportToStartData::resetDateTimeTicks);
+        schema.Field(VELDRA_MEMBER(TeleportToStartData, resetDateTimeTicks));
     }
 
     int64_t resetDateTimeTicks = 0;

@@ -8,9 +8,7 @@ namespace Veldra {
 class InitializableBehaviour : public Component {
 public:
     bool IsInitialized() const { return isInitialized; }
-    void SetIsInitialized(bool value) {
-        if (std::exchange(isInitialized, value) != value) OnInitializedChanged.Raise();
-    }
+    void SetIsInitialized(bool value) { SetAndRaiseIfChanged(isInitialized, value, OnInitializedChanged); }
 
     /// Whether it waits for the player's consent, which the gate's watchdog never cuts short.
     virtual bool IsConsentRequest() const { return false; }

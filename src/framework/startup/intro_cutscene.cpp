@@ -8,20 +8,20 @@ namespace Veldra {
 VELDRA_TYPE(StartCutsceneController);
 
 void CutsceneStep::Describe(Schema<CutsceneStep>& schema) {
-    schema.Field("enableOnStartObjects", &CutsceneStep::enableOnStartObjects);
-    schema.Field("disableOnEndObjects", &CutsceneStep::disableOnEndObjects);
-    schema.Field("enableAnimationTime", &CutsceneStep::enableAnimationTime);
-    schema.Field("dsiableAnimationTime", &CutsceneStep::dsiableAnimationTime);
-    schema.Field("durationToSkipTime", &CutsceneStep::durationToSkipTime);
-    schema.Field("fullDurationTime", &CutsceneStep::fullDurationTime);
+    schema.Field(VELDRA_MEMBER(CutsceneStep, enableOnStartObjects));
+    schema.Field(VELDRA_MEMBER(CutsceneStep, disableOnEndObjects));
+    schema.Field(VELDRA_MEMBER(CutsceneStep, enableAnimationTime));
+    schema.Field(VELDRA_MEMBER(CutsceneStep, dsiableAnimationTime));
+    schema.Field(VELDRA_MEMBER(CutsceneStep, durationToSkipTime));
+    schema.Field(VELDRA_MEMBER(CutsceneStep, fullDurationTime));
 }
 
 void StartCutsceneController::Describe(Schema<StartCutsceneController>& schema) {
-    schema.Field("steps", &StartCutsceneController::steps);
-    schema.Field("ship", &StartCutsceneController::ship).Required();
-    schema.Field("skipText", &StartCutsceneController::skipText).Required();
-    schema.Field("localizationInitialization", &StartCutsceneController::localizationInitialization);
-    schema.Method("ScreenTap", &StartCutsceneController::ScreenTap);
+    schema.Field(VELDRA_MEMBER(StartCutsceneController, steps));
+    schema.Field(VELDRA_MEMBER(StartCutsceneController, ship)).Required();
+    schema.Field(VELDRA_MEMBER(StartCutsceneController, skipText)).Required();
+    schema.Field(VELDRA_MEMBER(StartCutsceneController, localizationInitialization));
+    schema.Method(VELDRA_MEMBER(StartCutsceneController, ScreenTap));
 }
 
 void StartCutsceneController::Start() {

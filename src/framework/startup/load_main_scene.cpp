@@ -14,8 +14,8 @@ bool IsLaggard(const InitializableBehaviour* initializer) { return initializer &
 VELDRA_TYPE(LoadMainScene);
 
 void LoadMainScene::Describe(Schema<LoadMainScene>& schema) {
-    schema.Field("initializables", &LoadMainScene::initializables);
-    schema.Field("loading", &LoadMainScene::loading);
+    schema.Field(VELDRA_MEMBER(LoadMainScene, initializables));
+    schema.Field(VELDRA_MEMBER(LoadMainScene, loading));
 }
 
 void LoadMainScene::OnEnable() {

@@ -7,7 +7,7 @@ namespace Veldra {
 VELDRA_TYPE(LocalizationInitialization);
 
 void LocalizationInitialization::Describe(Schema<LocalizationInitialization>& schema) {
-    schema.Field("halfLoadDelay", &LocalizationInitialization::halfLoadDelay);
+    schema.Field(VELDRA_MEMBER(LocalizationInitialization, halfLoadDelay));
 }
 
 Routine LocalizationInitialization::WarmUp() {

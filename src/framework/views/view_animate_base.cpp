@@ -7,7 +7,7 @@ namespace Veldra::Views {
 VELDRA_TYPE(ViewAnimateBase);
 
 void ViewAnimateBase::Describe(Schema<ViewAnimateBase>& schema) {
-    schema.Field("animator", &ViewAnimateBase::animator);
+    schema.Field(VELDRA_MEMBER(ViewAnimateBase, animator));
     schema.Method("_Show", &ViewAnimateBase::FinishShow);
     schema.Method("_Hide", &ViewAnimateBase::FinishHide);
 }

@@ -24,7 +24,7 @@ public:
 /// A view that is one button, as most of the HUD's are. Its template binds the button to `Click`.
 class ClickViewBase : public ViewBase {
 public:
-    static void Describe(Schema<ClickViewBase>& schema) { schema.Method("Click", &ClickViewBase::Click); }
+    static void Describe(Schema<ClickViewBase>& schema) { schema.Method(VELDRA_MEMBER(ClickViewBase, Click)); }
 
     void Click() { OnClick.Raise(); }
 
@@ -34,7 +34,7 @@ public:
 /// A view that can ask its controller to close it. Its template binds a close button, if it has one, to `Close`.
 class ClosableViewBase : public ViewBase {
 public:
-    static void Describe(Schema<ClosableViewBase>& schema) { schema.Method("Close", &ClosableViewBase::Close); }
+    static void Describe(Schema<ClosableViewBase>& schema) { schema.Method(VELDRA_MEMBER(ClosableViewBase, Close)); }
 
     void Close() { OnClose.Raise(); }
 

@@ -34,9 +34,9 @@ void ViewsProvider::Check(ContentCheck& check) const {
 }
 
 void ViewsSystem::Describe(Schema<ViewsSystem>& schema) {
-    schema.Field("viewsProvider", &ViewsSystem::viewsProvider).Required();
-    schema.Field("viewsPoolTransform", &ViewsSystem::viewsPoolTransform).Required();
-    schema.Field("layers", &ViewsSystem::layers);
+    schema.Field(VELDRA_MEMBER(ViewsSystem, viewsProvider)).Required();
+    schema.Field(VELDRA_MEMBER(ViewsSystem, viewsPoolTransform)).Required();
+    schema.Field(VELDRA_MEMBER(ViewsSystem, layers));
 }
 
 void ViewsSystem::Awake() {

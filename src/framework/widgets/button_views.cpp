@@ -8,8 +8,8 @@ VELDRA_TYPE(ButtonView);
 VELDRA_TYPE(TabsButtonView);
 
 void ClickingButton::Describe(Schema<ClickingButton>& schema) {
-    schema.Link("button", &ClickingButton::button);
-    schema.Link("text", &ClickingButton::text);
+    schema.Link(VELDRA_MEMBER(ClickingButton, button));
+    schema.Link(VELDRA_MEMBER(ClickingButton, text));
 }
 
 Event<>& ClickingButton::SoundFirstClicks() {
@@ -29,9 +29,9 @@ void ClickingButton::PlayClickSound() {
 
 void ButtonView::Describe(Schema<ButtonView>& schema) {
     schema.Base<ClickingButton>();
-    schema.Link("canvasGroup", &ButtonView::canvasGroup);
-    schema.Field("normalAlpha", &ButtonView::normalAlpha);
-    schema.Field("disabledAlpha", &ButtonView::disabledAlpha);
+    schema.Link(VELDRA_MEMBER(ButtonView, canvasGroup));
+    schema.Field(VELDRA_MEMBER(ButtonView, normalAlpha));
+    schema.Field(VELDRA_MEMBER(ButtonView, disabledAlpha));
 }
 
 void ButtonView::SetInteractable(bool interactable) {
@@ -41,14 +41,14 @@ void ButtonView::SetInteractable(bool interactable) {
 
 void TabsButtonView::Describe(Schema<TabsButtonView>& schema) {
     schema.Base<ClickingButton>();
-    schema.Link("backgound", &TabsButtonView::backgound);
-    schema.Field("iconImage", &TabsButtonView::iconImage);
-    schema.Field("normalBGColor", &TabsButtonView::normalBGColor);
-    schema.Field("selectedBGColor", &TabsButtonView::selectedBGColor);
-    schema.Field("normalIconColor", &TabsButtonView::normalIconColor);
-    schema.Field("selectedIconColor", &TabsButtonView::selectedIconColor);
-    schema.Field("normalTextColor", &TabsButtonView::normalTextColor);
-    schema.Field("selectedTextColor", &TabsButtonView::selectedTextColor);
+    schema.Link(VELDRA_MEMBER(TabsButtonView, backgound));
+    schema.Field(VELDRA_MEMBER(TabsButtonView, iconImage));
+    schema.Field(VELDRA_MEMBER(TabsButtonView, normalBGColor));
+    schema.Field(VELDRA_MEMBER(TabsButtonView, selectedBGColor));
+    schema.Field(VELDRA_MEMBER(TabsButtonView, normalIconColor));
+    schema.Field(VELDRA_MEMBER(TabsButtonView, selectedIconColor));
+    schema.Field(VELDRA_MEMBER(TabsButtonView, normalTextColor));
+    schema.Field(VELDRA_MEMBER(TabsButtonView, selectedTextColor));
 }
 
 void TabsButtonView::SetIsSelected(bool selected) {

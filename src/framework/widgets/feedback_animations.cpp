@@ -8,10 +8,10 @@ VELDRA_TYPE(ButtonPressedScaleAnimation);
 VELDRA_TYPE(DifferenceFill);
 
 void ButtonPressedScaleAnimation::Describe(Schema<ButtonPressedScaleAnimation>& schema) {
-    schema.Field("targetTransform", &ButtonPressedScaleAnimation::targetTransform);
-    schema.Field("normalScale", &ButtonPressedScaleAnimation::normalScale);
-    schema.Field("pressedScale", &ButtonPressedScaleAnimation::pressedScale);
-    schema.Field("animationTime", &ButtonPressedScaleAnimation::animationTime);
+    schema.Field(VELDRA_MEMBER(ButtonPressedScaleAnimation, targetTransform));
+    schema.Field(VELDRA_MEMBER(ButtonPressedScaleAnimation, normalScale));
+    schema.Field(VELDRA_MEMBER(ButtonPressedScaleAnimation, pressedScale));
+    schema.Field(VELDRA_MEMBER(ButtonPressedScaleAnimation, animationTime));
 }
 
 void ButtonPressedScaleAnimation::OnDisable() {
@@ -26,10 +26,10 @@ void ButtonPressedScaleAnimation::ScaleTo(float scale) {
 }
 
 void DifferenceFill::Describe(Schema<DifferenceFill>& schema) {
-    schema.Link("slider", &DifferenceFill::slider);
-    schema.Field("image", &DifferenceFill::image).Required();
-    schema.Field("animationDelay", &DifferenceFill::animationDelay);
-    schema.Field("animationSpeed", &DifferenceFill::animationSpeed);
+    schema.Link(VELDRA_MEMBER(DifferenceFill, slider));
+    schema.Field(VELDRA_MEMBER(DifferenceFill, image)).Required();
+    schema.Field(VELDRA_MEMBER(DifferenceFill, animationDelay));
+    schema.Field(VELDRA_MEMBER(DifferenceFill, animationSpeed));
 }
 
 void DifferenceFill::OnEnable() {

@@ -12,18 +12,18 @@ VELDRA_TYPE(FadeLoopAnimation);
 VELDRA_TYPE(MoveLoopAnimation);
 
 void LoopingAnimation::Describe(Schema<LoopingAnimation>& schema) {
-    schema.Field("duration", &LoopingAnimation::duration);
-    schema.Field("ease", &LoopingAnimation::ease);
-    schema.Field("loopType", &LoopingAnimation::loopType);
+    schema.Field(VELDRA_MEMBER(LoopingAnimation, duration));
+    schema.Field(VELDRA_MEMBER(LoopingAnimation, ease));
+    schema.Field(VELDRA_MEMBER(LoopingAnimation, loopType));
 }
 
 void ColorAnimation::Describe(Schema<ColorAnimation>& schema) {
     schema.Base<LoopingAnimation>();
-    schema.Field("text", &ColorAnimation::text);
-    schema.Field("image", &ColorAnimation::image);
-    schema.Field("color1", &ColorAnimation::color1);
-    schema.Field("color2", &ColorAnimation::color2);
-    schema.Field("timeUnscaledUpdate", &ColorAnimation::timeUnscaledUpdate);
+    schema.Field(VELDRA_MEMBER(ColorAnimation, text));
+    schema.Field(VELDRA_MEMBER(ColorAnimation, image));
+    schema.Field(VELDRA_MEMBER(ColorAnimation, color1));
+    schema.Field(VELDRA_MEMBER(ColorAnimation, color2));
+    schema.Field(VELDRA_MEMBER(ColorAnimation, timeUnscaledUpdate));
 }
 
 void ColorAnimation::OnEnable() {
@@ -43,10 +43,10 @@ void ColorAnimation::Animate(Graphic& graphic) const {
 
 void ScaleAnimation::Describe(Schema<ScaleAnimation>& schema) {
     schema.Base<LoopingAnimation>();
-    schema.Field("scale1", &ScaleAnimation::scale1);
-    schema.Field("scale2", &ScaleAnimation::scale2);
-    schema.Field("delay", &ScaleAnimation::delay);
-    schema.Field("timeUnscaledUpdate", &ScaleAnimation::timeUnscaledUpdate);
+    schema.Field(VELDRA_MEMBER(ScaleAnimation, scale1));
+    schema.Field(VELDRA_MEMBER(ScaleAnimation, scale2));
+    schema.Field(VELDRA_MEMBER(ScaleAnimation, delay));
+    schema.Field(VELDRA_MEMBER(ScaleAnimation, timeUnscaledUpdate));
 }
 
 void ScaleAnimation::OnEnable() {
@@ -58,9 +58,9 @@ void ScaleAnimation::OnDisable() { Tweens::Kill(&Owner()); }
 
 void UIPositionAnimation::Describe(Schema<UIPositionAnimation>& schema) {
     schema.Base<LoopingAnimation>();
-    schema.Link("rectTransform", &UIPositionAnimation::rectTransform);
-    schema.Field("position1", &UIPositionAnimation::position1);
-    schema.Field("position2", &UIPositionAnimation::position2);
+    schema.Link(VELDRA_MEMBER(UIPositionAnimation, rectTransform));
+    schema.Field(VELDRA_MEMBER(UIPositionAnimation, position1));
+    schema.Field(VELDRA_MEMBER(UIPositionAnimation, position2));
 }
 
 void UIPositionAnimation::OnEnable() {
@@ -74,14 +74,14 @@ void UIPositionAnimation::OnDisable() {
 }
 
 void ColorPulsingAnimation::Describe(Schema<ColorPulsingAnimation>& schema) {
-    schema.Link("text", &ColorPulsingAnimation::text);
-    schema.Field("color1", &ColorPulsingAnimation::color1);
-    schema.Field("color2", &ColorPulsingAnimation::color2);
-    schema.Field("delay", &ColorPulsingAnimation::delay);
-    schema.Field("pulseDuration", &ColorPulsingAnimation::pulseDuration);
-    schema.Field("pulsingTimes", &ColorPulsingAnimation::pulsingTimes);
-    schema.Field("ease", &ColorPulsingAnimation::ease);
-    schema.Field("loopType", &ColorPulsingAnimation::loopType);
+    schema.Link(VELDRA_MEMBER(ColorPulsingAnimation, text));
+    schema.Field(VELDRA_MEMBER(ColorPulsingAnimation, color1));
+    schema.Field(VELDRA_MEMBER(ColorPulsingAnimation, color2));
+    schema.Field(VELDRA_MEMBER(ColorPulsingAnimation, delay));
+    schema.Field(VELDRA_MEMBER(ColorPulsingAnimation, pulseDuration));
+    schema.Field(VELDRA_MEMBER(ColorPulsingAnimation, pulsingTimes));
+    schema.Field(VELDRA_MEMBER(ColorPulsingAnimation, ease));
+    schema.Field(VELDRA_MEMBER(ColorPulsingAnimation, loopType));
 }
 
 void ColorPulsingAnimation::OnEnable() {
@@ -100,12 +100,12 @@ void ColorPulsingAnimation::OnDisable() {
 }
 
 void FadeLoopAnimation::Describe(Schema<FadeLoopAnimation>& schema) {
-    schema.Link("rectTransform", &FadeLoopAnimation::rectTransform);
-    schema.Field("startAlpha", &FadeLoopAnimation::startAlpha);
-    schema.Field("endAlpha", &FadeLoopAnimation::endAlpha);
-    schema.Field("animationTime", &FadeLoopAnimation::animationTime);
-    schema.Field("animationTimeDelay", &FadeLoopAnimation::animationTimeDelay);
-    schema.Field("animationEase", &FadeLoopAnimation::animationEase);
+    schema.Link(VELDRA_MEMBER(FadeLoopAnimation, rectTransform));
+    schema.Field(VELDRA_MEMBER(FadeLoopAnimation, startAlpha));
+    schema.Field(VELDRA_MEMBER(FadeLoopAnimation, endAlpha));
+    schema.Field(VELDRA_MEMBER(FadeLoopAnimation, animationTime));
+    schema.Field(VELDRA_MEMBER(FadeLoopAnimation, animationTimeDelay));
+    schema.Field(VELDRA_MEMBER(FadeLoopAnimation, animationEase));
 }
 
 void FadeLoopAnimation::OnEnable() {
@@ -119,11 +119,11 @@ void FadeLoopAnimation::OnEnable() {
 }
 
 void MoveLoopAnimation::Describe(Schema<MoveLoopAnimation>& schema) {
-    schema.Link("rectTransform", &MoveLoopAnimation::rectTransform);
-    schema.Field("startPosition", &MoveLoopAnimation::startPosition);
-    schema.Field("animationShift", &MoveLoopAnimation::animationShift);
-    schema.Field("animationTime", &MoveLoopAnimation::animationTime);
-    schema.Field("animationEase", &MoveLoopAnimation::animationEase);
+    schema.Link(VELDRA_MEMBER(MoveLoopAnimation, rectTransform));
+    schema.Field(VELDRA_MEMBER(MoveLoopAnimation, startPosition));
+    schema.Field(VELDRA_MEMBER(MoveLoopAnimation, animationShift));
+    schema.Field(VELDRA_MEMBER(MoveLoopAnimation, animationTime));
+    schema.Field(VELDRA_MEMBER(MoveLoopAnimation, animationEase));
 }
 
 void MoveLoopAnimation::OnEnable() {

@@ -9,12 +9,12 @@ VELDRA_TYPE(MyActionButton);
 
 void MyActionButton::Describe(Schema<MyActionButton>& schema) {
     schema.Base<ActionButton>();
-    schema.Link("buttonImage", &MyActionButton::buttonImage).Required();
-    schema.Field("overrideSpriteNameKey", &MyActionButton::overrideSpriteNameKey).Required();
-    schema.Field("overrideSprite", &MyActionButton::overrideSprite);
-    schema.Field("defaultSprite", &MyActionButton::defaultSprite);
-    schema.Field("normalTextColor", &MyActionButton::normalTextColor);
-    schema.Field("disabledTextColor", &MyActionButton::disabledTextColor);
+    schema.Link(VELDRA_MEMBER(MyActionButton, buttonImage)).Required();
+    schema.Field(VELDRA_MEMBER(MyActionButton, overrideSpriteNameKey)).Required();
+    schema.Field(VELDRA_MEMBER(MyActionButton, overrideSprite));
+    schema.Field(VELDRA_MEMBER(MyActionButton, defaultSprite));
+    schema.Field(VELDRA_MEMBER(MyActionButton, normalTextColor));
+    schema.Field(VELDRA_MEMBER(MyActionButton, disabledTextColor));
 }
 
 void MyActionButton::SetButtonName(const std::string& name) {

@@ -11,10 +11,10 @@ class ArmorEquipUnequipItemAction : public LocalizedItemAction {
 public:
     static void Describe(Schema<ArmorEquipUnequipItemAction>& schema) {
         schema.Base<LocalizedItemAction>();
-        schema.Field("equipKey", &ArmorEquipUnequipItemAction::equipKey);
-        schema.Field("unequipKey", &ArmorEquipUnequipItemAction::unequipKey);
-        schema.Field("defaultCollectionName", &ArmorEquipUnequipItemAction::defaultCollectionName);
-        schema.Field("equippedCollectionName", &ArmorEquipUnequipItemAction::equippedCollectionName);
+        schema.Field(VELDRA_MEMBER(ArmorEquipUnequipItemAction, equipKey));
+        schema.Field(VELDRA_MEMBER(ArmorEquipUnequipItemAction, unequipKey));
+        schema.Field(VELDRA_MEMBER(ArmorEquipUnequipItemAction, defaultCollectionName));
+        schema.Field(VELDRA_MEMBER(ArmorEquipUnequipItemAction, equippedCollectionName));
     }
 
     ArmorEquipUnequipItemAction() : LocalizedItemAction("Key_Equip") {}
@@ -49,8 +49,8 @@ class LocalizedCharacterEquipUnequipItemAction : public LocalizedItemAction {
 public:
     static void Describe(Schema<LocalizedCharacterEquipUnequipItemAction>& schema) {
         schema.Base<LocalizedItemAction>();
-        schema.Field("m_equipKey", &LocalizedCharacterEquipUnequipItemAction::m_equipKey);
-        schema.Field("m_unequipKey", &LocalizedCharacterEquipUnequipItemAction::m_unequipKey);
+        schema.Field(VELDRA_MEMBER(LocalizedCharacterEquipUnequipItemAction, m_equipKey));
+        schema.Field(VELDRA_MEMBER(LocalizedCharacterEquipUnequipItemAction, m_unequipKey));
     }
 
     LocalizedCharacterEquipUnequipItemAction() : LocalizedItemAction("Key_Equip") {}

@@ -16,7 +16,7 @@ VELDRA_TYPE(LootAttribute);
 
 void LocalizedItemAction::Describe(Schema<LocalizedItemAction>& schema) {
     schema.Base<ItemAction>();
-    schema.Field("m_localizationTableName", &LocalizedItemAction::m_localizationTableName);
+    schema.Field(VELDRA_MEMBER(LocalizedItemAction, m_localizationTableName));
 }
 
 void LocalizedItemAction::Initialize(bool force) {
@@ -52,7 +52,7 @@ std::vector<ItemDefinitionAmount> LocalizedItemAction::GrantLoot(const Item& ite
 
 void QuantityItemAction::Describe(Schema<QuantityItemAction>& schema) {
     schema.Base<LocalizedItemAction>();
-    schema.Field("m_useQuantityPicker", &QuantityItemAction::m_useQuantityPicker);
+    schema.Field(VELDRA_MEMBER(QuantityItemAction, m_useQuantityPicker));
 }
 
 void QuantityItemAction::InvokeActionInternal(const ItemInfo& info, ItemUser* user) {

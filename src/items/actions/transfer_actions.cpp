@@ -11,9 +11,9 @@ class DropAtPositionItemAction : public QuantityItemAction {
 public:
     static void Describe(Schema<DropAtPositionItemAction>& schema) {
         schema.Base<QuantityItemAction>();
-        schema.Field("m_RemoveOnDrop", &DropAtPositionItemAction::m_RemoveOnDrop);
-        schema.Field("dropPosition", &DropAtPositionItemAction::dropPosition);
-        schema.Field("itemPickupTemplate", &DropAtPositionItemAction::itemPickupTemplate);
+        schema.Field(VELDRA_MEMBER(DropAtPositionItemAction, m_RemoveOnDrop));
+        schema.Field(VELDRA_MEMBER(DropAtPositionItemAction, dropPosition));
+        schema.Field(VELDRA_MEMBER(DropAtPositionItemAction, itemPickupTemplate));
     }
 
     DropAtPositionItemAction() : QuantityItemAction("Key_Drop") {}

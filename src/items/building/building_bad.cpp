@@ -5,7 +5,7 @@ namespace Veldra {
 VELDRA_TYPE(BuildingBad);
 
 void BuildingBad::Describe(Schema<BuildingBad>& schema) {
-    schema.Field("healthRestoreRate", &BuildingBad::healthRestoreRate).Required();
+    schema.Field(VELDRA_MEMBER(BuildingBad, healthRestoreRate)).Required();
 }
 
 }  // namespace Veldra

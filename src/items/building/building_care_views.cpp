@@ -37,12 +37,12 @@ private:
 class BuildingHealthView : public ViewBase {
 public:
     static void Describe(Schema<BuildingHealthView>& schema) {
-        schema.Field("fillImage", &BuildingHealthView::fillImage).Required();
-        schema.Field("resoucesIcon", &BuildingHealthView::resoucesIcon).Required();
-        schema.Field("resoucesText", &BuildingHealthView::resoucesText).Required();
-        schema.Field("enoughResourcesColor", &BuildingHealthView::enoughResourcesColor);
-        schema.Field("notEnoughResourcesColor", &BuildingHealthView::notEnoughResourcesColor);
-        schema.Method("Repair", &BuildingHealthView::Repair);
+        schema.Field(VELDRA_MEMBER(BuildingHealthView, fillImage)).Required();
+        schema.Field(VELDRA_MEMBER(BuildingHealthView, resoucesIcon)).Required();
+        schema.Field(VELDRA_MEMBER(BuildingHealthView, resoucesText)).Required();
+        schema.Field(VELDRA_MEMBER(BuildingHealthView, enoughResourcesColor));
+        schema.Field(VELDRA_MEMBER(BuildingHealthView, notEnoughResourcesColor));
+        schema.Method(VELDRA_MEMBER(BuildingHealthView, Repair));
     }
 
     void SetHealth(float share) { fillImage->SetFillAmount(share); }

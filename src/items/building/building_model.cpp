@@ -9,12 +9,12 @@ namespace Veldra::Models {
 VELDRA_MODEL(BuildingModel, buildingModel);
 
 void BuildingModel::Category::Describe(Schema<Category>& schema) {
-    schema.Field("nameKey", &Category::nameKey).Required();
-    schema.Field("buildingRecipes", &Category::buildingRecipes);
+    schema.Field(VELDRA_MEMBER(Category, nameKey)).Required();
+    schema.Field(VELDRA_MEMBER(Category, buildingRecipes));
 }
 
 void BuildingModel::Describe(Schema<BuildingModel>& schema) {
-    schema.Field("buildingCategories", &BuildingModel::buildingCategories).Required();
+    schema.Field(VELDRA_MEMBER(BuildingModel, buildingCategories)).Required();
 }
 
 void BuildingModel::OnEnable() {

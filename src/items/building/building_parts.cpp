@@ -19,13 +19,13 @@ namespace {
 class BuildingDestroyDropItems : public Component {
 public:
     static void Describe(Schema<BuildingDestroyDropItems>& schema) {
-        schema.Link("worldObject", &BuildingDestroyDropItems::worldObject).Required();
-        schema.Field("inventories", &BuildingDestroyDropItems::inventories);
-        schema.Field("buildingRecipe", &BuildingDestroyDropItems::buildingRecipe);
-        schema.Field("recipeItemsDropQuantity", &BuildingDestroyDropItems::recipeItemsDropQuantity);
-        schema.Field("centerOffset", &BuildingDestroyDropItems::centerOffset);
-        schema.Field("dropRadius", &BuildingDestroyDropItems::dropRadius);
-        schema.Field("itemPickupTemplate", &BuildingDestroyDropItems::itemPickupTemplate).Required();
+        schema.Link(VELDRA_MEMBER(BuildingDestroyDropItems, worldObject)).Required();
+        schema.Field(VELDRA_MEMBER(BuildingDestroyDropItems, inventories));
+        schema.Field(VELDRA_MEMBER(BuildingDestroyDropItems, buildingRecipe));
+        schema.Field(VELDRA_MEMBER(BuildingDestroyDropItems, recipeItemsDropQuantity));
+        schema.Field(VELDRA_MEMBER(BuildingDestroyDropItems, centerOffset));
+        schema.Field(VELDRA_MEMBER(BuildingDestroyDropItems, dropRadius));
+        schema.Field(VELDRA_MEMBER(BuildingDestroyDropItems, itemPickupTemplate)).Required();
     }
 
 private:
@@ -65,8 +65,8 @@ private:
 class BuildingDestroyByPhysics : public Component {
 public:
     static void Describe(Schema<BuildingDestroyByPhysics>& schema) {
-        schema.Link("pieceBehaviour", &BuildingDestroyByPhysics::pieceBehaviour).Required();
-        schema.Link("worldObject", &BuildingDestroyByPhysics::worldObject).Required();
+        schema.Link(VELDRA_MEMBER(BuildingDestroyByPhysics, pieceBehaviour)).Required();
+        schema.Link(VELDRA_MEMBER(BuildingDestroyByPhysics, worldObject)).Required();
     }
 
 private:
@@ -84,9 +84,9 @@ private:
 class DeactivateBuildingWhileSceneLoading : public Component {
 public:
     static void Describe(Schema<DeactivateBuildingWhileSceneLoading>& schema) {
-        schema.Link("pieceBehaviour", &DeactivateBuildingWhileSceneLoading::pieceBehaviour).Required();
-        schema.Field("renderers", &DeactivateBuildingWhileSceneLoading::renderers);
-        schema.Field("holders", &DeactivateBuildingWhileSceneLoading::holders);
+        schema.Link(VELDRA_MEMBER(DeactivateBuildingWhileSceneLoading, pieceBehaviour)).Required();
+        schema.Field(VELDRA_MEMBER(DeactivateBuildingWhileSceneLoading, renderers));
+        schema.Field(VELDRA_MEMBER(DeactivateBuildingWhileSceneLoading, holders));
     }
 
 private:
@@ -128,16 +128,16 @@ VELDRA_TYPE(DeactivateBuildingWhileSceneLoading);
 
 void BuildingHealth::Describe(Schema<BuildingHealth>& schema) {
     schema.Base<Saved<BuildingHealthData>>();
-    schema.Field("fullHealth", &BuildingHealth::fullHealth);
+    schema.Field(VELDRA_MEMBER(BuildingHealth, fullHealth));
 }
 
 void BuildingDamageble::Describe(Schema<BuildingDamageble>& schema) {
-    schema.Link("buildingHealth", &BuildingDamageble::buildingHealth).Required();
-    schema.Link("worldObject", &BuildingDamageble::worldObject).Required();
-    schema.Link("pieceBehaviour", &BuildingDamageble::pieceBehaviour).Required();
-    schema.Field("repairItem", &BuildingDamageble::repairItem).Required();
-    schema.Field("buildingItem", &BuildingDamageble::buildingItem);
-    schema.Field("fullRepairItemsCount", &BuildingDamageble::fullRepairItemsCount);
+    schema.Link(VELDRA_MEMBER(BuildingDamageble, buildingHealth)).Required();
+    schema.Link(VELDRA_MEMBER(BuildingDamageble, worldObject)).Required();
+    schema.Link(VELDRA_MEMBER(BuildingDamageble, pieceBehaviour)).Required();
+    schema.Field(VELDRA_MEMBER(BuildingDamageble, repairItem)).Required();
+    schema.Field(VELDRA_MEMBER(BuildingDamageble, buildingItem));
+    schema.Field(VELDRA_MEMBER(BuildingDamageble, fullRepairItemsCount));
 }
 
 void BuildingDamageble::RemoveBuilding() {

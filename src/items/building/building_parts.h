@@ -10,7 +10,9 @@ class PieceBehaviour;
 class WorldObject;
 
 struct BuildingHealthData {
-    static void Describe(Schema<BuildingHealthData>& schema) { schema.Field("health", &BuildingHealthData::health); }
+    static void Describe(Schema<BuildingHealthData>& schema) {
+        schema.Field(VELDRA_MEMBER(BuildingHealthData, health));
+    }
 
     float health = 100;
 };

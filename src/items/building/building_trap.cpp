@@ -28,15 +28,15 @@ private:
 class BuildingTrap : public Component {
 public:
     static void Describe(Schema<BuildingTrap>& schema) {
-        schema.Link("pieceBehaviour", &BuildingTrap::pieceBehaviour).Required();
-        schema.Field("pickupItemDefinition", &BuildingTrap::pickupItemDefinition).Required();
-        schema.Link("trapTrigger", &BuildingTrap::trapTrigger).Required();
-        schema.Field("damage", &BuildingTrap::damage);
-        schema.Field("damageTimes", &BuildingTrap::damageTimes);
-        schema.Field("timeBetweenDamage", &BuildingTrap::timeBetweenDamage);
-        schema.Link("animator", &BuildingTrap::animator).Required();
-        schema.Field("animationTriggerName", &BuildingTrap::animationTriggerName);
-        schema.Link("audioSource", &BuildingTrap::audioSource).Required();
+        schema.Link(VELDRA_MEMBER(BuildingTrap, pieceBehaviour)).Required();
+        schema.Field(VELDRA_MEMBER(BuildingTrap, pickupItemDefinition)).Required();
+        schema.Link(VELDRA_MEMBER(BuildingTrap, trapTrigger)).Required();
+        schema.Field(VELDRA_MEMBER(BuildingTrap, damage));
+        schema.Field(VELDRA_MEMBER(BuildingTrap, damageTimes));
+        schema.Field(VELDRA_MEMBER(BuildingTrap, timeBetweenDamage));
+        schema.Link(VELDRA_MEMBER(BuildingTrap, animator)).Required();
+        schema.Field(VELDRA_MEMBER(BuildingTrap, animationTriggerName));
+        schema.Link(VELDRA_MEMBER(BuildingTrap, audioSource)).Required();
     }
 
     const ItemDefinition& PickupItemDefinition() const { return *pickupItemDefinition; }

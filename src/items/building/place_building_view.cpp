@@ -22,11 +22,11 @@ VELDRA_TYPE(PlaceBuildingView);
 std::string OwnedCountText(int owned) { return owned > 0 ? std::to_string(owned) : std::string(); }
 
 void BuildingItemView::Describe(Schema<BuildingItemView>& schema) {
-    schema.Field("icon", &BuildingItemView::icon).Required();
-    schema.Link("countText", &BuildingItemView::countText).Required();
-    schema.Link("canvasGroup", &BuildingItemView::canvasGroup).Required();
-    schema.Field("lockObject", &BuildingItemView::lockObject).Required();
-    schema.Field("lockedAlpha", &BuildingItemView::lockedAlpha);
+    schema.Field(VELDRA_MEMBER(BuildingItemView, icon)).Required();
+    schema.Link(VELDRA_MEMBER(BuildingItemView, countText)).Required();
+    schema.Link(VELDRA_MEMBER(BuildingItemView, canvasGroup)).Required();
+    schema.Field(VELDRA_MEMBER(BuildingItemView, lockObject)).Required();
+    schema.Field(VELDRA_MEMBER(BuildingItemView, lockedAlpha));
 }
 
 void BuildingItemView::SetBuilding(const CraftingRecipe& recipe, int owned, bool locked) {
@@ -38,34 +38,34 @@ void BuildingItemView::SetBuilding(const CraftingRecipe& recipe, int owned, bool
 }
 
 void PlaceBuildingView::ItemsListPage::Describe(Schema<ItemsListPage>& schema) {
-    schema.Field("container", &ItemsListPage::container).Required();
-    schema.Field("tabButtons", &ItemsListPage::tabButtons).Required();
-    schema.Field("itemViews", &ItemsListPage::itemViews).Required();
-    schema.Field("itemsScroll", &ItemsListPage::itemsScroll).Required();
+    schema.Field(VELDRA_MEMBER(ItemsListPage, container)).Required();
+    schema.Field(VELDRA_MEMBER(ItemsListPage, tabButtons)).Required();
+    schema.Field(VELDRA_MEMBER(ItemsListPage, itemViews)).Required();
+    schema.Field(VELDRA_MEMBER(ItemsListPage, itemsScroll)).Required();
 }
 
 void PlaceBuildingView::ItemDescriptionPage::Describe(Schema<ItemDescriptionPage>& schema) {
-    schema.Field("container", &ItemDescriptionPage::container).Required();
-    schema.Field("icon", &ItemDescriptionPage::icon).Required();
-    schema.Field("countText", &ItemDescriptionPage::countText).Required();
-    schema.Field("itemName", &ItemDescriptionPage::itemName).Required();
-    schema.Field("itemDescription", &ItemDescriptionPage::itemDescription).Required();
-    schema.Field("craftIngredientsView", &ItemDescriptionPage::craftIngredientsView).Required();
-    schema.Field("backButton", &ItemDescriptionPage::backButton).Required();
+    schema.Field(VELDRA_MEMBER(ItemDescriptionPage, container)).Required();
+    schema.Field(VELDRA_MEMBER(ItemDescriptionPage, icon)).Required();
+    schema.Field(VELDRA_MEMBER(ItemDescriptionPage, countText)).Required();
+    schema.Field(VELDRA_MEMBER(ItemDescriptionPage, itemName)).Required();
+    schema.Field(VELDRA_MEMBER(ItemDescriptionPage, itemDescription)).Required();
+    schema.Field(VELDRA_MEMBER(ItemDescriptionPage, craftIngredientsView)).Required();
+    schema.Field(VELDRA_MEMBER(ItemDescriptionPage, backButton)).Required();
 }
 
 void PlaceBuildingView::Describe(Schema<PlaceBuildingView>& schema) {
-    schema.Field("headerBack", &PlaceBuildingView::headerBack).Required();
-    schema.Field("headerText", &PlaceBuildingView::headerText).Required();
-    schema.Link("mainCanvasGroup", &PlaceBuildingView::mainCanvasGroup).Required();
-    schema.Field("rotateButton", &PlaceBuildingView::rotateButton).Required();
-    schema.Field("placeButton", &PlaceBuildingView::placeButton).Required();
-    schema.Field("itemsListPage", &PlaceBuildingView::itemsListPage).Required();
-    schema.Field("itemDescriptionPage", &PlaceBuildingView::itemDescriptionPage).Required();
-    schema.Method("Place", &PlaceBuildingView::Place);
-    schema.Method("Rotate", &PlaceBuildingView::Rotate);
-    schema.Method("Back", &PlaceBuildingView::Back);
-    schema.Method("Cancel", &PlaceBuildingView::Cancel);
+    schema.Field(VELDRA_MEMBER(PlaceBuildingView, headerBack)).Required();
+    schema.Field(VELDRA_MEMBER(PlaceBuildingView, headerText)).Required();
+    schema.Link(VELDRA_MEMBER(PlaceBuildingView, mainCanvasGroup)).Required();
+    schema.Field(VELDRA_MEMBER(PlaceBuildingView, rotateButton)).Required();
+    schema.Field(VELDRA_MEMBER(PlaceBuildingView, placeButton)).Required();
+    schema.Field(VELDRA_MEMBER(PlaceBuildingView, itemsListPage)).Required();
+    schema.Field(VELDRA_MEMBER(PlaceBuildingView, itemDescriptionPage)).Required();
+    schema.Method(VELDRA_MEMBER(PlaceBuildingView, Place));
+    schema.Method(VELDRA_MEMBER(PlaceBuildingView, Rotate));
+    schema.Method(VELDRA_MEMBER(PlaceBuildingView, Back));
+    schema.Method(VELDRA_MEMBER(PlaceBuildingView, Cancel));
 }
 
 bool PlaceBuildingView::IsPlaceButtonActive() const { return placeButton->Owner().ActiveSelf(); }

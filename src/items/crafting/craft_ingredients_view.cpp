@@ -12,9 +12,9 @@ namespace Veldra::Views {
 VELDRA_TYPE(CraftIngredientsView);
 
 void CraftIngredientsView::Describe(Schema<CraftIngredientsView>& schema) {
-    schema.Field("itemViewInredients", &CraftIngredientsView::itemViewInredients).Required();
-    schema.Field("itemDescriptionPanel", &CraftIngredientsView::itemDescriptionPanel);
-    schema.Field("itemDescription", &CraftIngredientsView::itemDescription);
+    schema.Field(VELDRA_MEMBER(CraftIngredientsView, itemViewInredients)).Required();
+    schema.Field(VELDRA_MEMBER(CraftIngredientsView, itemDescriptionPanel));
+    schema.Field(VELDRA_MEMBER(CraftIngredientsView, itemDescription));
 }
 
 void CraftIngredientsView::Initialize(Inventory& playerInventory) {

@@ -9,18 +9,18 @@ namespace Veldra::Models {
 VELDRA_MODEL(CraftModel, craftModel);
 
 void RecipeData::Describe(Schema<RecipeData>& schema) {
-    schema.Field("recipe", &RecipeData::recipe).Required();
-    schema.Field("openLevel", &RecipeData::openLevel);
-    schema.Field("pointsCost", &RecipeData::pointsCost);
+    schema.Field(VELDRA_MEMBER(RecipeData, recipe)).Required();
+    schema.Field(VELDRA_MEMBER(RecipeData, openLevel));
+    schema.Field(VELDRA_MEMBER(RecipeData, pointsCost));
 }
 
-void CraftData::Describe(Schema<CraftData>& schema) { schema.Field("openRecipes", &CraftData::openRecipes); }
+void CraftData::Describe(Schema<CraftData>& schema) { schema.Field(VELDRA_MEMBER(CraftData, openRecipes)); }
 
 void CraftModel::Describe(Schema<CraftModel>& schema) {
     schema.Base<Saved>();
-    schema.Field("recipeDatas", &CraftModel::recipeDatas);
-    schema.Field("craftPointsPerLevel", &CraftModel::craftPointsPerLevel);
-    schema.Field("resetOnePointPrice", &CraftModel::resetOnePointPrice);
+    schema.Field(VELDRA_MEMBER(CraftModel, recipeDatas));
+    schema.Field(VELDRA_MEMBER(CraftModel, craftPointsPerLevel));
+    schema.Field(VELDRA_MEMBER(CraftModel, resetOnePointPrice));
 }
 
 int CraftModel::GetSpendedCraftPoints() const {

@@ -32,15 +32,15 @@ std::vector<Rect> ShownRecipeCells() {
 }
 
 void RecipeButtonView::Describe(Schema<RecipeButtonView>& schema) {
-    schema.Field("icon", &RecipeButtonView::icon).Required();
-    schema.Link("itemName", &RecipeButtonView::itemName).Required();
-    schema.Field("selectionGO", &RecipeButtonView::selectionGO).Required();
-    schema.Field("lockGO", &RecipeButtonView::lockGO).Required();
-    schema.Link("canvasGroup", &RecipeButtonView::canvasGroup).Required();
-    schema.Field("openAlpha", &RecipeButtonView::openAlpha);
-    schema.Field("lockedAlpha", &RecipeButtonView::lockedAlpha);
-    schema.Field("lockedByLevelAlpha", &RecipeButtonView::lockedByLevelAlpha);
-    schema.Method("Click", &RecipeButtonView::Click);
+    schema.Field(VELDRA_MEMBER(RecipeButtonView, icon)).Required();
+    schema.Link(VELDRA_MEMBER(RecipeButtonView, itemName)).Required();
+    schema.Field(VELDRA_MEMBER(RecipeButtonView, selectionGO)).Required();
+    schema.Field(VELDRA_MEMBER(RecipeButtonView, lockGO)).Required();
+    schema.Link(VELDRA_MEMBER(RecipeButtonView, canvasGroup)).Required();
+    schema.Field(VELDRA_MEMBER(RecipeButtonView, openAlpha));
+    schema.Field(VELDRA_MEMBER(RecipeButtonView, lockedAlpha));
+    schema.Field(VELDRA_MEMBER(RecipeButtonView, lockedByLevelAlpha));
+    schema.Method(VELDRA_MEMBER(RecipeButtonView, Click));
 }
 
 void RecipeButtonView::SetRecipe(const CraftingRecipe& recipe) {
@@ -58,20 +58,20 @@ void RecipeButtonView::SetIsLocked(bool locked, bool lockedByLevel) {
 
 void CraftView::Describe(Schema<CraftView>& schema) {
     schema.Base<ClosableViewBase>();
-    schema.Field("recipeButtons", &CraftView::recipeButtons).Required();
-    schema.Link("recipesScrollbar", &CraftView::recipesScrollbar).Required();
-    schema.Link("craftIngredientsView", &CraftView::craftIngredientsView).Required();
-    schema.Field("itemDescription", &CraftView::itemDescription).Required();
-    schema.Field("craftButton", &CraftView::craftButton).Required();
-    schema.Field("unlockButton", &CraftView::unlockButton).Required();
-    schema.Field("resetButton", &CraftView::resetButton).Required();
-    schema.Field("lockedDescriptionGO", &CraftView::lockedDescriptionGO).Required();
-    schema.Field("lockedDescriptionText", &CraftView::lockedDescriptionText).Required();
-    schema.Field("craftPointsText", &CraftView::craftPointsText).Required();
-    schema.Field("unlockCraftPointsText", &CraftView::unlockCraftPointsText).Required();
-    schema.Field("resetPriceText", &CraftView::resetPriceText).Required();
-    schema.Field("craftAnimationGO", &CraftView::craftAnimationGO).Required();
-    schema.Field("craftAnimationFillImage", &CraftView::craftAnimationFillImage).Required();
+    schema.Field(VELDRA_MEMBER(CraftView, recipeButtons)).Required();
+    schema.Link(VELDRA_MEMBER(CraftView, recipesScrollbar)).Required();
+    schema.Link(VELDRA_MEMBER(CraftView, craftIngredientsView)).Required();
+    schema.Field(VELDRA_MEMBER(CraftView, itemDescription)).Required();
+    schema.Field(VELDRA_MEMBER(CraftView, craftButton)).Required();
+    schema.Field(VELDRA_MEMBER(CraftView, unlockButton)).Required();
+    schema.Field(VELDRA_MEMBER(CraftView, resetButton)).Required();
+    schema.Field(VELDRA_MEMBER(CraftView, lockedDescriptionGO)).Required();
+    schema.Field(VELDRA_MEMBER(CraftView, lockedDescriptionText)).Required();
+    schema.Field(VELDRA_MEMBER(CraftView, craftPointsText)).Required();
+    schema.Field(VELDRA_MEMBER(CraftView, unlockCraftPointsText)).Required();
+    schema.Field(VELDRA_MEMBER(CraftView, resetPriceText)).Required();
+    schema.Field(VELDRA_MEMBER(CraftView, craftAnimationGO)).Required();
+    schema.Field(VELDRA_MEMBER(CraftView, craftAnimationFillImage)).Required();
 }
 
 void CraftView::PlayCraftAnimation() {

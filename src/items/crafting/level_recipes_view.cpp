@@ -7,7 +7,7 @@ namespace Veldra::Views {
 VELDRA_TYPE(LevelRecipesView);
 
 void LevelRecipesView::Describe(Schema<LevelRecipesView>& schema) {
-    schema.Field("recipeButtons", &LevelRecipesView::recipeButtons);
+    schema.Field(VELDRA_MEMBER(LevelRecipesView, recipeButtons));
 }
 
 void LevelRecipesView::OnEnable() {

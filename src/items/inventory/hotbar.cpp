@@ -24,7 +24,7 @@ VELDRA_TYPE(HotbarView);
 VELDRA_TYPE(HotbarViewController);
 
 void HotbarView::Describe(Schema<HotbarView>& schema) {
-    schema.Link("itemViewSlotsContainer", &HotbarView::itemViewSlotsContainer).Required();
+    schema.Link(VELDRA_MEMBER(HotbarView, itemViewSlotsContainer)).Required();
 }
 
 }  // namespace Veldra::Views
@@ -83,7 +83,7 @@ struct HotbarItemsData {
     static constexpr int64_t EmptySlot = -1;
 
     static void Describe(Schema<HotbarItemsData>& schema) {
-        schema.Field("itemDefinationIDs", &HotbarItemsData::itemDefinationIDs);
+        schema.Field(VELDRA_MEMBER(HotbarItemsData, itemDefinationIDs));
     }
 
     std::vector<int64_t> itemDefinationIDs;
@@ -94,7 +94,7 @@ class HotbarItemsSaver : public Saved<HotbarItemsData> {
 public:
     static void Describe(Schema<HotbarItemsSaver>& schema) {
         schema.Base<Saved>();
-        schema.Link("itemHotbar", &HotbarItemsSaver::itemHotbar).Required();
+        schema.Link(VELDRA_MEMBER(HotbarItemsSaver, itemHotbar)).Required();
     }
 
 private:

@@ -84,19 +84,19 @@ VELDRA_TYPE(PlayerInventoryViewController);
 
 void PlayerInventoryView::Describe(Schema<PlayerInventoryView>& schema) {
     schema.Base<ClosableViewBase>();
-    schema.Field("itemViewSlotsContainers", &PlayerInventoryView::itemViewSlotsContainers).Required();
-    schema.Link("inventoryGrid", &PlayerInventoryView::inventoryGrid).Required();
-    schema.Link("tabControl", &PlayerInventoryView::tabControl).Required();
-    schema.Field("hotbarHolder", &PlayerInventoryView::hotbarHolder).Required();
-    schema.Field("healthText", &PlayerInventoryView::healthText).Required();
-    schema.Field("foodText", &PlayerInventoryView::foodText).Required();
-    schema.Field("waterText", &PlayerInventoryView::waterText).Required();
-    schema.Field("attackText", &PlayerInventoryView::attackText).Required();
-    schema.Field("armorText", &PlayerInventoryView::armorText).Required();
-    schema.Field("staminaText", &PlayerInventoryView::staminaText).Required();
-    schema.Field("critChanceText", &PlayerInventoryView::critChanceText).Required();
-    schema.Field("levelText", &PlayerInventoryView::levelText).Required();
-    schema.Link("inventoryScrollbar", &PlayerInventoryView::inventoryScrollbar).Required();
+    schema.Field(VELDRA_MEMBER(PlayerInventoryView, itemViewSlotsContainers)).Required();
+    schema.Link(VELDRA_MEMBER(PlayerInventoryView, inventoryGrid)).Required();
+    schema.Link(VELDRA_MEMBER(PlayerInventoryView, tabControl)).Required();
+    schema.Field(VELDRA_MEMBER(PlayerInventoryView, hotbarHolder)).Required();
+    schema.Field(VELDRA_MEMBER(PlayerInventoryView, healthText)).Required();
+    schema.Field(VELDRA_MEMBER(PlayerInventoryView, foodText)).Required();
+    schema.Field(VELDRA_MEMBER(PlayerInventoryView, waterText)).Required();
+    schema.Field(VELDRA_MEMBER(PlayerInventoryView, attackText)).Required();
+    schema.Field(VELDRA_MEMBER(PlayerInventoryView, armorText)).Required();
+    schema.Field(VELDRA_MEMBER(PlayerInventoryView, staminaText)).Required();
+    schema.Field(VELDRA_MEMBER(PlayerInventoryView, critChanceText)).Required();
+    schema.Field(VELDRA_MEMBER(PlayerInventoryView, levelText)).Required();
+    schema.Link(VELDRA_MEMBER(PlayerInventoryView, inventoryScrollbar)).Required();
 }
 
 }  // namespace Veldra::Views

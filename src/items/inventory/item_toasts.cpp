@@ -75,20 +75,20 @@ VELDRA_TYPE(InventoryMonitorView);
 VELDRA_TYPE(InventoryMonitorViewController);
 
 void AddItemView::Describe(Schema<AddItemView>& schema) {
-    schema.Field("iconImage", &AddItemView::iconImage).Required();
-    schema.Link("amountText", &AddItemView::amountText).Required();
-    schema.Link("canvasGroup", &AddItemView::canvasGroup).Required();
-    schema.Link("rectTransform", &AddItemView::rectTransform).Required();
+    schema.Field(VELDRA_MEMBER(AddItemView, iconImage)).Required();
+    schema.Link(VELDRA_MEMBER(AddItemView, amountText)).Required();
+    schema.Link(VELDRA_MEMBER(AddItemView, canvasGroup)).Required();
+    schema.Link(VELDRA_MEMBER(AddItemView, rectTransform)).Required();
 }
 
 void InventoryMonitorView::Describe(Schema<InventoryMonitorView>& schema) {
-    schema.Field("addItemViews", &InventoryMonitorView::addItemViews).Required();
-    schema.Field("startViewPosition", &InventoryMonitorView::startViewPosition);
-    schema.Field("viewPositionStep", &InventoryMonitorView::viewPositionStep);
-    schema.Field("fadeUpDuration", &InventoryMonitorView::fadeUpDuration);
-    schema.Field("showDuration", &InventoryMonitorView::showDuration);
-    schema.Field("fadeDownDuration", &InventoryMonitorView::fadeDownDuration);
-    schema.Field("moveStepTime", &InventoryMonitorView::moveStepTime);
+    schema.Field(VELDRA_MEMBER(InventoryMonitorView, addItemViews)).Required();
+    schema.Field(VELDRA_MEMBER(InventoryMonitorView, startViewPosition));
+    schema.Field(VELDRA_MEMBER(InventoryMonitorView, viewPositionStep));
+    schema.Field(VELDRA_MEMBER(InventoryMonitorView, fadeUpDuration));
+    schema.Field(VELDRA_MEMBER(InventoryMonitorView, showDuration));
+    schema.Field(VELDRA_MEMBER(InventoryMonitorView, fadeDownDuration));
+    schema.Field(VELDRA_MEMBER(InventoryMonitorView, moveStepTime));
 }
 
 void InventoryMonitorView::ShowAddItem(const ItemInfo& added) {

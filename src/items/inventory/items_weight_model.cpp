@@ -9,17 +9,17 @@ namespace Veldra::Models {
 VELDRA_MODEL(ItemsWeightModel, itemsWeightModel);
 
 void ItemsWeightData::Describe(Schema<ItemsWeightData>& schema) {
-    schema.Field("weightIncreasedTimes", &ItemsWeightData::weightIncreasedTimes);
+    schema.Field(VELDRA_MEMBER(ItemsWeightData, weightIncreasedTimes));
 }
 
 void ItemsWeightModel::Describe(Schema<ItemsWeightModel>& schema) {
     schema.Base<Saved>();
-    schema.Field("startMaxItemsWeight", &ItemsWeightModel::startMaxItemsWeight);
-    schema.Field("increaseWeightStep", &ItemsWeightModel::increaseWeightStep);
+    schema.Field(VELDRA_MEMBER(ItemsWeightModel, startMaxItemsWeight));
+    schema.Field(VELDRA_MEMBER(ItemsWeightModel, increaseWeightStep));
 }
 
 void ItemsWeightModel::SetAllItemsWeight(float weight) {
-    if (std::exchange(allItemsWeight, weight) != weight) OnWeightChanged.Raise();
+    SetAndRaiseIfChanged(allItemsWeight, weight, OnWeightChanged);
 }
 
 float ItemsWeightModel::MaxItemsWeight() const {
@@ -27,7 +27,7 @@ float ItemsWeightModel::MaxItemsWeight() const {
 }
 
 void ItemsWeightModel::SetWeightIncreasedTimes(int times) {
-    if (std::exchange(data.weightIncreasedTimes, times) != times) OnMaxWeightChanged.Raise();
+    SetAndRaiseIfChanged(data.weightIncreasedTimes, times, OnMaxWeightChanged);
 }
 
 }  // namespace Veldra::Models

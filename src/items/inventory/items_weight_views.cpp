@@ -36,13 +36,13 @@ VELDRA_TYPE(InventoryButtonView);
 VELDRA_TYPE(InventoryButtonViewController);
 
 void InventoryItemsWeightView::Describe(Schema<InventoryItemsWeightView>& schema) {
-    schema.Field("weightText", &InventoryItemsWeightView::weightText).Required();
-    schema.Field("plusWeightText", &InventoryItemsWeightView::plusWeightText).Required();
-    schema.Field("priceText", &InventoryItemsWeightView::priceText).Required();
-    schema.Field("weightFillImage", &InventoryItemsWeightView::weightFillImage).Required();
-    schema.Field("normalFillColor", &InventoryItemsWeightView::normalFillColor);
-    schema.Field("overloadedFillColor", &InventoryItemsWeightView::overloadedFillColor);
-    schema.Method("IncreaseWeightButton", &InventoryItemsWeightView::IncreaseWeightButton);
+    schema.Field(VELDRA_MEMBER(InventoryItemsWeightView, weightText)).Required();
+    schema.Field(VELDRA_MEMBER(InventoryItemsWeightView, plusWeightText)).Required();
+    schema.Field(VELDRA_MEMBER(InventoryItemsWeightView, priceText)).Required();
+    schema.Field(VELDRA_MEMBER(InventoryItemsWeightView, weightFillImage)).Required();
+    schema.Field(VELDRA_MEMBER(InventoryItemsWeightView, normalFillColor));
+    schema.Field(VELDRA_MEMBER(InventoryItemsWeightView, overloadedFillColor));
+    schema.Method(VELDRA_MEMBER(InventoryItemsWeightView, IncreaseWeightButton));
 }
 
 void InventoryItemsWeightView::IncreaseWeightButton() {
@@ -77,9 +77,9 @@ void InventoryItemsWeightView::Buy() {
 
 void InventoryButtonView::Describe(Schema<InventoryButtonView>& schema) {
     schema.Base<ClickViewBase>();
-    schema.Field("fillImage", &InventoryButtonView::fillImage).Required();
-    schema.Field("normalFillColor", &InventoryButtonView::normalFillColor);
-    schema.Field("overloadedFillColor", &InventoryButtonView::overloadedFillColor);
+    schema.Field(VELDRA_MEMBER(InventoryButtonView, fillImage)).Required();
+    schema.Field(VELDRA_MEMBER(InventoryButtonView, normalFillColor));
+    schema.Field(VELDRA_MEMBER(InventoryButtonView, overloadedFillColor));
 }
 
 void InventoryButtonView::DrawLoad() { FillWithLoad(*fillImage, normalFillColor, overloadedFillColor); }

@@ -7,9 +7,9 @@ namespace Veldra {
 VELDRA_TYPE(LootObjectSettings);
 
 void LootObjectSettings::Describe(Schema<LootObjectSettings>& schema) {
-    schema.Field("blockDropToLootInventory", &LootObjectSettings::blockDropToLootInventory);
-    schema.Field("lootObjectName", &LootObjectSettings::lootObjectName);
-    schema.Field("openSound", &LootObjectSettings::openSound);
+    schema.Field(VELDRA_MEMBER(LootObjectSettings, blockDropToLootInventory));
+    schema.Field(VELDRA_MEMBER(LootObjectSettings, lootObjectName));
+    schema.Field(VELDRA_MEMBER(LootObjectSettings, openSound));
 }
 
 }  // namespace Veldra

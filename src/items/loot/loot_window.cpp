@@ -15,11 +15,11 @@ class LootInventoryView : public ClosableViewBase {
 public:
     static void Describe(Schema<LootInventoryView>& schema) {
         schema.Base<ClosableViewBase>();
-        schema.Field("playerInventorySlotsContainers", &LootInventoryView::playerInventorySlotsContainers).Required();
-        schema.Field("lootInventorySlotsContainers", &LootInventoryView::lootInventorySlotsContainers).Required();
-        schema.Field("takeAllButtonGO", &LootInventoryView::takeAllButtonGO).Required();
-        schema.Field("lootObjectNameText", &LootInventoryView::lootObjectNameText).Required();
-        schema.Method("TakeAll", &LootInventoryView::TakeAll);
+        schema.Field(VELDRA_MEMBER(LootInventoryView, playerInventorySlotsContainers)).Required();
+        schema.Field(VELDRA_MEMBER(LootInventoryView, lootInventorySlotsContainers)).Required();
+        schema.Field(VELDRA_MEMBER(LootInventoryView, takeAllButtonGO)).Required();
+        schema.Field(VELDRA_MEMBER(LootInventoryView, lootObjectNameText)).Required();
+        schema.Method(VELDRA_MEMBER(LootInventoryView, TakeAll));
     }
 
     void TakeAll() { OnTakeAll.Raise(); }

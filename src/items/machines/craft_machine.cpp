@@ -11,8 +11,8 @@ VELDRA_ASSET(CraftMachineRecipe, "machineRecipes", "machine recipe");
 VELDRA_TYPE(CraftMachine);
 
 void CraftMachineRecipe::Describe(Schema<CraftMachineRecipe>& schema) {
-    schema.Field("recipe", &CraftMachineRecipe::recipe);
-    schema.Field("craftTime", &CraftMachineRecipe::craftTime);
+    schema.Field(VELDRA_MEMBER(CraftMachineRecipe, recipe));
+    schema.Field(VELDRA_MEMBER(CraftMachineRecipe, craftTime));
 }
 
 void CraftMachineRecipe::Finalize(ContentCheck& check) {
@@ -22,20 +22,20 @@ void CraftMachineRecipe::Finalize(ContentCheck& check) {
 }
 
 void CraftMachineData::Describe(Schema<CraftMachineData>& schema) {
-    schema.Field("currentCraftRecipeID", &CraftMachineData::currentCraftRecipeID);
-    schema.Field("craftTimeLeftSec", &CraftMachineData::craftTimeLeftSec);
+    schema.Field(VELDRA_MEMBER(CraftMachineData, currentCraftRecipeID));
+    schema.Field(VELDRA_MEMBER(CraftMachineData, craftTimeLeftSec));
 }
 
 void CraftMachine::Describe(Schema<CraftMachine>& schema) {
     schema.Base<Saved>();
-    schema.Field("recipes", &CraftMachine::recipes).Required();
-    schema.Field("ingredientsInventory", &CraftMachine::ingredientsInventory).Required();
-    schema.Field("resultInventory", &CraftMachine::resultInventory).Required();
-    schema.Field("machineIcon", &CraftMachine::machineIcon).Required();
-    schema.Field("machineName", &CraftMachine::machineName).Required();
-    schema.Field("craftStarted", &CraftMachine::craftStarted);
-    schema.Field("craftFinished", &CraftMachine::craftFinished);
-    schema.Field("craftProcessStoped", &CraftMachine::craftProcessStoped);
+    schema.Field(VELDRA_MEMBER(CraftMachine, recipes)).Required();
+    schema.Field(VELDRA_MEMBER(CraftMachine, ingredientsInventory)).Required();
+    schema.Field(VELDRA_MEMBER(CraftMachine, resultInventory)).Required();
+    schema.Field(VELDRA_MEMBER(CraftMachine, machineIcon)).Required();
+    schema.Field(VELDRA_MEMBER(CraftMachine, machineName)).Required();
+    schema.Field(VELDRA_MEMBER(CraftMachine, craftStarted));
+    schema.Field(VELDRA_MEMBER(CraftMachine, craftFinished));
+    schema.Field(VELDRA_MEMBER(CraftMachine, craftProcessStoped));
 }
 
 float CraftMachine::Progress() const {

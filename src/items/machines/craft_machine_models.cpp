@@ -9,8 +9,8 @@ VELDRA_MODEL(CraftMachineModel, craftMachineModel);
 VELDRA_MODEL(CraftMachineViewModel, craftMachineViewModel);
 
 void CraftMachineModel::Describe(Schema<CraftMachineModel>& schema) {
-    schema.Field("adsSkipTime", &CraftMachineModel::adsSkipTime);
-    schema.Field("oneMinuteSkipCoinsCost", &CraftMachineModel::oneMinuteSkipCoinsCost);
+    schema.Field(VELDRA_MEMBER(CraftMachineModel, adsSkipTime));
+    schema.Field(VELDRA_MEMBER(CraftMachineModel, oneMinuteSkipCoinsCost));
 }
 
 int CraftMachineModel::SkipPrice(const CraftMachine& machine) const {

@@ -141,21 +141,21 @@ VELDRA_TYPE(CraftMachineViewController);
 void CraftMachineView::Describe(Schema<CraftMachineView>& schema) {
     using Self = CraftMachineView;
     schema.Base<ClosableViewBase>();
-    schema.Field("playerInventorySlotsContainers", &Self::playerInventorySlotsContainers).Required();
-    schema.Field("ingredientsInventorySlotsContainers", &Self::ingredientsInventorySlotsContainers).Required();
-    schema.Field("resultInventorySlotsContainers", &Self::resultInventorySlotsContainers).Required();
-    schema.Field("tabControl", &Self::tabControl).Required();
-    schema.Field("recipesButton", &Self::recipesButton).Required();
-    schema.Field("skipTimeButton", &Self::skipTimeButton).Required();
-    schema.Field("skipAllButton", &Self::skipAllButton).Required();
-    schema.Field("takeResultButton", &Self::takeResultButton).Required();
-    schema.Field("craftProcessGO", &Self::craftProcessGO).Required();
-    schema.Field("craftProcessFillImage", &Self::craftProcessFillImage).Required();
-    schema.Field("resultItemImage", &Self::resultItemImage).Required();
-    schema.Field("machineIconImage", &Self::machineIconImage).Required();
-    schema.Field("craftProcessTimerText", &Self::craftProcessTimerText).Required();
-    schema.Field("skipCoinsPriceText", &Self::skipCoinsPriceText).Required();
-    schema.Field("nameText", &Self::nameText).Required();
+    schema.Field(VELDRA_MEMBER(Self, playerInventorySlotsContainers)).Required();
+    schema.Field(VELDRA_MEMBER(Self, ingredientsInventorySlotsContainers)).Required();
+    schema.Field(VELDRA_MEMBER(Self, resultInventorySlotsContainers)).Required();
+    schema.Field(VELDRA_MEMBER(Self, tabControl)).Required();
+    schema.Field(VELDRA_MEMBER(Self, recipesButton)).Required();
+    schema.Field(VELDRA_MEMBER(Self, skipTimeButton)).Required();
+    schema.Field(VELDRA_MEMBER(Self, skipAllButton)).Required();
+    schema.Field(VELDRA_MEMBER(Self, takeResultButton)).Required();
+    schema.Field(VELDRA_MEMBER(Self, craftProcessGO)).Required();
+    schema.Field(VELDRA_MEMBER(Self, craftProcessFillImage)).Required();
+    schema.Field(VELDRA_MEMBER(Self, resultItemImage)).Required();
+    schema.Field(VELDRA_MEMBER(Self, machineIconImage)).Required();
+    schema.Field(VELDRA_MEMBER(Self, craftProcessTimerText)).Required();
+    schema.Field(VELDRA_MEMBER(Self, skipCoinsPriceText)).Required();
+    schema.Field(VELDRA_MEMBER(Self, nameText)).Required();
 }
 
 }  // namespace Veldra::Views

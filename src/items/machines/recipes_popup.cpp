@@ -12,8 +12,8 @@ namespace {
 class RecipeView : public Component {
 public:
     static void Describe(Schema<RecipeView>& schema) {
-        schema.Field("itemViewInredients", &RecipeView::itemViewInredients).Required();
-        schema.Field("itemViewRsult", &RecipeView::itemViewRsult).Required();
+        schema.Field(VELDRA_MEMBER(RecipeView, itemViewInredients)).Required();
+        schema.Field(VELDRA_MEMBER(RecipeView, itemViewRsult)).Required();
     }
 
     void SetRecipe(const CraftingRecipe& recipe) {
@@ -33,8 +33,8 @@ private:
 class RecipesPopupView : public ViewBase {
 public:
     static void Describe(Schema<RecipesPopupView>& schema) {
-        schema.Field("recipeViews", &RecipesPopupView::recipeViews).Required();
-        schema.Method("CloseClick", &RecipesPopupView::CloseClick);
+        schema.Field(VELDRA_MEMBER(RecipesPopupView, recipeViews)).Required();
+        schema.Method(VELDRA_MEMBER(RecipesPopupView, CloseClick));
     }
 
     void SetRecipes(std::span<const CraftMachineRecipe* const> recipes) {

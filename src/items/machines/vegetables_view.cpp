@@ -8,13 +8,13 @@ VELDRA_TYPE(VegetableSlot);
 VELDRA_TYPE(VegetablesView);
 
 void VegetableViewData::ProgressViewData::Describe(Schema<ProgressViewData>& schema) {
-    schema.Field("progress", &ProgressViewData::progress);
-    schema.Field("viewTemplatePoolKey", &ProgressViewData::viewTemplatePoolKey).Required();
+    schema.Field(VELDRA_MEMBER(ProgressViewData, progress));
+    schema.Field(VELDRA_MEMBER(ProgressViewData, viewTemplatePoolKey)).Required();
 }
 
 void VegetableViewData::Describe(Schema<VegetableViewData>& schema) {
-    schema.Field("recipe", &VegetableViewData::recipe).Required();
-    schema.Field("datas", &VegetableViewData::datas);
+    schema.Field(VELDRA_MEMBER(VegetableViewData, recipe)).Required();
+    schema.Field(VELDRA_MEMBER(VegetableViewData, datas));
 }
 
 std::string_view VegetableViewData::GetViewTemplatePoolKey(float progress) const {
@@ -37,11 +37,11 @@ void VegetableSlot::HideVegetable() {
 }
 
 void VegetablesView::Describe(Schema<VegetablesView>& schema) {
-    schema.Link("craftMachine", &VegetablesView::craftMachine).Required();
-    schema.Field("resultInventory", &VegetablesView::resultInventory).Required();
-    schema.Field("vegetableSlots", &VegetablesView::vegetableSlots).Required();
-    schema.Field("recipeVegetableViewDataDictionary", &VegetablesView::recipeVegetableViewDataDictionary);
-    schema.Field("updateCurrentCraftingVegetableTime", &VegetablesView::updateCurrentCraftingVegetableTime);
+    schema.Link(VELDRA_MEMBER(VegetablesView, craftMachine)).Required();
+    schema.Field(VELDRA_MEMBER(VegetablesView, resultInventory)).Required();
+    schema.Field(VELDRA_MEMBER(VegetablesView, vegetableSlots)).Required();
+    schema.Field(VELDRA_MEMBER(VegetablesView, recipeVegetableViewDataDictionary));
+    schema.Field(VELDRA_MEMBER(VegetablesView, updateCurrentCraftingVegetableTime));
 }
 
 void VegetablesView::Check(ContentCheck& check) const {

@@ -13,7 +13,7 @@ namespace {
 class WeightAttributeView : public AttributeViewModule {
 public:
     static void Describe(Schema<WeightAttributeView>& schema) {
-        schema.Field("attributeText", &WeightAttributeView::attributeText).Required();
+        schema.Field(VELDRA_MEMBER(WeightAttributeView, attributeText)).Required();
     }
 
     void SetValue(const AttributeInfo& attribute) override {
@@ -34,8 +34,8 @@ private:
 class HideableValueAttributeView : public AttributeViewModule {
 public:
     static void Describe(Schema<HideableValueAttributeView>& schema) {
-        schema.Field("attributeText", &HideableValueAttributeView::attributeText).Required();
-        schema.Field("hideIfNullOrZeroValue", &HideableValueAttributeView::hideIfNullOrZeroValue);
+        schema.Field(VELDRA_MEMBER(HideableValueAttributeView, attributeText)).Required();
+        schema.Field(VELDRA_MEMBER(HideableValueAttributeView, hideIfNullOrZeroValue));
     }
 
     void SetValue(const AttributeInfo& attribute) override {
@@ -54,9 +54,9 @@ private:
 class EquipmentAttributeView : public Component {
 public:
     static void Describe(Schema<EquipmentAttributeView>& schema) {
-        schema.Field("icon", &EquipmentAttributeView::icon).Required();
-        schema.Field("valueText", &EquipmentAttributeView::valueText).Required();
-        schema.Field("nameText", &EquipmentAttributeView::nameText).Required();
+        schema.Field(VELDRA_MEMBER(EquipmentAttributeView, icon)).Required();
+        schema.Field(VELDRA_MEMBER(EquipmentAttributeView, valueText)).Required();
+        schema.Field(VELDRA_MEMBER(EquipmentAttributeView, nameText)).Required();
     }
 
     void Show(const EquipmentAttribute& bonus) {
@@ -74,7 +74,7 @@ private:
 class EquipmentAttributesAttributeView : public AttributeViewModule {
 public:
     static void Describe(Schema<EquipmentAttributesAttributeView>& schema) {
-        schema.Field("attributeViews", &EquipmentAttributesAttributeView::attributeViews).Required();
+        schema.Field(VELDRA_MEMBER(EquipmentAttributesAttributeView, attributeViews)).Required();
     }
 
     void SetValue(const AttributeInfo& attribute) override {

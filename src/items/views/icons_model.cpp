@@ -8,7 +8,7 @@ namespace Veldra::Models {
 VELDRA_MODEL(IconsModel, iconsModel);
 
 void IconsModel::Describe(Schema<IconsModel>& schema) {
-    schema.Field("equipmentAttributeIconsDictionary", &IconsModel::equipmentAttributeIconsDictionary);
+    schema.Field(VELDRA_MEMBER(IconsModel, equipmentAttributeIconsDictionary));
 }
 
 const Sprite* IconsModel::GetEquipmentAttributeIcon(EquipmentAttributeType attributeType) const {

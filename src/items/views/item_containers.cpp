@@ -11,7 +11,7 @@ VELDRA_TYPE(BlockAddItemsInventoryGrid);
 
 void ItemViewSlotDelayedDrag::Describe(Schema<ItemViewSlotDelayedDrag>& schema) {
     schema.Base<ItemViewSlot>();
-    schema.Field("dragDelay", &ItemViewSlotDelayedDrag::dragDelay);
+    schema.Field(VELDRA_MEMBER(ItemViewSlotDelayedDrag, dragDelay));
 }
 
 void ItemViewSlotDelayedDrag::OnPointerDown(const PointerEvent& event) {

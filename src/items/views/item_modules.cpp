@@ -14,7 +14,7 @@ namespace {
 class WeightItemView : public ItemViewModule {
 public:
     static void Describe(Schema<WeightItemView>& schema) {
-        schema.Link("weightText", &WeightItemView::weightText).Required();
+        schema.Link(VELDRA_MEMBER(WeightItemView, weightText)).Required();
     }
 
     void SetValue(const ItemInfo& info) override {
@@ -32,9 +32,9 @@ private:
 class DurabilityItemView : public ItemViewModule {
 public:
     static void Describe(Schema<DurabilityItemView>& schema) {
-        schema.Field("fillBar", &DurabilityItemView::fillBar).Required();
-        schema.Field("fillImage", &DurabilityItemView::fillImage).Required();
-        schema.Field("durabilityGradient", &DurabilityItemView::durabilityGradient).Required();
+        schema.Field(VELDRA_MEMBER(DurabilityItemView, fillBar)).Required();
+        schema.Field(VELDRA_MEMBER(DurabilityItemView, fillImage)).Required();
+        schema.Field(VELDRA_MEMBER(DurabilityItemView, durabilityGradient)).Required();
     }
 
     void SetValue(const ItemInfo& info) override {
@@ -69,7 +69,7 @@ private:
 class RepairsCountItemView : public ItemViewModule {
 public:
     static void Describe(Schema<RepairsCountItemView>& schema) {
-        schema.Field("repairs", &RepairsCountItemView::repairs);
+        schema.Field(VELDRA_MEMBER(RepairsCountItemView, repairs));
     }
 
     void SetValue(const ItemInfo& info) override { Show(info.item->AttributeOr("RepairsCount", 0)); }
@@ -87,9 +87,9 @@ private:
 class ZeroItemView : public ItemViewModule {
 public:
     static void Describe(Schema<ZeroItemView>& schema) {
-        schema.Link("itemIcon", &ZeroItemView::itemIcon).Required();
-        schema.Field("normalIconColor", &ZeroItemView::normalIconColor);
-        schema.Field("zeroIconColor", &ZeroItemView::zeroIconColor);
+        schema.Link(VELDRA_MEMBER(ZeroItemView, itemIcon)).Required();
+        schema.Field(VELDRA_MEMBER(ZeroItemView, normalIconColor));
+        schema.Field(VELDRA_MEMBER(ZeroItemView, zeroIconColor));
     }
 
     void SetValue(const ItemInfo& info) override {
@@ -106,8 +106,8 @@ private:
 class ConsumableCooldownItemView : public ItemViewModule {
 public:
     static void Describe(Schema<ConsumableCooldownItemView>& schema) {
-        schema.Link("fillImage", &ConsumableCooldownItemView::fillImage).Required();
-        schema.Field("category", &ConsumableCooldownItemView::category);
+        schema.Link(VELDRA_MEMBER(ConsumableCooldownItemView, fillImage)).Required();
+        schema.Field(VELDRA_MEMBER(ConsumableCooldownItemView, category));
     }
 
     void SetValue(const ItemInfo& info) override {
@@ -150,14 +150,14 @@ private:
 class MyEquippedSelectItemView : public ItemViewModule, public ISelectableModule {
 public:
     static void Describe(Schema<MyEquippedSelectItemView>& schema) {
-        schema.Link("backgroundImage", &MyEquippedSelectItemView::backgroundImage).Required();
-        schema.Field("selectedOutline", &MyEquippedSelectItemView::selectedOutline).Required();
-        schema.Field("defaultColor", &MyEquippedSelectItemView::defaultColor);
-        schema.Field("equippedColor", &MyEquippedSelectItemView::equippedColor);
-        schema.Field("equippedSelectedColor", &MyEquippedSelectItemView::equippedSelectedColor);
-        schema.Field("selectedColor", &MyEquippedSelectItemView::selectedColor);
-        schema.Field("equippedAttributeName", &MyEquippedSelectItemView::equippedAttributeName);
-        schema.Field("equipmentCollectionID", &MyEquippedSelectItemView::equipmentCollectionID);
+        schema.Link(VELDRA_MEMBER(MyEquippedSelectItemView, backgroundImage)).Required();
+        schema.Field(VELDRA_MEMBER(MyEquippedSelectItemView, selectedOutline)).Required();
+        schema.Field(VELDRA_MEMBER(MyEquippedSelectItemView, defaultColor));
+        schema.Field(VELDRA_MEMBER(MyEquippedSelectItemView, equippedColor));
+        schema.Field(VELDRA_MEMBER(MyEquippedSelectItemView, equippedSelectedColor));
+        schema.Field(VELDRA_MEMBER(MyEquippedSelectItemView, selectedColor));
+        schema.Field(VELDRA_MEMBER(MyEquippedSelectItemView, equippedAttributeName));
+        schema.Field(VELDRA_MEMBER(MyEquippedSelectItemView, equipmentCollectionID));
     }
 
     void SetValue(const ItemInfo& info) override {
@@ -194,10 +194,10 @@ private:
 class MySelectImageView : public ViewModule, public ISelectableModule {
 public:
     static void Describe(Schema<MySelectImageView>& schema) {
-        schema.Link("image", &MySelectImageView::image).Required();
-        schema.Field("outline", &MySelectImageView::outline).Required();
-        schema.Field("defaultColor", &MySelectImageView::defaultColor);
-        schema.Field("selectedColor", &MySelectImageView::selectedColor);
+        schema.Link(VELDRA_MEMBER(MySelectImageView, image)).Required();
+        schema.Field(VELDRA_MEMBER(MySelectImageView, outline)).Required();
+        schema.Field(VELDRA_MEMBER(MySelectImageView, defaultColor));
+        schema.Field(VELDRA_MEMBER(MySelectImageView, selectedColor));
     }
 
     void Select(bool selected) override {

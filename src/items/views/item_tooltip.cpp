@@ -38,15 +38,15 @@ private:
 };
 
 void DescriptionToTooltipe::Describe(Schema<DescriptionToTooltipe>& schema) {
-    schema.Field("m_PanelToPlace", &DescriptionToTooltipe::m_PanelToPlace);
-    schema.Field("m_ItemViewSlotContainer", &DescriptionToTooltipe::m_ItemViewSlotContainer);
-    schema.Field("m_SetAnchorPosition", &DescriptionToTooltipe::m_SetAnchorPosition);
-    schema.Field("m_AnchorPosition", &DescriptionToTooltipe::m_AnchorPosition);
-    schema.Field("m_AnchorRelativeOffset", &DescriptionToTooltipe::m_AnchorRelativeOffset);
-    schema.Field("m_PixelFixedOffset", &DescriptionToTooltipe::m_PixelFixedOffset);
-    schema.Field("m_PanelBounds", &DescriptionToTooltipe::m_PanelBounds);
-    schema.Field("showDelay", &DescriptionToTooltipe::showDelay);
-    schema.Field("m_Canvas", &DescriptionToTooltipe::m_Canvas);
+    schema.Field(VELDRA_MEMBER(DescriptionToTooltipe, m_PanelToPlace));
+    schema.Field(VELDRA_MEMBER(DescriptionToTooltipe, m_ItemViewSlotContainer));
+    schema.Field(VELDRA_MEMBER(DescriptionToTooltipe, m_SetAnchorPosition));
+    schema.Field(VELDRA_MEMBER(DescriptionToTooltipe, m_AnchorPosition));
+    schema.Field(VELDRA_MEMBER(DescriptionToTooltipe, m_AnchorRelativeOffset));
+    schema.Field(VELDRA_MEMBER(DescriptionToTooltipe, m_PixelFixedOffset));
+    schema.Field(VELDRA_MEMBER(DescriptionToTooltipe, m_PanelBounds));
+    schema.Field(VELDRA_MEMBER(DescriptionToTooltipe, showDelay));
+    schema.Field(VELDRA_MEMBER(DescriptionToTooltipe, m_Canvas));
 }
 
 void DescriptionToTooltipe::Initialize() {

@@ -18,9 +18,9 @@ void ShowText(Label& label, const Item& item, std::string_view attribute, std::s
 class LocalizedNameItemView : public ItemViewModule {
 public:
     static void Describe(Schema<LocalizedNameItemView>& schema) {
-        schema.Field("m_locNameAttributeName", &LocalizedNameItemView::m_locNameAttributeName);
-        schema.Field("m_localizationTableName", &LocalizedNameItemView::m_localizationTableName);
-        schema.Link("m_NameText", &LocalizedNameItemView::m_NameText).Required();
+        schema.Field(VELDRA_MEMBER(LocalizedNameItemView, m_locNameAttributeName));
+        schema.Field(VELDRA_MEMBER(LocalizedNameItemView, m_localizationTableName));
+        schema.Link(VELDRA_MEMBER(LocalizedNameItemView, m_NameText)).Required();
     }
 
     void SetValue(const ItemInfo& info) override {
@@ -38,7 +38,7 @@ private:
 class ItemDescriptionValueSeter : public Component {
 public:
     static void Describe(Schema<ItemDescriptionValueSeter>& schema) {
-        schema.Link("itemDescription", &ItemDescriptionValueSeter::itemDescription).Required();
+        schema.Link(VELDRA_MEMBER(ItemDescriptionValueSeter, itemDescription)).Required();
     }
 
 private:
@@ -55,8 +55,8 @@ VELDRA_TYPE(ItemDescriptionValueSeter);
 
 void LocalizedItemDescription::Describe(Schema<LocalizedItemDescription>& schema) {
     schema.Base<ItemDescription>();
-    schema.Field("m_locNameAttributeName", &LocalizedItemDescription::m_locNameAttributeName);
-    schema.Field("m_localizationTableName", &LocalizedItemDescription::m_localizationTableName);
+    schema.Field(VELDRA_MEMBER(LocalizedItemDescription, m_locNameAttributeName));
+    schema.Field(VELDRA_MEMBER(LocalizedItemDescription, m_localizationTableName));
 }
 
 void LocalizedItemDescription::OnSetValue() {

@@ -17,12 +17,12 @@ std::optional<std::string> TooSoon(std::string_view rule, float since, float now
 }  // namespace
 
 void Settings::Describe(Schema<Settings>& schema) {
-    schema.Field("Enabled", &Settings::Enabled);
-    schema.Field("FirstSessionDelay", &Settings::FirstSessionDelay);
-    schema.Field("SessionStartDelay", &Settings::SessionStartDelay);
-    schema.Field("Cooldown", &Settings::Cooldown);
-    schema.Field("AfterRewarded", &Settings::AfterRewarded);
-    schema.Field("MaxPerSession", &Settings::MaxPerSession);
+    schema.Field(VELDRA_MEMBER(Settings, Enabled));
+    schema.Field(VELDRA_MEMBER(Settings, FirstSessionDelay));
+    schema.Field(VELDRA_MEMBER(Settings, SessionStartDelay));
+    schema.Field(VELDRA_MEMBER(Settings, Cooldown));
+    schema.Field(VELDRA_MEMBER(Settings, AfterRewarded));
+    schema.Field(VELDRA_MEMBER(Settings, MaxPerSession));
 }
 
 std::optional<std::string> Blocker(const Settings& settings, const Situation& situation) {

@@ -182,7 +182,7 @@ namespace Veldra::Models {
 VELDRA_MODEL(ShowInterstitialModel, showInterstitialModel);
 
 void ShowInterstitialModel::Describe(Schema<ShowInterstitialModel>& schema) {
-    schema.Field("settings", &ShowInterstitialModel::settings);
+    schema.Field(VELDRA_MEMBER(ShowInterstitialModel, settings));
 }
 
 }  // namespace Veldra::Models

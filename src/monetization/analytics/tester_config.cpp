@@ -28,7 +28,7 @@ struct TesterConfig {
 /// The testers that apply until a server names others.
 class TesterList : public Asset {
 public:
-    static void Describe(Schema<TesterList>& schema) { schema.Field("testers", &TesterList::testers); }
+    static void Describe(Schema<TesterList>& schema) { schema.Field(VELDRA_MEMBER(TesterList, testers)); }
 
     TesterConfig testers;
 };

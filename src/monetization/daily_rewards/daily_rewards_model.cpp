@@ -7,8 +7,8 @@
 namespace Veldra {
 
 void DailyReward::Describe(Schema<DailyReward>& schema) {
-    schema.Field("coinsReward", &DailyReward::coinsReward);
-    schema.Field("itemReward", &DailyReward::itemReward);
+    schema.Field(VELDRA_MEMBER(DailyReward, coinsReward));
+    schema.Field(VELDRA_MEMBER(DailyReward, itemReward));
 }
 
 }  // namespace Veldra
@@ -24,17 +24,17 @@ constexpr size_t RememberedDays = 366;
 VELDRA_MODEL(DailyRewardsModel, dailyRewardsModel);
 
 void DailyRewardsData::Describe(Schema<DailyRewardsData>& schema) {
-    schema.Field("rewardDay", &DailyRewardsData::rewardDay);
-    schema.Field("nextRewardDate", &DailyRewardsData::nextRewardDate);
-    schema.Field("nextBonusRewardDate", &DailyRewardsData::nextBonusRewardDate);
-    schema.Field("rewardDates", &DailyRewardsData::rewardDates);
-    schema.Field("bonusRewardDates", &DailyRewardsData::bonusRewardDates);
+    schema.Field(VELDRA_MEMBER(DailyRewardsData, rewardDay));
+    schema.Field(VELDRA_MEMBER(DailyRewardsData, nextRewardDate));
+    schema.Field(VELDRA_MEMBER(DailyRewardsData, nextBonusRewardDate));
+    schema.Field(VELDRA_MEMBER(DailyRewardsData, rewardDates));
+    schema.Field(VELDRA_MEMBER(DailyRewardsData, bonusRewardDates));
 }
 
 void DailyRewardsModel::Describe(Schema<DailyRewardsModel>& schema) {
     schema.Base<Saved>();
-    schema.Field("rewards", &DailyRewardsModel::rewards);
-    schema.Field("bonusCoinsReward", &DailyRewardsModel::bonusCoinsReward);
+    schema.Field(VELDRA_MEMBER(DailyRewardsModel, rewards));
+    schema.Field(VELDRA_MEMBER(DailyRewardsModel, bonusCoinsReward));
 }
 
 void DailyRewardsModel::SetRewardDay(int day) {

@@ -21,14 +21,14 @@ namespace Veldra::Views {
 class DayRewardView : public Component {
 public:
     static void Describe(Schema<DayRewardView>& schema) {
-        schema.Field("nameText", &DayRewardView::nameText).Required();
-        schema.Field("dayText", &DayRewardView::dayText).Required();
-        schema.Field("iconImage", &DayRewardView::iconImage).Required();
-        schema.Link("backgroundImage", &DayRewardView::backgroundImage).Required();
-        schema.Field("claimedObject", &DayRewardView::claimedObject).Required();
-        schema.Field("todayObject", &DayRewardView::todayObject).Required();
-        schema.Field("normalBackgroundColor", &DayRewardView::normalBackgroundColor);
-        schema.Field("claimedBackgroundColor", &DayRewardView::claimedBackgroundColor);
+        schema.Field(VELDRA_MEMBER(DayRewardView, nameText)).Required();
+        schema.Field(VELDRA_MEMBER(DayRewardView, dayText)).Required();
+        schema.Field(VELDRA_MEMBER(DayRewardView, iconImage)).Required();
+        schema.Link(VELDRA_MEMBER(DayRewardView, backgroundImage)).Required();
+        schema.Field(VELDRA_MEMBER(DayRewardView, claimedObject)).Required();
+        schema.Field(VELDRA_MEMBER(DayRewardView, todayObject)).Required();
+        schema.Field(VELDRA_MEMBER(DayRewardView, normalBackgroundColor));
+        schema.Field(VELDRA_MEMBER(DayRewardView, claimedBackgroundColor));
     }
 
     void SetReward(int dayNumber, const DailyReward& reward, const Sprite* coinIcon) {
@@ -61,11 +61,11 @@ class DailyRewardsPopupView : public SlidingPopupView {
 public:
     static void Describe(Schema<DailyRewardsPopupView>& schema) {
         schema.Base<SlidingPopupView>();
-        schema.Field("dayRewardViews", &DailyRewardsPopupView::dayRewardViews).Required();
-        schema.Field("claimButton", &DailyRewardsPopupView::claimButton).Required();
-        schema.Field("bonusButton", &DailyRewardsPopupView::bonusButton).Required();
-        schema.Field("closeButton", &DailyRewardsPopupView::closeButton).Required();
-        schema.Field("coinIcon", &DailyRewardsPopupView::coinIcon).Required();
+        schema.Field(VELDRA_MEMBER(DailyRewardsPopupView, dayRewardViews)).Required();
+        schema.Field(VELDRA_MEMBER(DailyRewardsPopupView, claimButton)).Required();
+        schema.Field(VELDRA_MEMBER(DailyRewardsPopupView, bonusButton)).Required();
+        schema.Field(VELDRA_MEMBER(DailyRewardsPopupView, closeButton)).Required();
+        schema.Field(VELDRA_MEMBER(DailyRewardsPopupView, coinIcon)).Required();
     }
 
     std::vector<Ref<DayRewardView>> dayRewardViews;

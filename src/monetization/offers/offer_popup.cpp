@@ -18,8 +18,8 @@ class OfferPopupView : public ClosableViewBase {
 public:
     static void Describe(Schema<OfferPopupView>& schema) {
         schema.Base<ClosableViewBase>();
-        schema.Field("productViews", &OfferPopupView::productViews).Required();
-        schema.Field("moreOffersButton", &OfferPopupView::moreOffersButton).Required();
+        schema.Field(VELDRA_MEMBER(OfferPopupView, productViews)).Required();
+        schema.Field(VELDRA_MEMBER(OfferPopupView, moreOffersButton)).Required();
     }
 
     std::vector<Ref<StoreProductView>> productViews;

@@ -11,7 +11,7 @@ namespace Veldra::Models {
 
 struct PackOfferData {
     static void Describe(Schema<PackOfferData>& schema) {
-        schema.Field("lastShowTimeTicks", &PackOfferData::lastShowTimeTicks);
+        schema.Field(VELDRA_MEMBER(PackOfferData, lastShowTimeTicks));
     }
 
     int64_t lastShowTimeTicks = 0;
@@ -56,9 +56,9 @@ class ShowStarterPackOfferModel : public PackOfferModel {
 public:
     static void Describe(Schema<ShowStarterPackOfferModel>& schema) {
         schema.Base<Saved>();
-        schema.Field("starterPackTier1", &ShowStarterPackOfferModel::starterPackTier1).Required();
-        schema.Field("starterPackTier2", &ShowStarterPackOfferModel::starterPackTier2).Required();
-        schema.Field("tier2PackPlayerLevel", &ShowStarterPackOfferModel::tier2PackPlayerLevel);
+        schema.Field(VELDRA_MEMBER(ShowStarterPackOfferModel, starterPackTier1)).Required();
+        schema.Field(VELDRA_MEMBER(ShowStarterPackOfferModel, starterPackTier2)).Required();
+        schema.Field(VELDRA_MEMBER(ShowStarterPackOfferModel, tier2PackPlayerLevel));
         schema.Field("startShowDelaySec", &ShowStarterPackOfferModel::showDelaySec);
     }
 
@@ -75,12 +75,12 @@ class ShowEquipmentPackOfferModel : public PackOfferModel {
 public:
     static void Describe(Schema<ShowEquipmentPackOfferModel>& schema) {
         schema.Base<Saved>();
-        schema.Field("equipmentPackTier1", &ShowEquipmentPackOfferModel::equipmentPackTier1).Required();
-        schema.Field("equipmentPackTier2", &ShowEquipmentPackOfferModel::equipmentPackTier2).Required();
-        schema.Field("equipmentPackTier3", &ShowEquipmentPackOfferModel::equipmentPackTier3).Required();
-        schema.Field("tier2PackPlayerLevel", &ShowEquipmentPackOfferModel::tier2PackPlayerLevel);
-        schema.Field("tier3PackPlayerLevel", &ShowEquipmentPackOfferModel::tier3PackPlayerLevel);
-        schema.Field("showDelaySec", &ShowEquipmentPackOfferModel::showDelaySec);
+        schema.Field(VELDRA_MEMBER(ShowEquipmentPackOfferModel, equipmentPackTier1)).Required();
+        schema.Field(VELDRA_MEMBER(ShowEquipmentPackOfferModel, equipmentPackTier2)).Required();
+        schema.Field(VELDRA_MEMBER(ShowEquipmentPackOfferModel, equipmentPackTier3)).Required();
+        schema.Field(VELDRA_MEMBER(ShowEquipmentPackOfferModel, tier2PackPlayerLevel));
+        schema.Field(VELDRA_MEMBER(ShowEquipmentPackOfferModel, tier3PackPlayerLevel));
+        schema.Field(VELDRA_MEMBER(ShowEquipmentPackOfferModel, showDelaySec));
     }
 
     ShowEquipmentPackOfferModel() : PackOfferModel(/*showDelaySec=*/4) {}

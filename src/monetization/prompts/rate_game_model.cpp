@@ -7,15 +7,15 @@ namespace Veldra::Models {
 VELDRA_MODEL(RateGameModel, rateGameModel);
 
 void RateGameData::Describe(Schema<RateGameData>& schema) {
-    schema.Field("gameRated", &RateGameData::gameRated);
-    schema.Field("playerLevelWhenLastRateMessage", &RateGameData::playerLevelWhenLastRateMessage);
+    schema.Field(VELDRA_MEMBER(RateGameData, gameRated));
+    schema.Field(VELDRA_MEMBER(RateGameData, playerLevelWhenLastRateMessage));
 }
 
 void RateGameModel::Describe(Schema<RateGameModel>& schema) {
     schema.Base<Saved>();
-    schema.Field("googlePlayLink", &RateGameModel::googlePlayLink);
-    schema.Field("playerLevelsShowMessage", &RateGameModel::playerLevelsShowMessage);
-    schema.Field("showMessageDelay", &RateGameModel::showMessageDelay);
+    schema.Field(VELDRA_MEMBER(RateGameModel, googlePlayLink));
+    schema.Field(VELDRA_MEMBER(RateGameModel, playerLevelsShowMessage));
+    schema.Field(VELDRA_MEMBER(RateGameModel, showMessageDelay));
 }
 
 }  // namespace Veldra::Models

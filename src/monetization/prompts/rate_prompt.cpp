@@ -55,8 +55,8 @@ namespace Veldra::Views {
 class RateMePopupView : public ViewBase {
 public:
     static void Describe(Schema<RateMePopupView>& schema) {
-        schema.Method("YestButton", &RateMePopupView::YestButton);
-        schema.Method("CancelButton", &RateMePopupView::CancelButton);
+        schema.Method(VELDRA_MEMBER(RateMePopupView, YestButton));
+        schema.Method(VELDRA_MEMBER(RateMePopupView, CancelButton));
     }
 
     void YestButton() { OnYesClick.Raise(); }

@@ -19,15 +19,15 @@ std::string ProductIdOf(const Order& order) { return order.product ? order.produ
 
 /// An order's receipt: JSON text within JSON text, twice over. Keys that a record does not name are ignored.
 struct StoreReceiptData {
-    static void Describe(Schema<StoreReceiptData>& schema) { schema.Field("Payload", &StoreReceiptData::Payload); }
+    static void Describe(Schema<StoreReceiptData>& schema) { schema.Field(VELDRA_MEMBER(StoreReceiptData, Payload)); }
 
     std::string Payload;
 };
 
 struct GoogleReceiptPayload {
     static void Describe(Schema<GoogleReceiptPayload>& schema) {
-        schema.Field("json", &GoogleReceiptPayload::json);
-        schema.Field("signature", &GoogleReceiptPayload::signature);
+        schema.Field(VELDRA_MEMBER(GoogleReceiptPayload, json));
+        schema.Field(VELDRA_MEMBER(GoogleReceiptPayload, signature));
     }
 
     std::string json;
@@ -36,7 +36,7 @@ struct GoogleReceiptPayload {
 
 struct GoogleReceiptData {
     static void Describe(Schema<GoogleReceiptData>& schema) {
-        schema.Field("purchaseToken", &GoogleReceiptData::purchaseToken);
+        schema.Field(VELDRA_MEMBER(GoogleReceiptData, purchaseToken));
     }
 
     std::string purchaseToken;
@@ -88,7 +88,7 @@ VELDRA_MODEL(IAPModel, iAPModel);
 
 void IAPModel::Describe(Schema<IAPModel>& schema) {
     schema.Base<Saved>();
-    schema.Field("productSettings", &IAPModel::productSettings);
+    schema.Field(VELDRA_MEMBER(IAPModel, productSettings));
 }
 
 void IAPModel::AfterStart() {

@@ -9,7 +9,7 @@
 namespace Veldra::Models {
 
 struct IAPData {
-    static void Describe(Schema<IAPData>& schema) { schema.Field("grantedOrders", &IAPData::grantedOrders); }
+    static void Describe(Schema<IAPData>& schema) { schema.Field(VELDRA_MEMBER(IAPData, grantedOrders)); }
 
     /// The latest transactions whose rewards are in this saved game. The store delivers an order again when the game
     /// ends between the save and the confirmation, and it must not be granted twice.

@@ -8,10 +8,10 @@ VELDRA_TYPE(BuyPopupView);
 
 void BuyPopupView::Describe(Schema<BuyPopupView>& schema) {
     schema.Base<ClosableViewBase>();
-    schema.Field("descriptionText", &BuyPopupView::descriptionText).Required();
-    schema.Field("coinsPriceText", &BuyPopupView::coinsPriceText).Required();
-    schema.Field("adsButton", &BuyPopupView::adsButton).Required();
-    schema.Field("coinsButton", &BuyPopupView::coinsButton).Required();
+    schema.Field(VELDRA_MEMBER(BuyPopupView, descriptionText)).Required();
+    schema.Field(VELDRA_MEMBER(BuyPopupView, coinsPriceText)).Required();
+    schema.Field(VELDRA_MEMBER(BuyPopupView, adsButton)).Required();
+    schema.Field(VELDRA_MEMBER(BuyPopupView, coinsButton)).Required();
 }
 
 void BuyPopupView::OnEnable() { adsButton->SetText(RewardedAdLabel::Get()); }

@@ -47,23 +47,23 @@ bool IsCounted(const StoreProduct& product) {
 VELDRA_TYPE(StoreProductView);
 
 void StoreProductView::Describe(Schema<StoreProductView>& schema) {
-    schema.Field("nameText", &StoreProductView::nameText).Required();
-    schema.Field("descriptionText", &StoreProductView::descriptionText).Required();
-    schema.Field("limitationsText", &StoreProductView::limitationsText).Required();
-    schema.Field("containsText", &StoreProductView::containsText).Required();
-    schema.Field("realPriceText", &StoreProductView::realPriceText).Required();
-    schema.Field("coinsPriceText", &StoreProductView::coinsPriceText).Required();
-    schema.Field("buyCoinsButton", &StoreProductView::buyCoinsButton).Required();
-    schema.Field("buyVideoButton", &StoreProductView::buyVideoButton).Required();
-    schema.Field("buyRealButton", &StoreProductView::buyRealButton).Required();
-    schema.Field("cellsContainer", &StoreProductView::cellsContainer).Required();
-    schema.Field("cells", &StoreProductView::cells).Required();
-    schema.Field("iconImage", &StoreProductView::iconImage).Required();
-    schema.Field("coinIcon", &StoreProductView::coinIcon).Required();
-    schema.Field("specialContainer", &StoreProductView::specialContainer).Required();
-    schema.Field("specialText", &StoreProductView::specialText).Required();
-    schema.Link("backgroundImage", &StoreProductView::backgroundImage).Required();
-    schema.Method("BuyButtonClick", &StoreProductView::BuyButtonClick);
+    schema.Field(VELDRA_MEMBER(StoreProductView, nameText)).Required();
+    schema.Field(VELDRA_MEMBER(StoreProductView, descriptionText)).Required();
+    schema.Field(VELDRA_MEMBER(StoreProductView, limitationsText)).Required();
+    schema.Field(VELDRA_MEMBER(StoreProductView, containsText)).Required();
+    schema.Field(VELDRA_MEMBER(StoreProductView, realPriceText)).Required();
+    schema.Field(VELDRA_MEMBER(StoreProductView, coinsPriceText)).Required();
+    schema.Field(VELDRA_MEMBER(StoreProductView, buyCoinsButton)).Required();
+    schema.Field(VELDRA_MEMBER(StoreProductView, buyVideoButton)).Required();
+    schema.Field(VELDRA_MEMBER(StoreProductView, buyRealButton)).Required();
+    schema.Field(VELDRA_MEMBER(StoreProductView, cellsContainer)).Required();
+    schema.Field(VELDRA_MEMBER(StoreProductView, cells)).Required();
+    schema.Field(VELDRA_MEMBER(StoreProductView, iconImage)).Required();
+    schema.Field(VELDRA_MEMBER(StoreProductView, coinIcon)).Required();
+    schema.Field(VELDRA_MEMBER(StoreProductView, specialContainer)).Required();
+    schema.Field(VELDRA_MEMBER(StoreProductView, specialText)).Required();
+    schema.Link(VELDRA_MEMBER(StoreProductView, backgroundImage)).Required();
+    schema.Method(VELDRA_MEMBER(StoreProductView, BuyButtonClick));
 }
 
 void StoreProductView::OnEnable() {

@@ -11,8 +11,8 @@ class PurchaseResultPopupView : public SlidingPopupView {
 public:
     static void Describe(Schema<PurchaseResultPopupView>& schema) {
         schema.Base<SlidingPopupView>();
-        schema.Field("cells", &PurchaseResultPopupView::cells).Required();
-        schema.Field("coinIcon", &PurchaseResultPopupView::coinIcon).Required();
+        schema.Field(VELDRA_MEMBER(PurchaseResultPopupView, cells)).Required();
+        schema.Field(VELDRA_MEMBER(PurchaseResultPopupView, coinIcon)).Required();
     }
 
     void SetReward(const PurchaseReward& reward) {

@@ -7,11 +7,11 @@ namespace Veldra::Views {
 VELDRA_TYPE(StoreProductCellView);
 
 void StoreProductCellView::Describe(Schema<StoreProductCellView>& schema) {
-    schema.Field("iconImage", &StoreProductCellView::iconImage).Required();
-    schema.Link("backgroundImage", &StoreProductCellView::backgroundImage).Required();
-    schema.Link("amountText", &StoreProductCellView::amountText).Required();
-    schema.Field("hasItemBackgroundColor", &StoreProductCellView::hasItemBackgroundColor);
-    schema.Field("emptyBackgroundColor", &StoreProductCellView::emptyBackgroundColor);
+    schema.Field(VELDRA_MEMBER(StoreProductCellView, iconImage)).Required();
+    schema.Link(VELDRA_MEMBER(StoreProductCellView, backgroundImage)).Required();
+    schema.Link(VELDRA_MEMBER(StoreProductCellView, amountText)).Required();
+    schema.Field(VELDRA_MEMBER(StoreProductCellView, hasItemBackgroundColor));
+    schema.Field(VELDRA_MEMBER(StoreProductCellView, emptyBackgroundColor));
 }
 
 void StoreProductCellView::SetCellData(const StoreProductCellData* data) {

@@ -6,9 +6,9 @@ namespace Veldra::Views {
 
 void SlidingPopupView::Describe(Schema<SlidingPopupView>& schema) {
     schema.Base<ClosableViewBase>();
-    schema.Link("canvasGroup", &SlidingPopupView::canvasGroup).Required();
-    schema.Field("popupTransform", &SlidingPopupView::popupTransform).Required();
-    schema.Field("shiftY", &SlidingPopupView::shiftY);
+    schema.Link(VELDRA_MEMBER(SlidingPopupView, canvasGroup)).Required();
+    schema.Field(VELDRA_MEMBER(SlidingPopupView, popupTransform)).Required();
+    schema.Field(VELDRA_MEMBER(SlidingPopupView, shiftY));
 }
 
 void SlidingPopupView::PlayShowAnimation() {

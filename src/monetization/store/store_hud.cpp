@@ -14,7 +14,7 @@ class CoinsView : public ClickViewBase {
 public:
     static void Describe(Schema<CoinsView>& schema) {
         schema.Base<ClickViewBase>();
-        schema.Link("coinsText", &CoinsView::coinsText).Required();
+        schema.Link(VELDRA_MEMBER(CoinsView, coinsText)).Required();
     }
 
     Ref<Label> coinsText;
@@ -54,8 +54,8 @@ protected:
 class PolledBadge : public Component {
 public:
     static void Describe(Schema<PolledBadge>& schema) {
-        schema.Field("notificationObject", &PolledBadge::notificationObject).Required();
-        schema.Field("refreshRate", &PolledBadge::refreshRate);
+        schema.Field(VELDRA_MEMBER(PolledBadge, notificationObject)).Required();
+        schema.Field(VELDRA_MEMBER(PolledBadge, refreshRate));
     }
 
 protected:
@@ -114,8 +114,8 @@ class ActivateStoreButtonController : public ViewActivator<Views::ViewConfigID::
 class ActivateFreeCoinsButtonController : public ControllerBase {
 public:
     static void Describe(Schema<ActivateFreeCoinsButtonController>& schema) {
-        schema.Method("ShowView", &ActivateFreeCoinsButtonController::ShowView);
-        schema.Method("HideView", &ActivateFreeCoinsButtonController::HideView);
+        schema.Method(VELDRA_MEMBER(ActivateFreeCoinsButtonController, ShowView));
+        schema.Method(VELDRA_MEMBER(ActivateFreeCoinsButtonController, HideView));
     }
 
     void ShowView() {

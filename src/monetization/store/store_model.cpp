@@ -10,23 +10,23 @@ namespace Veldra {
 VELDRA_ASSET(StoreProduct, "storeProducts", "store product");
 
 void StoreProduct::Describe(Schema<StoreProduct>& schema) {
-    schema.Field("nameKey", &StoreProduct::nameKey).Required();
-    schema.Field("descriptionKey", &StoreProduct::descriptionKey);
-    schema.Field("icon", &StoreProduct::icon);
-    schema.Field("backgroundColor", &StoreProduct::backgroundColor);
-    schema.Field("purchase", &StoreProduct::purchase).Required();
-    schema.Field("limitation", &StoreProduct::limitation);
-    schema.Field("timePeriodSecLimit", &StoreProduct::timePeriodSecLimit);
-    schema.Field("countLimit", &StoreProduct::countLimit);
-    schema.Field("isSpecial", &StoreProduct::isSpecial);
-    schema.Field("specialText", &StoreProduct::specialText);
+    schema.Field(VELDRA_MEMBER(StoreProduct, nameKey)).Required();
+    schema.Field(VELDRA_MEMBER(StoreProduct, descriptionKey));
+    schema.Field(VELDRA_MEMBER(StoreProduct, icon));
+    schema.Field(VELDRA_MEMBER(StoreProduct, backgroundColor));
+    schema.Field(VELDRA_MEMBER(StoreProduct, purchase)).Required();
+    schema.Field(VELDRA_MEMBER(StoreProduct, limitation));
+    schema.Field(VELDRA_MEMBER(StoreProduct, timePeriodSecLimit));
+    schema.Field(VELDRA_MEMBER(StoreProduct, countLimit));
+    schema.Field(VELDRA_MEMBER(StoreProduct, isSpecial));
+    schema.Field(VELDRA_MEMBER(StoreProduct, specialText));
 }
 
 void StoreCategory::Describe(Schema<StoreCategory>& schema) {
-    schema.Field("id", &StoreCategory::id).Required();
-    schema.Field("nameKey", &StoreCategory::nameKey).Required();
-    schema.Field("icon", &StoreCategory::icon);
-    schema.Field("products", &StoreCategory::products);
+    schema.Field(VELDRA_MEMBER(StoreCategory, id)).Required();
+    schema.Field(VELDRA_MEMBER(StoreCategory, nameKey)).Required();
+    schema.Field(VELDRA_MEMBER(StoreCategory, icon));
+    schema.Field(VELDRA_MEMBER(StoreCategory, products));
 }
 
 }  // namespace Veldra
@@ -36,14 +36,14 @@ namespace Veldra::Models {
 VELDRA_MODEL(StoreModel, storeModel);
 
 void ProductSaveData::Describe(Schema<ProductSaveData>& schema) {
-    schema.Field("id", &ProductSaveData::id);
-    schema.Field("purchasedCount", &ProductSaveData::purchasedCount);
-    schema.Field("purchasedTimeTicks", &ProductSaveData::purchasedTimeTicks);
+    schema.Field(VELDRA_MEMBER(ProductSaveData, id));
+    schema.Field(VELDRA_MEMBER(ProductSaveData, purchasedCount));
+    schema.Field(VELDRA_MEMBER(ProductSaveData, purchasedTimeTicks));
 }
 
 void StoreModel::Describe(Schema<StoreModel>& schema) {
     schema.Base<Saved>();
-    schema.Field("categories", &StoreModel::categories);
+    schema.Field(VELDRA_MEMBER(StoreModel, categories));
 }
 
 const StoreProduct* StoreModel::GetProduct(const std::string& id) const {

@@ -58,7 +58,7 @@ struct ProductSaveData {
 };
 
 struct StoreData {
-    static void Describe(Schema<StoreData>& schema) { schema.Field("saveDatas", &StoreData::saveDatas); }
+    static void Describe(Schema<StoreData>& schema) { schema.Field(VELDRA_MEMBER(StoreData, saveDatas)); }
 
     std::vector<ProductSaveData> saveDatas;
 };

@@ -21,10 +21,10 @@ public:
 
     static void Describe(Schema<StoreView>& schema) {
         schema.Base<ClosableViewBase>();
-        schema.Field("tabButtons", &StoreView::tabButtons).Required();
-        schema.Field("productViews", &StoreView::productViews).Required();
-        schema.Field("subViewsContainer", &StoreView::subViewsContainer).Required();
-        schema.Field("coinsText", &StoreView::coinsText).Required();
+        schema.Field(VELDRA_MEMBER(StoreView, tabButtons)).Required();
+        schema.Field(VELDRA_MEMBER(StoreView, productViews)).Required();
+        schema.Field(VELDRA_MEMBER(StoreView, subViewsContainer)).Required();
+        schema.Field(VELDRA_MEMBER(StoreView, coinsText)).Required();
     }
 
     StoreTabsDictionary tabButtons;

@@ -68,31 +68,31 @@ void Codec<AnimationKeys>::Read(Reader& reader, const Json& json, AnimationKeys&
 }
 
 void AnimationTrack::Describe(Schema<AnimationTrack>& schema) {
-    schema.Field("x", &AnimationTrack::x);
-    schema.Field("y", &AnimationTrack::y);
-    schema.Field("z", &AnimationTrack::z);
-    schema.Field("pitch", &AnimationTrack::pitch);
-    schema.Field("yaw", &AnimationTrack::yaw);
-    schema.Field("roll", &AnimationTrack::roll);
-    schema.Field("grow", &AnimationTrack::grow);
-    schema.Field("times", &AnimationTrack::times);
-    schema.Field("phase", &AnimationTrack::phase);
+    schema.Field(VELDRA_MEMBER(AnimationTrack, x));
+    schema.Field(VELDRA_MEMBER(AnimationTrack, y));
+    schema.Field(VELDRA_MEMBER(AnimationTrack, z));
+    schema.Field(VELDRA_MEMBER(AnimationTrack, pitch));
+    schema.Field(VELDRA_MEMBER(AnimationTrack, yaw));
+    schema.Field(VELDRA_MEMBER(AnimationTrack, roll));
+    schema.Field(VELDRA_MEMBER(AnimationTrack, grow));
+    schema.Field(VELDRA_MEMBER(AnimationTrack, times));
+    schema.Field(VELDRA_MEMBER(AnimationTrack, phase));
 }
 
 void AnimationEvent::Describe(Schema<AnimationEvent>& schema) {
-    schema.Field("at", &AnimationEvent::at);
-    schema.Field("call", &AnimationEvent::call).Required();
-    schema.Field("argument", &AnimationEvent::argument);
+    schema.Field(VELDRA_MEMBER(AnimationEvent, at));
+    schema.Field(VELDRA_MEMBER(AnimationEvent, call)).Required();
+    schema.Field(VELDRA_MEMBER(AnimationEvent, argument));
 }
 
 VELDRA_ASSET(AnimationClip, "clips", "animation clip");
 
 void AnimationClip::Describe(Schema<AnimationClip>& schema) {
-    schema.Field("length", &AnimationClip::length);
-    schema.Field("loop", &AnimationClip::loop);
-    schema.Field("times", &AnimationClip::times);
-    schema.Field("bones", &AnimationClip::bones);
-    schema.Field("events", &AnimationClip::events);
+    schema.Field(VELDRA_MEMBER(AnimationClip, length));
+    schema.Field(VELDRA_MEMBER(AnimationClip, loop));
+    schema.Field(VELDRA_MEMBER(AnimationClip, times));
+    schema.Field(VELDRA_MEMBER(AnimationClip, bones));
+    schema.Field(VELDRA_MEMBER(AnimationClip, events));
 }
 
 BoneOffset AnimationClip::Sample(const AnimationTrack& track, float progress) const {

@@ -30,13 +30,13 @@ struct Animator::Bone {
 VELDRA_TYPE(Animator);
 
 void Animator::Describe(Schema<Animator>& schema) {
-    schema.Field("controller", &Animator::controller);
-    schema.Field("speed", &Animator::speed);
-    schema.Field("motionScale", &Animator::motionScale);
-    schema.Field("cullDistance", &Animator::cullDistance);
-    schema.Field("unscaledTime", &Animator::unscaledTime);
-    schema.Method("SetTrigger", &Animator::SetTrigger);
-    schema.Method("ResetTrigger", &Animator::ResetTrigger);
+    schema.Field(VELDRA_MEMBER(Animator, controller));
+    schema.Field(VELDRA_MEMBER(Animator, speed));
+    schema.Field(VELDRA_MEMBER(Animator, motionScale));
+    schema.Field(VELDRA_MEMBER(Animator, cullDistance));
+    schema.Field(VELDRA_MEMBER(Animator, unscaledTime));
+    schema.Method(VELDRA_MEMBER(Animator, SetTrigger));
+    schema.Method(VELDRA_MEMBER(Animator, ResetTrigger));
 }
 
 Animator::Animator() = default;

@@ -15,35 +15,35 @@ std::optional<int> IndexOf(const List& list, std::string_view name, Projection p
 }  // namespace
 
 void AnimatorMotion::Describe(Schema<AnimatorMotion>& schema) {
-    schema.Field("at", &AnimatorMotion::at);
-    schema.Field("clip", &AnimatorMotion::clip).Required();
+    schema.Field(VELDRA_MEMBER(AnimatorMotion, at));
+    schema.Field(VELDRA_MEMBER(AnimatorMotion, clip)).Required();
 }
 
 void AnimatorState::Describe(Schema<AnimatorState>& schema) {
-    schema.Field("name", &AnimatorState::name).Required();
-    schema.Field("clip", &AnimatorState::clip);
-    schema.Field("blend", &AnimatorState::blend);
-    schema.Field("blendBy", &AnimatorState::blendBy);
-    schema.Field("speed", &AnimatorState::speed);
-    schema.Field("fade", &AnimatorState::fade);
-    schema.Field("next", &AnimatorState::next);
-    schema.Field("behaviours", &AnimatorState::behaviours);
+    schema.Field(VELDRA_MEMBER(AnimatorState, name)).Required();
+    schema.Field(VELDRA_MEMBER(AnimatorState, clip));
+    schema.Field(VELDRA_MEMBER(AnimatorState, blend));
+    schema.Field(VELDRA_MEMBER(AnimatorState, blendBy));
+    schema.Field(VELDRA_MEMBER(AnimatorState, speed));
+    schema.Field(VELDRA_MEMBER(AnimatorState, fade));
+    schema.Field(VELDRA_MEMBER(AnimatorState, next));
+    schema.Field(VELDRA_MEMBER(AnimatorState, behaviours));
 }
 
 void AnimatorTransition::Describe(Schema<AnimatorTransition>& schema) {
-    schema.Field("from", &AnimatorTransition::from);
-    schema.Field("to", &AnimatorTransition::to).Required();
-    schema.Field("trigger", &AnimatorTransition::trigger);
-    schema.Field("when", &AnimatorTransition::when);
-    schema.Field("after", &AnimatorTransition::after);
+    schema.Field(VELDRA_MEMBER(AnimatorTransition, from));
+    schema.Field(VELDRA_MEMBER(AnimatorTransition, to)).Required();
+    schema.Field(VELDRA_MEMBER(AnimatorTransition, trigger));
+    schema.Field(VELDRA_MEMBER(AnimatorTransition, when));
+    schema.Field(VELDRA_MEMBER(AnimatorTransition, after));
 }
 
 void AnimatorLayer::Describe(Schema<AnimatorLayer>& schema) {
-    schema.Field("name", &AnimatorLayer::name);
-    schema.Field("weight", &AnimatorLayer::weight);
-    schema.Field("additive", &AnimatorLayer::additive);
-    schema.Field("states", &AnimatorLayer::states).Required();
-    schema.Field("transitions", &AnimatorLayer::transitions);
+    schema.Field(VELDRA_MEMBER(AnimatorLayer, name));
+    schema.Field(VELDRA_MEMBER(AnimatorLayer, weight));
+    schema.Field(VELDRA_MEMBER(AnimatorLayer, additive));
+    schema.Field(VELDRA_MEMBER(AnimatorLayer, states)).Required();
+    schema.Field(VELDRA_MEMBER(AnimatorLayer, transitions));
 }
 
 std::optional<int> AnimatorLayer::FindState(std::string_view stateName) const {
@@ -53,7 +53,7 @@ std::optional<int> AnimatorLayer::FindState(std::string_view stateName) const {
 VELDRA_ASSET(AnimatorController, "animators", "animator controller");
 
 void AnimatorController::Describe(Schema<AnimatorController>& schema) {
-    schema.Field("layers", &AnimatorController::layers).Required();
+    schema.Field(VELDRA_MEMBER(AnimatorController, layers)).Required();
 }
 
 std::optional<int> AnimatorController::FindParameter(std::string_view name) const { return IndexOf(parameters, name); }

@@ -134,16 +134,16 @@ void AudioListener::OnDisable() {
 }
 
 void AudioSource::Describe(Schema<AudioSource>& schema) {
-    schema.Field("clip", &AudioSource::clip);
-    schema.Field("volume", &AudioSource::volume);
-    schema.Field("pitch", &AudioSource::pitch);
-    schema.Field("loop", &AudioSource::loop);
-    schema.Field("playOnEnable", &AudioSource::playOnEnable);
-    schema.Field("spatial", &AudioSource::spatial);
-    schema.Field("minDistance", &AudioSource::minDistance);
-    schema.Field("maxDistance", &AudioSource::maxDistance);
-    schema.Method("Play", &AudioSource::Play);
-    schema.Method("Stop", &AudioSource::Stop);
+    schema.Field(VELDRA_MEMBER(AudioSource, clip));
+    schema.Field(VELDRA_MEMBER(AudioSource, volume));
+    schema.Field(VELDRA_MEMBER(AudioSource, pitch));
+    schema.Field(VELDRA_MEMBER(AudioSource, loop));
+    schema.Field(VELDRA_MEMBER(AudioSource, playOnEnable));
+    schema.Field(VELDRA_MEMBER(AudioSource, spatial));
+    schema.Field(VELDRA_MEMBER(AudioSource, minDistance));
+    schema.Field(VELDRA_MEMBER(AudioSource, maxDistance));
+    schema.Method(VELDRA_MEMBER(AudioSource, Play));
+    schema.Method(VELDRA_MEMBER(AudioSource, Stop));
 }
 
 void AudioSource::OnEnable() {

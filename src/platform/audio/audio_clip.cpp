@@ -28,40 +28,40 @@ std::string_view FaultOf(const SoundLayer& layer, bool loops) {
 VELDRA_ASSET(AudioClip, "sounds", "sound");
 
 void Wobble::Describe(Schema<Wobble>& schema) {
-    schema.Field("rate", &Wobble::rate).Required();
-    schema.Field("depth", &Wobble::depth).Required();
+    schema.Field(VELDRA_MEMBER(Wobble, rate)).Required();
+    schema.Field(VELDRA_MEMBER(Wobble, depth)).Required();
 }
 
 void SoundLayer::Describe(Schema<SoundLayer>& schema) {
-    schema.Field("wave", &SoundLayer::wave);
-    schema.Field("pitch", &SoundLayer::pitch);
-    schema.Field("volume", &SoundLayer::volume);
-    schema.Field("start", &SoundLayer::start);
-    schema.Field("length", &SoundLayer::length);
-    schema.Field("attack", &SoundLayer::attack);
-    schema.Field("release", &SoundLayer::release);
-    schema.Field("decay", &SoundLayer::decay);
-    schema.Field("lowPass", &SoundLayer::lowPass);
-    schema.Field("highPass", &SoundLayer::highPass);
-    schema.Field("bandPass", &SoundLayer::bandPass);
-    schema.Field("resonance", &SoundLayer::resonance);
-    schema.Field("vibrato", &SoundLayer::vibrato);
-    schema.Field("tremolo", &SoundLayer::tremolo);
-    schema.Field("ringRatio", &SoundLayer::ringRatio);
-    schema.Field("ringDepth", &SoundLayer::ringDepth);
-    schema.Field("notes", &SoundLayer::notes);
-    schema.Field("repeat", &SoundLayer::repeat);
-    schema.Field("every", &SoundLayer::every);
-    schema.Field("timeScatter", &SoundLayer::timeScatter);
-    schema.Field("pitchScatter", &SoundLayer::pitchScatter);
+    schema.Field(VELDRA_MEMBER(SoundLayer, wave));
+    schema.Field(VELDRA_MEMBER(SoundLayer, pitch));
+    schema.Field(VELDRA_MEMBER(SoundLayer, volume));
+    schema.Field(VELDRA_MEMBER(SoundLayer, start));
+    schema.Field(VELDRA_MEMBER(SoundLayer, length));
+    schema.Field(VELDRA_MEMBER(SoundLayer, attack));
+    schema.Field(VELDRA_MEMBER(SoundLayer, release));
+    schema.Field(VELDRA_MEMBER(SoundLayer, decay));
+    schema.Field(VELDRA_MEMBER(SoundLayer, lowPass));
+    schema.Field(VELDRA_MEMBER(SoundLayer, highPass));
+    schema.Field(VELDRA_MEMBER(SoundLayer, bandPass));
+    schema.Field(VELDRA_MEMBER(SoundLayer, resonance));
+    schema.Field(VELDRA_MEMBER(SoundLayer, vibrato));
+    schema.Field(VELDRA_MEMBER(SoundLayer, tremolo));
+    schema.Field(VELDRA_MEMBER(SoundLayer, ringRatio));
+    schema.Field(VELDRA_MEMBER(SoundLayer, ringDepth));
+    schema.Field(VELDRA_MEMBER(SoundLayer, notes));
+    schema.Field(VELDRA_MEMBER(SoundLayer, repeat));
+    schema.Field(VELDRA_MEMBER(SoundLayer, every));
+    schema.Field(VELDRA_MEMBER(SoundLayer, timeScatter));
+    schema.Field(VELDRA_MEMBER(SoundLayer, pitchScatter));
 }
 
 void AudioClip::Describe(Schema<AudioClip>& schema) {
-    schema.Field("layers", &AudioClip::layers).Required();
-    schema.Field("volume", &AudioClip::volume);
-    schema.Field("loop", &AudioClip::loop);
-    schema.Field("reverb", &AudioClip::reverb);
-    schema.Field("pitchVariation", &AudioClip::pitchVariation);
+    schema.Field(VELDRA_MEMBER(AudioClip, layers)).Required();
+    schema.Field(VELDRA_MEMBER(AudioClip, volume));
+    schema.Field(VELDRA_MEMBER(AudioClip, loop));
+    schema.Field(VELDRA_MEMBER(AudioClip, reverb));
+    schema.Field(VELDRA_MEMBER(AudioClip, pitchVariation));
 }
 
 void AudioClip::Finalize(ContentCheck& check) {

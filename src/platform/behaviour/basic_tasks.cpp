@@ -11,8 +11,8 @@ namespace {
 class WaitSeconds : public ActionTask {
 public:
     static void Describe(Schema<WaitSeconds>& schema) {
-        schema.Field("seconds", &WaitSeconds::seconds).Required();
-        schema.Field("extra", &WaitSeconds::extra);
+        schema.Field(VELDRA_MEMBER(WaitSeconds, seconds)).Required();
+        schema.Field(VELDRA_MEMBER(WaitSeconds, extra));
     }
 
 protected:
@@ -26,7 +26,7 @@ private:
 
 class IsTrue : public Conditional {
 public:
-    static void Describe(Schema<IsTrue>& schema) { schema.Field("value", &IsTrue::value).Required(); }
+    static void Describe(Schema<IsTrue>& schema) { schema.Field(VELDRA_MEMBER(IsTrue, value)).Required(); }
 
 protected:
     TaskStatus OnUpdate() override { return SucceedIf(Get(value)); }
@@ -40,8 +40,8 @@ template <class T>
 class SetVariable : public ActionTask {
 public:
     static void Describe(Schema<SetVariable>& schema) {
-        schema.Field("variable", &SetVariable::variable).Required();
-        schema.Field("value", &SetVariable::value).Required();
+        schema.Field(VELDRA_MEMBER(SetVariable, variable)).Required();
+        schema.Field(VELDRA_MEMBER(SetVariable, value)).Required();
     }
 
 protected:
@@ -61,9 +61,9 @@ class SetObject : public SetVariable<Ref<Object>> {};
 class HasReceivedEvent : public Conditional {
 public:
     static void Describe(Schema<HasReceivedEvent>& schema) {
-        schema.Field("event", &HasReceivedEvent::event).Required();
-        schema.Field("first", &HasReceivedEvent::first);
-        schema.Field("second", &HasReceivedEvent::second);
+        schema.Field(VELDRA_MEMBER(HasReceivedEvent, event)).Required();
+        schema.Field(VELDRA_MEMBER(HasReceivedEvent, first));
+        schema.Field(VELDRA_MEMBER(HasReceivedEvent, second));
     }
 
 protected:
@@ -83,7 +83,7 @@ private:
 /// Sends an event to its own tree, with the tree's object as the argument.
 class SendEvent : public ActionTask {
 public:
-    static void Describe(Schema<SendEvent>& schema) { schema.Field("event", &SendEvent::event).Required(); }
+    static void Describe(Schema<SendEvent>& schema) { schema.Field(VELDRA_MEMBER(SendEvent, event)).Required(); }
 
 protected:
     TaskStatus OnUpdate() override {
@@ -99,7 +99,7 @@ private:
 class AnimatorTask : public ActionTask {
 public:
     static void Describe(Schema<AnimatorTask>& schema) {
-        schema.Field("parameter", &AnimatorTask::parameter).Required();
+        schema.Field(VELDRA_MEMBER(AnimatorTask, parameter)).Required();
     }
 
 protected:

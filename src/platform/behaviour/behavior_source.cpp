@@ -47,8 +47,8 @@ VELDRA_TYPE(Include);
 VELDRA_ASSET(BehaviorSource, "trees", "behaviour tree");
 
 void BehaviorSource::Describe(Schema<BehaviorSource>& schema) {
-    schema.Field("variables", &BehaviorSource::variables);
-    schema.Field("root", &BehaviorSource::root).Required();
+    schema.Field(VELDRA_MEMBER(BehaviorSource, variables));
+    schema.Field(VELDRA_MEMBER(BehaviorSource, root)).Required();
 }
 
 BehaviorSource::BehaviorSource() = default;

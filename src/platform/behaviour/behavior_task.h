@@ -72,7 +72,7 @@ public:
 /// tick.
 class Decorator : public BehaviorTask {
 public:
-    static void Describe(Schema<Decorator>& schema) { schema.Field("child", &Decorator::child).Required(); }
+    static void Describe(Schema<Decorator>& schema) { schema.Field(VELDRA_MEMBER(Decorator, child)).Required(); }
 
     std::span<const std::unique_ptr<BehaviorTask>> Children() const final { return {&child, 1}; }
 

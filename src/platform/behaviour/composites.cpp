@@ -6,7 +6,7 @@ namespace {
 
 class Composite : public BehaviorTask {
 public:
-    static void Describe(Schema<Composite>& schema) { schema.Field("children", &Composite::children).Required(); }
+    static void Describe(Schema<Composite>& schema) { schema.Field(VELDRA_MEMBER(Composite, children)).Required(); }
 
     std::span<const std::unique_ptr<BehaviorTask>> Children() const final { return children; }
 
@@ -119,7 +119,7 @@ class Repeater : public Decorator {
 public:
     static void Describe(Schema<Repeater>& schema) {
         schema.Base<Decorator>();
-        schema.Field("endOnFailure", &Repeater::endOnFailure);
+        schema.Field(VELDRA_MEMBER(Repeater, endOnFailure));
     }
 
 protected:

@@ -11,7 +11,7 @@ class Seek : public NavMeshMovement {
 public:
     static void Describe(Schema<Seek>& schema) {
         schema.Base<NavMeshMovement>();
-        schema.Field("position", &Seek::position).Required();
+        schema.Field(VELDRA_MEMBER(Seek, position)).Required();
     }
 
 protected:
@@ -33,8 +33,8 @@ private:
 class FaceObject : public ActionTask {
 public:
     static void Describe(Schema<FaceObject>& schema) {
-        schema.Field("target", &FaceObject::target).Required();
-        schema.Field("angularSpeed", &FaceObject::angularSpeed);
+        schema.Field(VELDRA_MEMBER(FaceObject, target)).Required();
+        schema.Field(VELDRA_MEMBER(FaceObject, angularSpeed));
     }
 
 protected:
@@ -56,8 +56,8 @@ private:
 class WithinDistance : public Conditional {
 public:
     static void Describe(Schema<WithinDistance>& schema) {
-        schema.Field("target", &WithinDistance::target);
-        schema.Field("distance", &WithinDistance::distance).Required();
+        schema.Field(VELDRA_MEMBER(WithinDistance, target));
+        schema.Field(VELDRA_MEMBER(WithinDistance, distance)).Required();
     }
 
 protected:
@@ -79,11 +79,11 @@ VELDRA_TYPE(FaceObject);
 VELDRA_TYPE(WithinDistance);
 
 void NavMeshMovement::Describe(Schema<NavMeshMovement>& schema) {
-    schema.Field("speed", &NavMeshMovement::speed);
-    schema.Field("angularSpeed", &NavMeshMovement::angularSpeed);
-    schema.Field("arriveDistance", &NavMeshMovement::arriveDistance);
-    schema.Field("stopOnTaskEnd", &NavMeshMovement::stopOnTaskEnd);
-    schema.Field("updateRotation", &NavMeshMovement::updateRotation);
+    schema.Field(VELDRA_MEMBER(NavMeshMovement, speed));
+    schema.Field(VELDRA_MEMBER(NavMeshMovement, angularSpeed));
+    schema.Field(VELDRA_MEMBER(NavMeshMovement, arriveDistance));
+    schema.Field(VELDRA_MEMBER(NavMeshMovement, stopOnTaskEnd));
+    schema.Field(VELDRA_MEMBER(NavMeshMovement, updateRotation));
 }
 
 void NavMeshMovement::OnAwake() { agent = Self().GetComponent<NavMeshAgent>(); }

@@ -10,7 +10,7 @@ namespace Veldra {
 
 VELDRA_TYPE(BuildManager);
 
-void BuildManager::Describe(Schema<BuildManager>& schema) { schema.Field("pieces", &BuildManager::pieces); }
+void BuildManager::Describe(Schema<BuildManager>& schema) { schema.Field(VELDRA_MEMBER(BuildManager, pieces)); }
 
 void BuildManager::Awake() { ClaimInstance(Instance, this); }
 

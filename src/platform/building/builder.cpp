@@ -18,12 +18,12 @@ constexpr int GreenOutline = 3, RedOutline = 1;
 VELDRA_TYPE(BuilderBehaviour);
 
 void BuilderBehaviour::Describe(Schema<BuilderBehaviour>& schema) {
-    schema.Link("preview", &BuilderBehaviour::preview).Required();
-    schema.Link("previewOutline", &BuilderBehaviour::previewOutline).Required();
-    schema.Field("allowedColor", &BuilderBehaviour::allowedColor);
-    schema.Field("refusedColor", &BuilderBehaviour::refusedColor);
-    schema.Field("piecesHolder", &BuilderBehaviour::piecesHolder);
-    schema.Link("placeSound", &BuilderBehaviour::placeSound).Required();
+    schema.Link(VELDRA_MEMBER(BuilderBehaviour, preview)).Required();
+    schema.Link(VELDRA_MEMBER(BuilderBehaviour, previewOutline)).Required();
+    schema.Field(VELDRA_MEMBER(BuilderBehaviour, allowedColor));
+    schema.Field(VELDRA_MEMBER(BuilderBehaviour, refusedColor));
+    schema.Field(VELDRA_MEMBER(BuilderBehaviour, piecesHolder));
+    schema.Link(VELDRA_MEMBER(BuilderBehaviour, placeSound)).Required();
 }
 
 void BuilderBehaviour::Awake() { ClaimInstance(Instance, this); }

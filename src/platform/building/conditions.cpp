@@ -20,10 +20,10 @@ VELDRA_TYPE(ExternalCollisionCondition);
 VELDRA_TYPE(ExternalPhysicsCondition);
 
 void ExternalCollisionCondition::Describe(Schema<ExternalCollisionCondition>& schema) {
-    schema.Field("requireBuildableSurface", &ExternalCollisionCondition::requireBuildableSurface);
-    schema.Field("center", &ExternalCollisionCondition::center);
-    schema.Field("size", &ExternalCollisionCondition::size);
-    schema.Field("blockedBy", &ExternalCollisionCondition::blockedBy);
+    schema.Field(VELDRA_MEMBER(ExternalCollisionCondition, requireBuildableSurface));
+    schema.Field(VELDRA_MEMBER(ExternalCollisionCondition, center));
+    schema.Field(VELDRA_MEMBER(ExternalCollisionCondition, size));
+    schema.Field(VELDRA_MEMBER(ExternalCollisionCondition, blockedBy));
 }
 
 bool ExternalCollisionCondition::Allows(const PieceBehaviour& piece, const PieceSite& site) const {
@@ -44,8 +44,8 @@ bool ExternalCollisionCondition::CanStandOn(const RaycastHit& surface) const {
 }
 
 void ExternalPhysicsCondition::Describe(Schema<ExternalPhysicsCondition>& schema) {
-    schema.Field("center", &ExternalPhysicsCondition::center);
-    schema.Field("size", &ExternalPhysicsCondition::size);
+    schema.Field(VELDRA_MEMBER(ExternalPhysicsCondition, center));
+    schema.Field(VELDRA_MEMBER(ExternalPhysicsCondition, size));
 }
 
 bool ExternalPhysicsCondition::Allows(const PieceBehaviour& piece, const PieceSite& site) const {

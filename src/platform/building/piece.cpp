@@ -21,23 +21,23 @@ constexpr float DebrisSpin = 40;
 VELDRA_TYPE(PieceBehaviour);
 
 void PieceSocket::Describe(Schema<PieceSocket>& schema) {
-    schema.Field("kind", &PieceSocket::kind).Required();
-    schema.Field("position", &PieceSocket::position);
-    schema.Field("yaw", &PieceSocket::yaw);
-    schema.Field("ways", &PieceSocket::ways);
+    schema.Field(VELDRA_MEMBER(PieceSocket, kind)).Required();
+    schema.Field(VELDRA_MEMBER(PieceSocket, position));
+    schema.Field(VELDRA_MEMBER(PieceSocket, yaw));
+    schema.Field(VELDRA_MEMBER(PieceSocket, ways));
 }
 
 void PieceBehaviour::Describe(Schema<PieceBehaviour>& schema) {
-    schema.Field("name", &PieceBehaviour::name).Required();
-    schema.Field("socketKind", &PieceBehaviour::socketKind);
-    schema.Field("requireSocket", &PieceBehaviour::requireSocket);
-    schema.Field("sockets", &PieceBehaviour::sockets);
-    schema.Field("rotationAxis", &PieceBehaviour::rotationAxis);
-    schema.Field("center", &PieceBehaviour::center);
-    schema.Field("size", &PieceBehaviour::size);
-    schema.Field("clearance", &PieceBehaviour::clearance);
-    schema.Field("bearsWeight", &PieceBehaviour::bearsWeight);
-    schema.Field("conditions", &PieceBehaviour::conditions);
+    schema.Field(VELDRA_MEMBER(PieceBehaviour, name)).Required();
+    schema.Field(VELDRA_MEMBER(PieceBehaviour, socketKind));
+    schema.Field(VELDRA_MEMBER(PieceBehaviour, requireSocket));
+    schema.Field(VELDRA_MEMBER(PieceBehaviour, sockets));
+    schema.Field(VELDRA_MEMBER(PieceBehaviour, rotationAxis));
+    schema.Field(VELDRA_MEMBER(PieceBehaviour, center));
+    schema.Field(VELDRA_MEMBER(PieceBehaviour, size));
+    schema.Field(VELDRA_MEMBER(PieceBehaviour, clearance));
+    schema.Field(VELDRA_MEMBER(PieceBehaviour, bearsWeight));
+    schema.Field(VELDRA_MEMBER(PieceBehaviour, conditions));
 }
 
 bool PieceBehaviour::FitsAt(const PieceSite& site) const {

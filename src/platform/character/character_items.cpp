@@ -13,12 +13,12 @@ VELDRA_TYPE(CharacterItem);
 VELDRA_TYPE(CharacterItems);
 
 void CharacterItem::Describe(Schema<CharacterItem>& schema) {
-    schema.Field("slot", &CharacterItem::slot);
-    schema.Field("hand", &CharacterItem::hand);
-    schema.Field("idleStates", &CharacterItem::idleStates);
-    schema.Field("useStates", &CharacterItem::useStates);
-    schema.Field("drawState", &CharacterItem::drawState);
-    schema.Field("useSound", &CharacterItem::useSound);
+    schema.Field(VELDRA_MEMBER(CharacterItem, slot));
+    schema.Field(VELDRA_MEMBER(CharacterItem, hand));
+    schema.Field(VELDRA_MEMBER(CharacterItem, idleStates));
+    schema.Field(VELDRA_MEMBER(CharacterItem, useStates));
+    schema.Field(VELDRA_MEMBER(CharacterItem, drawState));
+    schema.Field(VELDRA_MEMBER(CharacterItem, useSound));
 }
 
 void CharacterItem::Check(ContentCheck& check) const {
@@ -26,12 +26,12 @@ void CharacterItem::Check(ContentCheck& check) const {
 }
 
 void CharacterItems::Describe(Schema<CharacterItems>& schema) {
-    schema.Field("fists", &CharacterItems::fists).Required();
-    schema.Link("arms", &CharacterItems::arms);
-    schema.Field("rightHand", &CharacterItems::rightHand).Required();
-    schema.Field("leftHand", &CharacterItems::leftHand).Required();
-    schema.Method("OnAnimatorItemUse", &CharacterItems::OnAnimatorItemUse);
-    schema.Method("OnAnimatorItemUseComplete", &CharacterItems::OnAnimatorItemUseComplete);
+    schema.Field(VELDRA_MEMBER(CharacterItems, fists)).Required();
+    schema.Link(VELDRA_MEMBER(CharacterItems, arms));
+    schema.Field(VELDRA_MEMBER(CharacterItems, rightHand)).Required();
+    schema.Field(VELDRA_MEMBER(CharacterItems, leftHand)).Required();
+    schema.Method(VELDRA_MEMBER(CharacterItems, OnAnimatorItemUse));
+    schema.Method(VELDRA_MEMBER(CharacterItems, OnAnimatorItemUseComplete));
 }
 
 void CharacterItems::Start() { Swap(); }

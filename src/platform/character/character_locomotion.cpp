@@ -7,9 +7,9 @@ namespace Veldra {
 VELDRA_TYPE(CharacterLocomotion);
 
 void CharacterLocomotion::Describe(Schema<CharacterLocomotion>& schema) {
-    schema.Field("body", &CharacterLocomotion::body);
-    schema.Field("walkSpeed", &CharacterLocomotion::walkSpeed);
-    schema.Field("abilities", &CharacterLocomotion::abilities);
+    schema.Field(VELDRA_MEMBER(CharacterLocomotion, body));
+    schema.Field(VELDRA_MEMBER(CharacterLocomotion, walkSpeed));
+    schema.Field(VELDRA_MEMBER(CharacterLocomotion, abilities));
 }
 
 void CharacterLocomotion::Awake() {

@@ -19,18 +19,18 @@ constexpr float BottomlessDrop = 300;
 }  // namespace
 
 void MotorSettings::Describe(Schema<MotorSettings>& schema) {
-    schema.Field("radius", &MotorSettings::radius);
-    schema.Field("height", &MotorSettings::height);
-    schema.Field("maxStepHeight", &MotorSettings::maxStepHeight);
-    schema.Field("slopeLimit", &MotorSettings::slopeLimit);
-    schema.Field("colliderSpacing", &MotorSettings::colliderSpacing);
-    schema.Field("gravity", &MotorSettings::gravity);
-    schema.Field("groundAcceleration", &MotorSettings::groundAcceleration);
-    schema.Field("airAcceleration", &MotorSettings::airAcceleration);
-    schema.Field("slideSpeed", &MotorSettings::slideSpeed);
-    schema.Field("solidLayers", &MotorSettings::solidLayers);
-    schema.Field("waterLayers", &MotorSettings::waterLayers);
-    schema.Field("terrainLayers", &MotorSettings::terrainLayers);
+    schema.Field(VELDRA_MEMBER(MotorSettings, radius));
+    schema.Field(VELDRA_MEMBER(MotorSettings, height));
+    schema.Field(VELDRA_MEMBER(MotorSettings, maxStepHeight));
+    schema.Field(VELDRA_MEMBER(MotorSettings, slopeLimit));
+    schema.Field(VELDRA_MEMBER(MotorSettings, colliderSpacing));
+    schema.Field(VELDRA_MEMBER(MotorSettings, gravity));
+    schema.Field(VELDRA_MEMBER(MotorSettings, groundAcceleration));
+    schema.Field(VELDRA_MEMBER(MotorSettings, airAcceleration));
+    schema.Field(VELDRA_MEMBER(MotorSettings, slideSpeed));
+    schema.Field(VELDRA_MEMBER(MotorSettings, solidLayers));
+    schema.Field(VELDRA_MEMBER(MotorSettings, waterLayers));
+    schema.Field(VELDRA_MEMBER(MotorSettings, terrainLayers));
 }
 
 void CharacterMotor::Place(Vec3 feet) {

@@ -8,9 +8,9 @@ namespace Veldra {
 VELDRA_TYPE(CharacterSaver);
 
 void CharacterSaveData::Describe(Schema<CharacterSaveData>& schema) {
-    schema.Field("position", &CharacterSaveData::position);
-    schema.Field("heading", &CharacterSaveData::heading);
-    schema.Field("pitch", &CharacterSaveData::pitch);
+    schema.Field(VELDRA_MEMBER(CharacterSaveData, position));
+    schema.Field(VELDRA_MEMBER(CharacterSaveData, heading));
+    schema.Field(VELDRA_MEMBER(CharacterSaveData, pitch));
 }
 
 void CharacterSaver::OnRecording() {

@@ -17,7 +17,9 @@ constexpr float Sharpness = 10;
 VELDRA_TYPE(FirstPersonArms);
 VELDRA_TYPE(PointAt);
 
-void FirstPersonArms::Describe(Schema<FirstPersonArms>& schema) { schema.Link("animator", &FirstPersonArms::animator); }
+void FirstPersonArms::Describe(Schema<FirstPersonArms>& schema) {
+    schema.Link(VELDRA_MEMBER(FirstPersonArms, animator));
+}
 
 void FirstPersonArms::Awake() {
     locomotion = Owner().GetComponentInParent<CharacterLocomotion>();
@@ -35,8 +37,8 @@ void FirstPersonArms::Update() {
 }
 
 void PointAt::Describe(Schema<PointAt>& schema) {
-    schema.Field("target", &PointAt::target).Required();
-    schema.Field("stretch", &PointAt::stretch);
+    schema.Field(VELDRA_MEMBER(PointAt, target)).Required();
+    schema.Field(VELDRA_MEMBER(PointAt, stretch));
 }
 
 void PointAt::LateUpdate() {

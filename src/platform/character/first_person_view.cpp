@@ -16,8 +16,8 @@ constexpr float LongestLag = 0.5f;
 VELDRA_TYPE(FirstPersonView);
 
 void FirstPersonView::Describe(Schema<FirstPersonView>& schema) {
-    schema.Field("lookOffset", &FirstPersonView::lookOffset);
-    schema.Field("pitchLimit", &FirstPersonView::pitchLimit);
+    schema.Field(VELDRA_MEMBER(FirstPersonView, lookOffset));
+    schema.Field(VELDRA_MEMBER(FirstPersonView, pitchLimit));
 }
 
 void FirstPersonView::OnEnable() {

@@ -56,7 +56,7 @@ void Use::KeepDrawing(bool pressed, float deltaTime) {
 
 ProjectileLauncher* Use::Launcher() const { return Items().Held()->GetComponent<ProjectileLauncher>(); }
 
-void EquipUnequip::Describe(Schema<EquipUnequip>& schema) { schema.Field("travelTime", &EquipUnequip::travelTime); }
+void EquipUnequip::Describe(Schema<EquipUnequip>& schema) { schema.Field(VELDRA_MEMBER(EquipUnequip, travelTime)); }
 
 void EquipUnequip::AbilityStarted() { Locomotion().TryStopAbility(Locomotion().GetAbility<Use>()); }
 

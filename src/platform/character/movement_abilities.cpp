@@ -17,9 +17,9 @@ void Walk::Update(float) {
 }
 
 void Jump::Describe(Schema<Jump>& schema) {
-    schema.Field("force", &Jump::force);
-    schema.Field("preventSlopeLimitJump", &Jump::preventSlopeLimitJump);
-    schema.Field("graceTime", &Jump::graceTime);
+    schema.Field(VELDRA_MEMBER(Jump, force));
+    schema.Field(VELDRA_MEMBER(Jump, preventSlopeLimitJump));
+    schema.Field(VELDRA_MEMBER(Jump, graceTime));
 }
 
 void Jump::Update(float deltaTime) {
@@ -36,9 +36,7 @@ void Jump::AbilityStarted() {
     Locomotion().Motor().Launch(force);
 }
 
-void SpeedChange::Describe(Schema<SpeedChange>& schema) {
-    schema.Field("speedMultiplier", &SpeedChange::speedMultiplier);
-}
+void SpeedChange::Describe(Schema<SpeedChange>& schema) { schema.Field(VELDRA_MEMBER(SpeedChange, speedMultiplier)); }
 
 GameObject* MoveWithObject::Target() const { return target; }
 

@@ -8,14 +8,14 @@ namespace Veldra {
 VELDRA_TYPE(PlayerInput);
 
 void PlayerInput::KeyAxis::Describe(Schema<KeyAxis>& schema) {
-    schema.Field("negative", &KeyAxis::negative);
-    schema.Field("positive", &KeyAxis::positive);
+    schema.Field(VELDRA_MEMBER(KeyAxis, negative));
+    schema.Field(VELDRA_MEMBER(KeyAxis, positive));
 }
 
 void PlayerInput::Describe(Schema<PlayerInput>& schema) {
-    schema.Field("keyAxes", &PlayerInput::keyAxes);
-    schema.Field("lookVectorMode", &PlayerInput::lookVectorMode);
-    schema.Field("disableCursor", &PlayerInput::disableCursor);
+    schema.Field(VELDRA_MEMBER(PlayerInput, keyAxes));
+    schema.Field(VELDRA_MEMBER(PlayerInput, lookVectorMode));
+    schema.Field(VELDRA_MEMBER(PlayerInput, disableCursor));
 }
 
 void PlayerInput::OnEnable() {

@@ -7,13 +7,13 @@ namespace Veldra {
 VELDRA_TYPE(Projectile);
 
 void Projectile::Describe(Schema<Projectile>& schema) {
-    schema.Field("impactLayers", &Projectile::impactLayers);
-    schema.Field("gravityMagnitude", &Projectile::gravityMagnitude);
-    schema.Field("lifespan", &Projectile::lifespan);
-    schema.Field("lingerTime", &Projectile::lingerTime);
-    schema.Field("sticks", &Projectile::sticks);
-    schema.Field("flightEffect", &Projectile::flightEffect);
-    schema.Field("impactEffect", &Projectile::impactEffect);
+    schema.Field(VELDRA_MEMBER(Projectile, impactLayers));
+    schema.Field(VELDRA_MEMBER(Projectile, gravityMagnitude));
+    schema.Field(VELDRA_MEMBER(Projectile, lifespan));
+    schema.Field(VELDRA_MEMBER(Projectile, lingerTime));
+    schema.Field(VELDRA_MEMBER(Projectile, sticks));
+    schema.Field(VELDRA_MEMBER(Projectile, flightEffect));
+    schema.Field(VELDRA_MEMBER(Projectile, impactEffect));
 }
 
 void Projectile::Initialize(Vec3 launchVelocity, Vec3 torque, GameObject* ownerObject, Component* damageSource,

@@ -15,14 +15,14 @@ constexpr float AimDistance = 12;
 VELDRA_TYPE(ProjectileLauncher);
 
 void ProjectileLauncher::Describe(Schema<ProjectileLauncher>& schema) {
-    schema.Field("projectile", &ProjectileLauncher::projectile).Required();
-    schema.Field("speed", &ProjectileLauncher::speed);
-    schema.Field("drawTime", &ProjectileLauncher::drawTime);
-    schema.Field("leastDraw", &ProjectileLauncher::leastDraw);
-    schema.Field("launchOffset", &ProjectileLauncher::launchOffset);
-    schema.Field("nock", &ProjectileLauncher::nock);
-    schema.Field("loadedProjectile", &ProjectileLauncher::loadedProjectile);
-    schema.Field("drawLength", &ProjectileLauncher::drawLength);
+    schema.Field(VELDRA_MEMBER(ProjectileLauncher, projectile)).Required();
+    schema.Field(VELDRA_MEMBER(ProjectileLauncher, speed));
+    schema.Field(VELDRA_MEMBER(ProjectileLauncher, drawTime));
+    schema.Field(VELDRA_MEMBER(ProjectileLauncher, leastDraw));
+    schema.Field(VELDRA_MEMBER(ProjectileLauncher, launchOffset));
+    schema.Field(VELDRA_MEMBER(ProjectileLauncher, nock));
+    schema.Field(VELDRA_MEMBER(ProjectileLauncher, loadedProjectile));
+    schema.Field(VELDRA_MEMBER(ProjectileLauncher, drawLength));
 }
 
 void ProjectileLauncher::Awake() {

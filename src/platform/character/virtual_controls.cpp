@@ -28,8 +28,8 @@ void VirtualControl::RegisterButton(const std::string& inputName) {
 }
 
 void VirtualAxis::Describe(Schema<VirtualAxis>& schema) {
-    schema.Field("horizontalInputName", &VirtualAxis::horizontalInputName).Required();
-    schema.Field("verticalInputName", &VirtualAxis::verticalInputName).Required();
+    schema.Field(VELDRA_MEMBER(VirtualAxis, horizontalInputName)).Required();
+    schema.Field(VELDRA_MEMBER(VirtualAxis, verticalInputName)).Required();
 }
 
 void VirtualAxis::Awake() {

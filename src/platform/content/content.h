@@ -145,7 +145,7 @@ class ProviderSOBase : public Asset {
 public:
     using ProviderDictionary = std::map<Key, Value>;
 
-    static void Describe(Schema<ProviderSOBase>& schema) { schema.Field("datas", &ProviderSOBase::datas); }
+    static void Describe(Schema<ProviderSOBase>& schema) { schema.Field(VELDRA_MEMBER(ProviderSOBase, datas)); }
 
     const ProviderDictionary& Datas() const { return datas; }
     /// Empty for a key that the table does not hold.

@@ -4,6 +4,7 @@
 #include <bit>
 #include <functional>
 #include <memory>
+#include <type_traits>
 #include <vector>
 
 #include "platform/core/object.h"
@@ -166,6 +167,16 @@ public:
         for (const Detail::Binding& binding : *snapshot) Listener<Args...>::Call(binding, args...);
     }
 };
+
+/// Stores `value` and raises `changed` with `args`, but only when it differs from what `stored` held. The store comes
+/// first, so a listener reads the new value.
+template <class T, class U, class... Args>
+void SetAndRaiseIfChanged(T& stored, const U& value, const Event<Args...>& changed,
+                          std::type_identity_t<Args>... args) {
+    if (stored == value) return;
+    stored = value;
+    changed.Raise(args...);
+}
 
 /// An operation that a model offers and a controller implements. While nothing is bound a call answers `Result{}`.
 template <class Signature>

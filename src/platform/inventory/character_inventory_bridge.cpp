@@ -17,11 +17,11 @@ const ItemDefinition* FirstDefinition(const ItemCollection* collection) {
 VELDRA_TYPE(CharacterInventoryBridge);
 
 void CharacterInventoryBridge::Describe(Schema<CharacterInventoryBridge>& schema) {
-    schema.Link("inventory", &CharacterInventoryBridge::inventory).Required();
-    schema.Link("characterItems", &CharacterInventoryBridge::characterItems);
-    schema.Field("equipmentCollections", &CharacterInventoryBridge::equipmentCollections).Required();
-    schema.Field("unarmedCollection", &CharacterInventoryBridge::unarmedCollection);
-    schema.Field("heldTemplatePrefix", &CharacterInventoryBridge::heldTemplatePrefix);
+    schema.Link(VELDRA_MEMBER(CharacterInventoryBridge, inventory)).Required();
+    schema.Link(VELDRA_MEMBER(CharacterInventoryBridge, characterItems));
+    schema.Field(VELDRA_MEMBER(CharacterInventoryBridge, equipmentCollections)).Required();
+    schema.Field(VELDRA_MEMBER(CharacterInventoryBridge, unarmedCollection));
+    schema.Field(VELDRA_MEMBER(CharacterInventoryBridge, heldTemplatePrefix));
 }
 
 CharacterInventoryBridge* CharacterInventoryBridge::Of(const ItemInfo& info) {

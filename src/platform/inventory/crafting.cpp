@@ -10,9 +10,9 @@ VELDRA_ASSET(CraftingRecipe, "recipes", "recipe");
 VELDRA_CONTENT_RULE(CheckStableIDs<CraftingRecipe>);
 
 void CraftingRecipe::Describe(Schema<CraftingRecipe>& schema) {
-    schema.Field("id", &CraftingRecipe::id);
-    schema.Field("ingredients", &CraftingRecipe::ingredients);
-    schema.Field("output", &CraftingRecipe::output);
+    schema.Field(VELDRA_MEMBER(CraftingRecipe, id));
+    schema.Field(VELDRA_MEMBER(CraftingRecipe, ingredients));
+    schema.Field(VELDRA_MEMBER(CraftingRecipe, output));
 }
 
 const CraftingRecipe* CraftingRecipe::Find(std::string_view name) { return GameContent().Find<CraftingRecipe>(name); }

@@ -8,7 +8,7 @@ VELDRA_TYPE(InventoryInteractor);
 VELDRA_TYPE(Interactable);
 
 void InventoryInteractor::Describe(Schema<InventoryInteractor>& schema) {
-    schema.Link("inventory", &InventoryInteractor::inventory).Required();
+    schema.Link(VELDRA_MEMBER(InventoryInteractor, inventory)).Required();
 }
 
 Inventory& InventoryInteractor::GetInventory() const { return *inventory; }

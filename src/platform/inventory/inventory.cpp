@@ -19,8 +19,8 @@ bool IsSaved(const ItemCollection& collection) { return collection.Purpose() != 
 VELDRA_TYPE(Inventory);
 
 void GroupItemRestriction::Describe(Schema<GroupItemRestriction>& schema) {
-    schema.Field("collections", &GroupItemRestriction::collections);
-    schema.Field("fullSizeLimit", &GroupItemRestriction::fullSizeLimit).Required();
+    schema.Field(VELDRA_MEMBER(GroupItemRestriction, collections));
+    schema.Field(VELDRA_MEMBER(GroupItemRestriction, fullSizeLimit)).Required();
 }
 
 bool GroupItemRestriction::Covers(const ItemCollection& collection) const {
@@ -29,12 +29,12 @@ bool GroupItemRestriction::Covers(const ItemCollection& collection) const {
 
 void InventoryRecord::Stack::Describe(Schema<Stack>& schema) {
     schema.Base<ItemRecord>();
-    schema.Field("slot", &Stack::slot);
+    schema.Field(VELDRA_MEMBER(Stack, slot));
 }
 
 void Inventory::Describe(Schema<Inventory>& schema) {
-    schema.Field("collections", &Inventory::collections);
-    schema.Field("restrictions", &Inventory::restrictions);
+    schema.Field(VELDRA_MEMBER(Inventory, collections));
+    schema.Field(VELDRA_MEMBER(Inventory, restrictions));
 }
 
 const std::vector<std::unique_ptr<ItemCollection>>& Inventory::Collections() const {

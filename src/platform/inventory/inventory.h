@@ -31,9 +31,7 @@ struct InventoryRecord {
         int slot = ItemStack::NoSlot;
     };
 
-    static void Describe(Schema<InventoryRecord>& schema) {
-        schema.Field("collections", &InventoryRecord::collections);
-    }
+    static void Describe(Schema<InventoryRecord>& schema) { schema.Field(VELDRA_MEMBER(InventoryRecord, collections)); }
 
     std::map<std::string, std::vector<Stack>> collections;
 };

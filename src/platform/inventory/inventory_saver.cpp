@@ -8,7 +8,7 @@ VELDRA_TYPE(InventorySaver);
 
 void InventorySaver::Describe(Schema<InventorySaver>& schema) {
     schema.Base<Saver>();
-    schema.Link("inventory", &InventorySaver::inventory).Required();
+    schema.Link(VELDRA_MEMBER(InventorySaver, inventory)).Required();
 }
 
 std::string InventorySaver::RecordData() { return WriteRecord(inventory->Record()); }

@@ -21,10 +21,10 @@ private:
 }  // namespace
 
 void ItemRecord::Describe(Schema<ItemRecord>& schema) {
-    schema.Field("itemID", &ItemRecord::itemID);
-    schema.Field("definitionID", &ItemRecord::definitionID);
-    schema.Field("amount", &ItemRecord::amount);
-    schema.Field("attributes", &ItemRecord::attributes);
+    schema.Field(VELDRA_MEMBER(ItemRecord, itemID));
+    schema.Field(VELDRA_MEMBER(ItemRecord, definitionID));
+    schema.Field(VELDRA_MEMBER(ItemRecord, amount));
+    schema.Field(VELDRA_MEMBER(ItemRecord, attributes));
 }
 
 ItemPtr Item::Create(const ItemDefinition& definition) {

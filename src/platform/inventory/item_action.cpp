@@ -13,7 +13,7 @@ ItemUser* ItemUser::Of(const ItemInfo& info) {
     return inventory ? inventory->GetComponent<ItemUser>() : nullptr;
 }
 
-void ItemAction::Describe(Schema<ItemAction>& schema) { schema.Field("category", &ItemAction::category); }
+void ItemAction::Describe(Schema<ItemAction>& schema) { schema.Field(VELDRA_MEMBER(ItemAction, category)); }
 
 bool ItemAction::Invoke(const ItemInfo& info, ItemUser* user) {
     if (!CanInvoke(info, user)) return false;

@@ -12,9 +12,9 @@ VELDRA_TYPE(ItemCollection);
 VELDRA_TYPE(ItemSlotCollection);
 
 void ItemCollection::Describe(Schema<ItemCollection>& schema) {
-    schema.Field("name", &ItemCollection::name);
-    schema.Field("purpose", &ItemCollection::purpose);
-    schema.Field("startItems", &ItemCollection::startItems);
+    schema.Field(VELDRA_MEMBER(ItemCollection, name));
+    schema.Field(VELDRA_MEMBER(ItemCollection, purpose));
+    schema.Field(VELDRA_MEMBER(ItemCollection, startItems));
 }
 
 int ItemCollection::GetItemAmount(const ItemDefinition& definition) const {
@@ -195,13 +195,13 @@ void ItemCollection::ReplaceStacks(std::vector<ItemStack> replacement) {
 }
 
 void ItemSlot::Describe(Schema<ItemSlot>& schema) {
-    schema.Field("category", &ItemSlot::category);
-    schema.Field("sizeLimit", &ItemSlot::sizeLimit);
+    schema.Field(VELDRA_MEMBER(ItemSlot, category));
+    schema.Field(VELDRA_MEMBER(ItemSlot, sizeLimit));
 }
 
 void ItemSlotCollection::Describe(Schema<ItemSlotCollection>& schema) {
     schema.Base<ItemCollection>();
-    schema.Field("slots", &ItemSlotCollection::slots).Required();
+    schema.Field(VELDRA_MEMBER(ItemSlotCollection, slots)).Required();
 }
 
 ItemInfo ItemSlotCollection::GetItemInfoAtSlot(int slot) const {

@@ -11,9 +11,9 @@ VELDRA_ASSET(ItemDefinition, "items", "item");
 VELDRA_CONTENT_RULE(CheckStableIDs<ItemDefinition>);
 
 void ItemCategory::Describe(Schema<ItemCategory>& schema) {
-    schema.Field("parents", &ItemCategory::parents);
-    schema.Field("unique", &ItemCategory::unique);
-    schema.Field("attributes", &ItemCategory::attributes);
+    schema.Field(VELDRA_MEMBER(ItemCategory, parents));
+    schema.Field(VELDRA_MEMBER(ItemCategory, unique));
+    schema.Field(VELDRA_MEMBER(ItemCategory, attributes));
 }
 
 bool ItemCategory::IsKindOf(const ItemCategory& other) const {
@@ -37,9 +37,9 @@ void ItemCategory::Finalize(ContentCheck& check) {
 }
 
 void ItemDefinition::Describe(Schema<ItemDefinition>& schema) {
-    schema.Field("id", &ItemDefinition::id);
-    schema.Field("category", &ItemDefinition::category).Required();
-    schema.Field("attributes", &ItemDefinition::attributes);
+    schema.Field(VELDRA_MEMBER(ItemDefinition, id));
+    schema.Field(VELDRA_MEMBER(ItemDefinition, category)).Required();
+    schema.Field(VELDRA_MEMBER(ItemDefinition, attributes));
 }
 
 const ItemDefinition* ItemDefinition::Find(std::string_view name) { return GameContent().Find<ItemDefinition>(name); }

@@ -30,9 +30,9 @@ void ItemObject::SetItem(ItemPtr item, int amount) {
 }
 
 void ItemPickup::Describe(Schema<ItemPickup>& schema) {
-    schema.Link("itemObject", &ItemPickup::itemObject).Required();
-    schema.Link("interactable", &ItemPickup::interactable).Required();
-    schema.Field("pickupSound", &ItemPickup::pickupSound);
+    schema.Link(VELDRA_MEMBER(ItemPickup, itemObject)).Required();
+    schema.Link(VELDRA_MEMBER(ItemPickup, interactable)).Required();
+    schema.Field(VELDRA_MEMBER(ItemPickup, pickupSound));
 }
 
 ItemPickup& ItemPickup::Spawn(const Template<ItemPickup>& original, const ItemInfo& info, Vec3 position) {

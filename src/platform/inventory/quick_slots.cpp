@@ -6,7 +6,7 @@ namespace Veldra {
 
 VELDRA_TYPE(QuickSlots);
 
-void QuickSlots::Describe(Schema<QuickSlots>& schema) { schema.Field("slotCount", &QuickSlots::slotCount); }
+void QuickSlots::Describe(Schema<QuickSlots>& schema) { schema.Field(VELDRA_MEMBER(QuickSlots, slotCount)); }
 
 std::vector<ItemInfo>& QuickSlots::Entries() {
     entries.resize(std::max(slotCount, 0));

@@ -18,8 +18,8 @@ public:
     using Translations = std::map<std::string, std::string, std::less<>>;
 
     static void Describe(Schema<StringTablePage>& schema) {
-        schema.Field("table", &StringTablePage::table).Required();
-        schema.Field("entries", &StringTablePage::entries).Required();
+        schema.Field(VELDRA_MEMBER(StringTablePage, table)).Required();
+        schema.Field(VELDRA_MEMBER(StringTablePage, entries)).Required();
     }
 
     std::string table;

@@ -33,13 +33,13 @@ Vec3 Footing(Vec3 meshPoint) {
 VELDRA_TYPE(NavMeshAgent);
 
 void NavMeshAgent::Describe(Schema<NavMeshAgent>& schema) {
-    schema.Field("speed", &NavMeshAgent::speed);
-    schema.Field("angularSpeed", &NavMeshAgent::angularSpeed);
-    schema.Field("acceleration", &NavMeshAgent::acceleration);
-    schema.Field("stoppingDistance", &NavMeshAgent::stoppingDistance);
-    schema.Field("radius", &NavMeshAgent::radius);
-    schema.Field("baseOffset", &NavMeshAgent::baseOffset);
-    schema.Field("updateRotation", &NavMeshAgent::updateRotation);
+    schema.Field(VELDRA_MEMBER(NavMeshAgent, speed));
+    schema.Field(VELDRA_MEMBER(NavMeshAgent, angularSpeed));
+    schema.Field(VELDRA_MEMBER(NavMeshAgent, acceleration));
+    schema.Field(VELDRA_MEMBER(NavMeshAgent, stoppingDistance));
+    schema.Field(VELDRA_MEMBER(NavMeshAgent, radius));
+    schema.Field(VELDRA_MEMBER(NavMeshAgent, baseOffset));
+    schema.Field(VELDRA_MEMBER(NavMeshAgent, updateRotation));
 }
 
 void NavMeshAgent::OnEnable() {

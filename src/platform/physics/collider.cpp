@@ -9,9 +9,9 @@ VELDRA_TYPE(SphereCollider);
 VELDRA_TYPE(CapsuleCollider);
 
 void Collider::Describe(Schema<Collider>& schema) {
-    schema.Field("isTrigger", &Collider::isTrigger);
-    schema.Field("detects", &Collider::detects);
-    schema.Method("SetEnabled", &Collider::SetEnabled);
+    schema.Field(VELDRA_MEMBER(Collider, isTrigger));
+    schema.Field(VELDRA_MEMBER(Collider, detects));
+    schema.Method(VELDRA_MEMBER(Collider, SetEnabled));
 }
 
 Collider::Collider() : proxy(std::make_unique<ColliderProxy>()) {}
@@ -62,8 +62,8 @@ void Collider::ShapeChanged() {
 
 void BoxCollider::Describe(Schema<BoxCollider>& schema) {
     schema.Base<Collider>();
-    schema.Field("center", &BoxCollider::center);
-    schema.Field("size", &BoxCollider::size);
+    schema.Field(VELDRA_MEMBER(BoxCollider, center));
+    schema.Field(VELDRA_MEMBER(BoxCollider, size));
 }
 
 void BoxCollider::SetBox(Vec3 newCenter, Vec3 newSize) {
@@ -78,8 +78,8 @@ std::unique_ptr<CollisionShape> BoxCollider::MakeShape(Vec3 scale) {
 
 void SphereCollider::Describe(Schema<SphereCollider>& schema) {
     schema.Base<Collider>();
-    schema.Field("center", &SphereCollider::center);
-    schema.Field("radius", &SphereCollider::radius);
+    schema.Field(VELDRA_MEMBER(SphereCollider, center));
+    schema.Field(VELDRA_MEMBER(SphereCollider, radius));
 }
 
 void SphereCollider::SetRadius(float newRadius) {
@@ -94,10 +94,10 @@ std::unique_ptr<CollisionShape> SphereCollider::MakeShape(Vec3 scale) {
 
 void CapsuleCollider::Describe(Schema<CapsuleCollider>& schema) {
     schema.Base<Collider>();
-    schema.Field("center", &CapsuleCollider::center);
-    schema.Field("radius", &CapsuleCollider::radius);
-    schema.Field("height", &CapsuleCollider::height);
-    schema.Field("direction", &CapsuleCollider::direction);
+    schema.Field(VELDRA_MEMBER(CapsuleCollider, center));
+    schema.Field(VELDRA_MEMBER(CapsuleCollider, radius));
+    schema.Field(VELDRA_MEMBER(CapsuleCollider, height));
+    schema.Field(VELDRA_MEMBER(CapsuleCollider, direction));
 }
 
 std::unique_ptr<CollisionShape> CapsuleCollider::MakeShape(Vec3 scale) {

@@ -30,7 +30,7 @@ VELDRA_TYPE(MeshCollider);
 
 void MeshCollider::Describe(Schema<MeshCollider>& schema) {
     schema.Base<Collider>();
-    schema.Field("model", &MeshCollider::model);
+    schema.Field(VELDRA_MEMBER(MeshCollider, model));
 }
 
 std::unique_ptr<CollisionShape> MeshCollider::MakeShape(Vec3 scale) {

@@ -64,11 +64,11 @@ void StopAtCrossedSurface(SimulatedBody& simulated, const GameObject& object) {
 VELDRA_TYPE(RigidBody);
 
 void RigidBody::Describe(Schema<RigidBody>& schema) {
-    schema.Field("mass", &RigidBody::mass);
-    schema.Field("drag", &RigidBody::drag);
-    schema.Field("angularDrag", &RigidBody::angularDrag);
-    schema.Field("isKinematic", &RigidBody::isKinematic);
-    schema.Field("freezeRotation", &RigidBody::freezeRotation);
+    schema.Field(VELDRA_MEMBER(RigidBody, mass));
+    schema.Field(VELDRA_MEMBER(RigidBody, drag));
+    schema.Field(VELDRA_MEMBER(RigidBody, angularDrag));
+    schema.Field(VELDRA_MEMBER(RigidBody, isKinematic));
+    schema.Field(VELDRA_MEMBER(RigidBody, freezeRotation));
 }
 
 RigidBody::RigidBody() = default;

@@ -26,7 +26,7 @@ std::unique_ptr<CollisionShape> WaterCollider::MakeShape(Vec3) {
 
 void WaterCollider::Describe(Schema<WaterCollider>& schema) {
     schema.Base<Collider>();
-    schema.Field("body", &WaterCollider::body);
+    schema.Field(VELDRA_MEMBER(WaterCollider, body));
 }
 
 }  // namespace Veldra

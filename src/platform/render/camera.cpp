@@ -7,7 +7,7 @@ namespace Veldra {
 VELDRA_TYPE(Camera);
 VELDRA_TYPE(VirtualCamera);
 
-void Viewpoint::Describe(Schema<Viewpoint>& schema) { schema.Field("fieldOfView", &Viewpoint::fieldOfView); }
+void Viewpoint::Describe(Schema<Viewpoint>& schema) { schema.Field(VELDRA_MEMBER(Viewpoint, fieldOfView)); }
 
 View Viewpoint::GetView() const { return {Owner().Position(), Owner().Rotation(), fieldOfView}; }
 
@@ -48,7 +48,7 @@ Ray Camera::ViewportPointToRay(Vec2 point) const {
 
 void VirtualCamera::Describe(Schema<VirtualCamera>& schema) {
     schema.Base<Viewpoint>();
-    schema.Field("blendTime", &VirtualCamera::blendTime);
+    schema.Field(VELDRA_MEMBER(VirtualCamera, blendTime));
 }
 
 void VirtualCamera::OnEnable() {

@@ -35,8 +35,8 @@ VELDRA_TYPE(GroundCover);
 VELDRA_TYPE(GroundCoverClearing);
 
 void GroundCoverClearing::Describe(Schema<GroundCoverClearing>& schema) {
-    schema.Field("center", &GroundCoverClearing::center);
-    schema.Field("size", &GroundCoverClearing::size);
+    schema.Field(VELDRA_MEMBER(GroundCoverClearing, center));
+    schema.Field(VELDRA_MEMBER(GroundCoverClearing, size));
 }
 
 void GroundCoverClearing::OnEnable() {
@@ -68,14 +68,14 @@ void GroundCoverClearing::ClearWhereItStands() {
 
 void CoverLayer::Describe(Schema<CoverLayer>& schema) {
     schema.Base<Habitat>();
-    schema.Field("model", &CoverLayer::model).Required();
-    schema.Field("density", &CoverLayer::density);
-    schema.Field("scale", &CoverLayer::scale);
-    schema.Field("lean", &CoverLayer::lean);
-    schema.Field("tint", &CoverLayer::tint);
+    schema.Field(VELDRA_MEMBER(CoverLayer, model)).Required();
+    schema.Field(VELDRA_MEMBER(CoverLayer, density));
+    schema.Field(VELDRA_MEMBER(CoverLayer, scale));
+    schema.Field(VELDRA_MEMBER(CoverLayer, lean));
+    schema.Field(VELDRA_MEMBER(CoverLayer, tint));
 }
 
-void GroundCover::Describe(Schema<GroundCover>& schema) { schema.Field("layers", &GroundCover::layers); }
+void GroundCover::Describe(Schema<GroundCover>& schema) { schema.Field(VELDRA_MEMBER(GroundCover, layers)); }
 
 void GroundCover::Awake() {
     patches.resize(PatchesPerSide * PatchesPerSide);

@@ -5,10 +5,10 @@ namespace Veldra {
 VELDRA_TYPE(Light);
 
 void Light::Describe(Schema<Light>& schema) {
-    schema.Field("color", &Light::color);
-    schema.Field("intensity", &Light::intensity);
-    schema.Field("range", &Light::range);
-    schema.Field("flicker", &Light::flicker);
+    schema.Field(VELDRA_MEMBER(Light, color));
+    schema.Field(VELDRA_MEMBER(Light, intensity));
+    schema.Field(VELDRA_MEMBER(Light, range));
+    schema.Field(VELDRA_MEMBER(Light, flicker));
 }
 
 void Light::Contribute(Frame& frame, const Frustum& frustum) {

@@ -7,9 +7,9 @@ namespace Veldra {
 VELDRA_TYPE(LineRenderer);
 
 void LineRenderer::Describe(Schema<LineRenderer>& schema) {
-    schema.Field("color", &LineRenderer::color);
-    schema.Field("width", &LineRenderer::width);
-    schema.Field("positions", &LineRenderer::positions);
+    schema.Field(VELDRA_MEMBER(LineRenderer, color));
+    schema.Field(VELDRA_MEMBER(LineRenderer, width));
+    schema.Field(VELDRA_MEMBER(LineRenderer, positions));
 }
 
 void LineRenderer::Contribute(Frame& frame, const Frustum&) {

@@ -7,11 +7,11 @@ VELDRA_TYPE(Outline);
 VELDRA_TYPE(ModelInstances);
 
 void MeshRenderer::Describe(Schema<MeshRenderer>& schema) {
-    schema.Field("model", &MeshRenderer::model);
-    schema.Field("tint", &MeshRenderer::tint);
-    schema.Field("castShadows", &MeshRenderer::castShadows);
-    schema.Field("firstPerson", &MeshRenderer::firstPerson);
-    schema.Field("drawDistance", &MeshRenderer::drawDistance);
+    schema.Field(VELDRA_MEMBER(MeshRenderer, model));
+    schema.Field(VELDRA_MEMBER(MeshRenderer, tint));
+    schema.Field(VELDRA_MEMBER(MeshRenderer, castShadows));
+    schema.Field(VELDRA_MEMBER(MeshRenderer, firstPerson));
+    schema.Field(VELDRA_MEMBER(MeshRenderer, drawDistance));
 }
 
 Bounds MeshRenderer::WorldBounds() const {
@@ -22,7 +22,7 @@ void MeshRenderer::ShowAll() {
     Show({model, Owner().WorldMatrix(), tint, drawDistance, outline, castShadows, firstPerson});
 }
 
-void Outline::Describe(Schema<Outline>& schema) { schema.Field("color", &Outline::color); }
+void Outline::Describe(Schema<Outline>& schema) { schema.Field(VELDRA_MEMBER(Outline, color)); }
 
 void Outline::SetColorIndex(int index) {
     color = index;

@@ -22,12 +22,12 @@ constexpr float SmallestAngle = 0.007f;
 VELDRA_ASSET(Model, "models", "model");
 
 void Model::Describe(Schema<Model>& schema) {
-    schema.Field("shapes", &Model::shapes).Required();
-    schema.Field("far", &Model::far);
-    schema.Field("sway", &Model::sway);
-    schema.Field("drawDistance", &Model::drawDistance);
-    schema.Field("occluderAt", &Model::occluderAt);
-    schema.Field("occluderSize", &Model::occluderSize);
+    schema.Field(VELDRA_MEMBER(Model, shapes)).Required();
+    schema.Field(VELDRA_MEMBER(Model, far));
+    schema.Field(VELDRA_MEMBER(Model, sway));
+    schema.Field(VELDRA_MEMBER(Model, drawDistance));
+    schema.Field(VELDRA_MEMBER(Model, occluderAt));
+    schema.Field(VELDRA_MEMBER(Model, occluderSize));
 }
 
 void Model::Finalize(ContentCheck& check) {

@@ -14,24 +14,24 @@ constexpr float Forever = 1e9f;
 VELDRA_TYPE(ParticleSystem);
 
 void ParticleSystem::Describe(Schema<ParticleSystem>& schema) {
-    schema.Field("rate", &ParticleSystem::rate);
-    schema.Field("burst", &ParticleSystem::burst);
-    schema.Field("playOnEnable", &ParticleSystem::playOnEnable);
-    schema.Field("duration", &ParticleSystem::duration);
-    schema.Field("lifetime", &ParticleSystem::lifetime);
-    schema.Field("speed", &ParticleSystem::speed);
-    schema.Field("size", &ParticleSystem::size);
-    schema.Field("endSize", &ParticleSystem::endSize);
-    schema.Field("colors", &ParticleSystem::colors);
-    schema.Field("spread", &ParticleSystem::spread);
-    schema.Field("radius", &ParticleSystem::radius);
-    schema.Field("gravity", &ParticleSystem::gravity);
-    schema.Field("drag", &ParticleSystem::drag);
-    schema.Field("glow", &ParticleSystem::glow);
-    schema.Field("soft", &ParticleSystem::soft);
-    schema.Field("firstPerson", &ParticleSystem::firstPerson);
-    schema.Method("Play", &ParticleSystem::Play);
-    schema.Method("Stop", &ParticleSystem::Stop);
+    schema.Field(VELDRA_MEMBER(ParticleSystem, rate));
+    schema.Field(VELDRA_MEMBER(ParticleSystem, burst));
+    schema.Field(VELDRA_MEMBER(ParticleSystem, playOnEnable));
+    schema.Field(VELDRA_MEMBER(ParticleSystem, duration));
+    schema.Field(VELDRA_MEMBER(ParticleSystem, lifetime));
+    schema.Field(VELDRA_MEMBER(ParticleSystem, speed));
+    schema.Field(VELDRA_MEMBER(ParticleSystem, size));
+    schema.Field(VELDRA_MEMBER(ParticleSystem, endSize));
+    schema.Field(VELDRA_MEMBER(ParticleSystem, colors));
+    schema.Field(VELDRA_MEMBER(ParticleSystem, spread));
+    schema.Field(VELDRA_MEMBER(ParticleSystem, radius));
+    schema.Field(VELDRA_MEMBER(ParticleSystem, gravity));
+    schema.Field(VELDRA_MEMBER(ParticleSystem, drag));
+    schema.Field(VELDRA_MEMBER(ParticleSystem, glow));
+    schema.Field(VELDRA_MEMBER(ParticleSystem, soft));
+    schema.Field(VELDRA_MEMBER(ParticleSystem, firstPerson));
+    schema.Method(VELDRA_MEMBER(ParticleSystem, Play));
+    schema.Method(VELDRA_MEMBER(ParticleSystem, Stop));
 }
 
 void ParticleSystem::OnEnable() {

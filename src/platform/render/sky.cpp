@@ -54,31 +54,31 @@ Weather Weather::Between(const Weather& from, const Weather& to, float t) {
 }
 
 void WeatherPreset::Describe(Schema<WeatherPreset>& schema) {
-    schema.Field("cloudCover", &Weather::cloudCover);
-    schema.Field("gloom", &Weather::gloom);
-    schema.Field("rain", &Weather::rain);
-    schema.Field("fogDensity", &Weather::fogDensity);
-    schema.Field("wind", &Weather::wind);
+    schema.Field(VELDRA_MEMBER(Weather, cloudCover));
+    schema.Field(VELDRA_MEMBER(Weather, gloom));
+    schema.Field(VELDRA_MEMBER(Weather, rain));
+    schema.Field(VELDRA_MEMBER(Weather, fogDensity));
+    schema.Field(VELDRA_MEMBER(Weather, wind));
 }
 
 void SkyKey::Describe(Schema<SkyKey>& schema) {
-    schema.Field("hour", &SkyKey::hour).Required();
-    schema.Field("zenith", &SkyKey::zenith);
-    schema.Field("horizon", &SkyKey::horizon);
-    schema.Field("sunGlow", &SkyKey::sunGlow);
-    schema.Field("light", &SkyKey::light);
-    schema.Field("ambientSky", &SkyKey::ambientSky);
-    schema.Field("ambientGround", &SkyKey::ambientGround);
-    schema.Field("cloudLight", &SkyKey::cloudLight);
-    schema.Field("cloudShade", &SkyKey::cloudShade);
+    schema.Field(VELDRA_MEMBER(SkyKey, hour)).Required();
+    schema.Field(VELDRA_MEMBER(SkyKey, zenith));
+    schema.Field(VELDRA_MEMBER(SkyKey, horizon));
+    schema.Field(VELDRA_MEMBER(SkyKey, sunGlow));
+    schema.Field(VELDRA_MEMBER(SkyKey, light));
+    schema.Field(VELDRA_MEMBER(SkyKey, ambientSky));
+    schema.Field(VELDRA_MEMBER(SkyKey, ambientGround));
+    schema.Field(VELDRA_MEMBER(SkyKey, cloudLight));
+    schema.Field(VELDRA_MEMBER(SkyKey, cloudShade));
 }
 
 void Sky::Describe(Schema<Sky>& schema) {
-    schema.Field("keys", &Sky::keys);
-    schema.Field("cloud", &Sky::cloud);
-    schema.Field("weather", &Sky::weather);
-    schema.Field("hour", &Sky::hour);
-    schema.Field("transitionTime", &Sky::transitionTime);
+    schema.Field(VELDRA_MEMBER(Sky, keys));
+    schema.Field(VELDRA_MEMBER(Sky, cloud));
+    schema.Field(VELDRA_MEMBER(Sky, weather));
+    schema.Field(VELDRA_MEMBER(Sky, hour));
+    schema.Field(VELDRA_MEMBER(Sky, transitionTime));
 }
 
 Sky* Sky::Instance() { return Engine::Get<SkyRegistry>().enabled; }

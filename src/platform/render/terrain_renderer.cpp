@@ -12,11 +12,11 @@ void TerrainRenderer::Contribute(Frame& frame, const Frustum&) {
     if (const auto* terrain = Owner().GetComponentInParent<Terrain>()) frame.terrain = &terrain->Field();
 }
 
-void WaterRenderer::Describe(Schema<WaterRenderer>& schema) { schema.Field("quality", &WaterRenderer::quality); }
+void WaterRenderer::Describe(Schema<WaterRenderer>& schema) { schema.Field(VELDRA_MEMBER(WaterRenderer, quality)); }
 
 void WaterSurface::Describe(Schema<WaterSurface>& schema) {
-    schema.Field("size", &WaterSurface::size);
-    schema.Field("color", &WaterSurface::color);
+    schema.Field(VELDRA_MEMBER(WaterSurface, size));
+    schema.Field(VELDRA_MEMBER(WaterSurface, color));
 }
 
 void WaterSurface::Contribute(Frame& frame, const Frustum&) {

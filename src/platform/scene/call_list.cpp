@@ -7,9 +7,9 @@ constexpr std::string_view SetActiveMethod = "SetActive";
 
 struct WrittenCall : CallList::Call {
     static void Describe(Schema<WrittenCall>& schema) {
-        schema.Link("target", &WrittenCall::target);
-        schema.Field("method", &WrittenCall::method).Required();
-        schema.Field("argument", &WrittenCall::argument);
+        schema.Link(VELDRA_MEMBER(WrittenCall, target));
+        schema.Field(VELDRA_MEMBER(WrittenCall, method)).Required();
+        schema.Field(VELDRA_MEMBER(WrittenCall, argument));
     }
 };
 

@@ -15,8 +15,8 @@ enum class PurchaseFailureReason { PurchasingUnavailable, ProductUnavailable, Us
 
 struct ProductDefinition {
     static void Describe(Schema<ProductDefinition>& schema) {
-        schema.Field("productId", &ProductDefinition::productId).Required();
-        schema.Field("productType", &ProductDefinition::productType);
+        schema.Field(VELDRA_MEMBER(ProductDefinition, productId)).Required();
+        schema.Field(VELDRA_MEMBER(ProductDefinition, productType));
     }
 
     std::string productId;

@@ -23,8 +23,8 @@ void CheckSaverKeysAreUnique(ContentCheck& check) {
 VELDRA_CONTENT_RULE(CheckSaverKeysAreUnique);
 
 void Saver::Describe(Schema<Saver>& schema) {
-    schema.Field("key", &Saver::key);
-    schema.Field("restoreOnStart", &Saver::restoreOnStart);
+    schema.Field(VELDRA_MEMBER(Saver, key));
+    schema.Field(VELDRA_MEMBER(Saver, restoreOnStart));
 }
 
 std::string Saver::Key() const { return key.empty() ? std::string(Type().name) : key; }

@@ -57,7 +57,7 @@ public:
 
     static void Describe(Schema<Saved>& schema) {
         schema.template Base<Saver>();
-        schema.Field("data", &Saved::data);
+        schema.Field(VELDRA_MEMBER(Saved, data));
     }
 
     std::string RecordData() override {

@@ -22,15 +22,15 @@ void ForCellsUnder(Vec2 center, float radius, Visit visit) {
 }  // namespace
 
 void Habitat::Describe(Schema<Habitat>& schema) {
-    schema.Field("grounds", &Habitat::grounds);
-    schema.Field("slope", &Habitat::slope);
-    schema.Field("height", &Habitat::height);
-    schema.Field("aboveWater", &Habitat::aboveWater);
-    schema.Field("center", &Habitat::center);
-    schema.Field("radius", &Habitat::radius);
-    schema.Field("clumpSize", &Habitat::clumpSize);
-    schema.Field("clumpShare", &Habitat::clumpShare);
-    schema.Field("seed", &Habitat::seed);
+    schema.Field(VELDRA_MEMBER(Habitat, grounds));
+    schema.Field(VELDRA_MEMBER(Habitat, slope));
+    schema.Field(VELDRA_MEMBER(Habitat, height));
+    schema.Field(VELDRA_MEMBER(Habitat, aboveWater));
+    schema.Field(VELDRA_MEMBER(Habitat, center));
+    schema.Field(VELDRA_MEMBER(Habitat, radius));
+    schema.Field(VELDRA_MEMBER(Habitat, clumpSize));
+    schema.Field(VELDRA_MEMBER(Habitat, clumpShare));
+    schema.Field(VELDRA_MEMBER(Habitat, seed));
 }
 
 bool Habitat::Suits(const HeightField& field, Vec2 point) const {

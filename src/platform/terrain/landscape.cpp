@@ -5,71 +5,71 @@
 namespace Veldra {
 
 void Landscape::Hill::Describe(Schema<Hill>& schema) {
-    schema.Field("center", &Hill::center);
-    schema.Field("radius", &Hill::radius);
-    schema.Field("height", &Hill::height);
-    schema.Field("roughness", &Hill::roughness);
+    schema.Field(VELDRA_MEMBER(Hill, center));
+    schema.Field(VELDRA_MEMBER(Hill, radius));
+    schema.Field(VELDRA_MEMBER(Hill, height));
+    schema.Field(VELDRA_MEMBER(Hill, roughness));
 }
 
 void Landscape::Region::Describe(Schema<Region>& schema) {
-    schema.Field("ground", &Region::ground);
-    schema.Field("center", &Region::center);
-    schema.Field("radius", &Region::radius);
+    schema.Field(VELDRA_MEMBER(Region, ground));
+    schema.Field(VELDRA_MEMBER(Region, center));
+    schema.Field(VELDRA_MEMBER(Region, radius));
 }
 
 void Landscape::Lake::Describe(Schema<Lake>& schema) {
-    schema.Field("name", &Lake::name);
-    schema.Field("center", &Lake::center);
-    schema.Field("radius", &Lake::radius);
-    schema.Field("depth", &Lake::depth);
-    schema.Field("hummocks", &Lake::hummocks);
-    schema.Field("shore", &Lake::shore);
-    schema.Field("color", &Lake::color);
+    schema.Field(VELDRA_MEMBER(Lake, name));
+    schema.Field(VELDRA_MEMBER(Lake, center));
+    schema.Field(VELDRA_MEMBER(Lake, radius));
+    schema.Field(VELDRA_MEMBER(Lake, depth));
+    schema.Field(VELDRA_MEMBER(Lake, hummocks));
+    schema.Field(VELDRA_MEMBER(Lake, shore));
+    schema.Field(VELDRA_MEMBER(Lake, color));
 }
 
 void Landscape::River::Describe(Schema<River>& schema) {
-    schema.Field("name", &River::name);
-    schema.Field("course", &River::course);
-    schema.Field("width", &River::width);
-    schema.Field("depth", &River::depth);
-    schema.Field("color", &River::color);
+    schema.Field(VELDRA_MEMBER(River, name));
+    schema.Field(VELDRA_MEMBER(River, course));
+    schema.Field(VELDRA_MEMBER(River, width));
+    schema.Field(VELDRA_MEMBER(River, depth));
+    schema.Field(VELDRA_MEMBER(River, color));
 }
 
 void Landscape::Clearing::Describe(Schema<Clearing>& schema) {
-    schema.Field("name", &Clearing::name);
-    schema.Field("center", &Clearing::center);
-    schema.Field("radius", &Clearing::radius);
-    schema.Field("blend", &Clearing::blend);
-    schema.Field("worn", &Clearing::worn);
+    schema.Field(VELDRA_MEMBER(Clearing, name));
+    schema.Field(VELDRA_MEMBER(Clearing, center));
+    schema.Field(VELDRA_MEMBER(Clearing, radius));
+    schema.Field(VELDRA_MEMBER(Clearing, blend));
+    schema.Field(VELDRA_MEMBER(Clearing, worn));
 }
 
 void Landscape::Path::Describe(Schema<Path>& schema) {
-    schema.Field("course", &Path::course);
-    schema.Field("width", &Path::width);
+    schema.Field(VELDRA_MEMBER(Path, course));
+    schema.Field(VELDRA_MEMBER(Path, width));
 }
 
 void Landscape::Tint::Describe(Schema<Tint>& schema) {
-    schema.Field("dark", &Tint::dark);
-    schema.Field("light", &Tint::light);
+    schema.Field(VELDRA_MEMBER(Tint, dark));
+    schema.Field(VELDRA_MEMBER(Tint, light));
 }
 
 void Landscape::Describe(Schema<Landscape>& schema) {
-    schema.Field("seed", &Landscape::seed);
-    schema.Field("cellsPerSide", &Landscape::cellsPerSide);
-    schema.Field("cellSize", &Landscape::cellSize);
-    schema.Field("seaLevel", &Landscape::seaLevel);
-    schema.Field("seaDepth", &Landscape::seaDepth);
-    schema.Field("seaColor", &Landscape::seaColor);
-    schema.Field("coast", &Landscape::coast);
-    schema.Field("elevations", &Landscape::elevations);
-    schema.Field("relief", &Landscape::relief);
-    schema.Field("hills", &Landscape::hills);
-    schema.Field("regions", &Landscape::regions);
-    schema.Field("lakes", &Landscape::lakes);
-    schema.Field("rivers", &Landscape::rivers);
-    schema.Field("clearings", &Landscape::clearings);
-    schema.Field("paths", &Landscape::paths);
-    schema.Field("palette", &Landscape::palette);
+    schema.Field(VELDRA_MEMBER(Landscape, seed));
+    schema.Field(VELDRA_MEMBER(Landscape, cellsPerSide));
+    schema.Field(VELDRA_MEMBER(Landscape, cellSize));
+    schema.Field(VELDRA_MEMBER(Landscape, seaLevel));
+    schema.Field(VELDRA_MEMBER(Landscape, seaDepth));
+    schema.Field(VELDRA_MEMBER(Landscape, seaColor));
+    schema.Field(VELDRA_MEMBER(Landscape, coast));
+    schema.Field(VELDRA_MEMBER(Landscape, elevations));
+    schema.Field(VELDRA_MEMBER(Landscape, relief));
+    schema.Field(VELDRA_MEMBER(Landscape, hills));
+    schema.Field(VELDRA_MEMBER(Landscape, regions));
+    schema.Field(VELDRA_MEMBER(Landscape, lakes));
+    schema.Field(VELDRA_MEMBER(Landscape, rivers));
+    schema.Field(VELDRA_MEMBER(Landscape, clearings));
+    schema.Field(VELDRA_MEMBER(Landscape, paths));
+    schema.Field(VELDRA_MEMBER(Landscape, palette));
 }
 
 }  // namespace Veldra

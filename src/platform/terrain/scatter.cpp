@@ -15,15 +15,15 @@ VELDRA_TYPE(Scatter);
 void ScatterRule::Describe(Schema<ScatterRule>& schema) {
     schema.Base<Habitat>();
     schema.Field("template", &ScatterRule::source).Required();
-    schema.Field("count", &ScatterRule::count).Required();
-    schema.Field("room", &ScatterRule::room);
-    schema.Field("scale", &ScatterRule::scale);
-    schema.Field("lean", &ScatterRule::lean);
+    schema.Field(VELDRA_MEMBER(ScatterRule, count)).Required();
+    schema.Field(VELDRA_MEMBER(ScatterRule, room));
+    schema.Field(VELDRA_MEMBER(ScatterRule, scale));
+    schema.Field(VELDRA_MEMBER(ScatterRule, lean));
 }
 
 void Scatter::Describe(Schema<Scatter>& schema) {
-    schema.Field("seed", &Scatter::seed);
-    schema.Field("rules", &Scatter::rules);
+    schema.Field(VELDRA_MEMBER(Scatter, seed));
+    schema.Field(VELDRA_MEMBER(Scatter, rules));
 }
 
 void Scatter::Awake() {

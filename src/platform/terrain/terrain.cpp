@@ -27,15 +27,15 @@ void TerrainData::Check(ContentCheck& check) const {
     if (coast.size() < 3) check.Error(*this, "coast", "a coast needs at least three points");
 }
 
-void Terrain::Describe(Schema<Terrain>& schema) { schema.Field("data", &Terrain::data).Required(); }
+void Terrain::Describe(Schema<Terrain>& schema) { schema.Field(VELDRA_MEMBER(Terrain, data)).Required(); }
 
 Terrain* Terrain::Active() { return Engine::Get<ActiveTerrain>().terrain; }
 
 void Terrain::Awake() { Engine::Get<ActiveTerrain>().terrain = this; }
 
 void OnGround::Describe(Schema<OnGround>& schema) {
-    schema.Field("lift", &OnGround::lift);
-    schema.Field("room", &OnGround::room);
+    schema.Field(VELDRA_MEMBER(OnGround, lift));
+    schema.Field(VELDRA_MEMBER(OnGround, room));
 }
 
 void OnGround::Awake() {

@@ -10,8 +10,8 @@ VELDRA_TYPE(CanvasGroup);
 VELDRA_TYPE(SafeArea);
 
 void Canvas::Describe(Schema<Canvas>& schema) {
-    schema.Field("sortingOrder", &Canvas::sortingOrder);
-    schema.Field("overrideSorting", &Canvas::overrideSorting);
+    schema.Field(VELDRA_MEMBER(Canvas, sortingOrder));
+    schema.Field(VELDRA_MEMBER(Canvas, overrideSorting));
 }
 
 float Canvas::ScaleFactor() {
@@ -40,9 +40,9 @@ void Canvas::OnEnable() { Engine::Get<UiSystem>().AddCanvas(*this); }
 void Canvas::OnDisable() { Engine::Get<UiSystem>().RemoveCanvas(*this); }
 
 void CanvasGroup::Describe(Schema<CanvasGroup>& schema) {
-    schema.Field("alpha", &CanvasGroup::alpha);
-    schema.Field("interactable", &CanvasGroup::interactable);
-    schema.Field("blocksRaycasts", &CanvasGroup::blocksRaycasts);
+    schema.Field(VELDRA_MEMBER(CanvasGroup, alpha));
+    schema.Field(VELDRA_MEMBER(CanvasGroup, interactable));
+    schema.Field(VELDRA_MEMBER(CanvasGroup, blocksRaycasts));
 }
 
 bool CanvasGroup::Locks(GameObject& object) {

@@ -31,7 +31,7 @@ struct Painter {
 /// Something that is drawn in its rectangle. It catches no touches by itself.
 class Graphic : public UiComponent {
 public:
-    static void Describe(Schema<Graphic>& schema) { schema.Field("color", &Graphic::color); }
+    static void Describe(Schema<Graphic>& schema) { schema.Field(VELDRA_MEMBER(Graphic, color)); }
 
     Color GetColor() const { return color; }
     void SetColor(Color value) { Change(color, value); }

@@ -59,17 +59,17 @@ VELDRA_TYPE(Image);
 
 void Image::Describe(Schema<Image>& schema) {
     schema.Base<Graphic>();
-    schema.Field("sprite", &Image::sprite);
-    schema.Field("spriteOnly", &Image::spriteOnly);
-    schema.Field("fit", &Image::fit);
-    schema.Field("slice", &Image::slice);
-    schema.Field("radius", &Image::radius);
-    schema.Field("border", &Image::border);
-    schema.Field("borderColor", &Image::borderColor);
-    schema.Field("gradient", &Image::gradient);
-    schema.Field("softness", &Image::softness);
-    schema.Field("fillFrom", &Image::fillFrom);
-    schema.Field("fillAmount", &Image::fillAmount);
+    schema.Field(VELDRA_MEMBER(Image, sprite));
+    schema.Field(VELDRA_MEMBER(Image, spriteOnly));
+    schema.Field(VELDRA_MEMBER(Image, fit));
+    schema.Field(VELDRA_MEMBER(Image, slice));
+    schema.Field(VELDRA_MEMBER(Image, radius));
+    schema.Field(VELDRA_MEMBER(Image, border));
+    schema.Field(VELDRA_MEMBER(Image, borderColor));
+    schema.Field(VELDRA_MEMBER(Image, gradient));
+    schema.Field(VELDRA_MEMBER(Image, softness));
+    schema.Field(VELDRA_MEMBER(Image, fillFrom));
+    schema.Field(VELDRA_MEMBER(Image, fillAmount));
 }
 
 void Image::SetSprite(const Sprite* value) {

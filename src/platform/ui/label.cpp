@@ -16,16 +16,16 @@ VELDRA_TYPE(Label);
 
 void Label::Describe(Schema<Label>& schema) {
     schema.Base<Graphic>();
-    schema.Field("text", &Label::text);
-    schema.Field("key", &Label::key);
-    schema.Field("table", &Label::table);
-    schema.Field("size", &Label::size);
-    schema.Field("minSize", &Label::minSize);
-    schema.Field("bold", &Label::bold);
-    schema.Field("wrap", &Label::wrap);
-    schema.Field("tags", &Label::tags);
-    schema.Field("align", &Label::align);
-    schema.Field("outline", &Label::outline);
+    schema.Field(VELDRA_MEMBER(Label, text));
+    schema.Field(VELDRA_MEMBER(Label, key));
+    schema.Field(VELDRA_MEMBER(Label, table));
+    schema.Field(VELDRA_MEMBER(Label, size));
+    schema.Field(VELDRA_MEMBER(Label, minSize));
+    schema.Field(VELDRA_MEMBER(Label, bold));
+    schema.Field(VELDRA_MEMBER(Label, wrap));
+    schema.Field(VELDRA_MEMBER(Label, tags));
+    schema.Field(VELDRA_MEMBER(Label, align));
+    schema.Field(VELDRA_MEMBER(Label, outline));
 }
 
 void Label::OnEnable() {

@@ -7,9 +7,9 @@ VELDRA_TYPE(Column);
 VELDRA_TYPE(Grid);
 
 void LayoutGroup::Describe(Schema<LayoutGroup>& schema) {
-    schema.Field("padding", &LayoutGroup::padding);
-    schema.Field("spacing", &LayoutGroup::spacing);
-    schema.Field("align", &LayoutGroup::align);
+    schema.Field(VELDRA_MEMBER(LayoutGroup, padding));
+    schema.Field(VELDRA_MEMBER(LayoutGroup, spacing));
+    schema.Field(VELDRA_MEMBER(LayoutGroup, align));
 }
 
 float LayoutGroup::PreferredSize(RectTransform& rect, int axis) {
@@ -48,7 +48,7 @@ float LayoutGroup::AlignedStart(int axis, float spare) const {
 
 void LinearLayout::Describe(Schema<LinearLayout>& schema) {
     schema.Base<LayoutGroup>();
-    schema.Field("stretch", &LinearLayout::stretch);
+    schema.Field(VELDRA_MEMBER(LinearLayout, stretch));
 }
 
 float LinearLayout::Gaps() const { return cells.empty() ? 0 : spacing * static_cast<float>(cells.size() - 1); }
@@ -104,8 +104,8 @@ void LinearLayout::PlaceAcross(int axis, float breadth) {
 
 void Grid::Describe(Schema<Grid>& schema) {
     schema.Base<LayoutGroup>();
-    schema.Field("cell", &Grid::cell);
-    schema.Field("columns", &Grid::columns);
+    schema.Field(VELDRA_MEMBER(Grid, cell));
+    schema.Field(VELDRA_MEMBER(Grid, columns));
 }
 
 int Grid::ColumnCount(float width) const {

@@ -38,19 +38,19 @@ const TypeInfo& ShortNamedType() {
 VELDRA_REGISTER(Detail::RegisterType(typeid(RectTransform), ShortNamedType()));
 
 void RectTransform::Describe(Schema<RectTransform>& schema) {
-    schema.Field("anchor", &RectTransform::anchor);
-    schema.Field("anchorMin", &RectTransform::anchorMin);
-    schema.Field("anchorMax", &RectTransform::anchorMax);
-    schema.Field("pivot", &RectTransform::pivot);
-    schema.Field("at", &RectTransform::at);
-    schema.Field("size", &RectTransform::size);
-    schema.Field("minSize", &RectTransform::minSize);
-    schema.Field("maxSize", &RectTransform::maxSize);
-    schema.Field("margin", &RectTransform::margin);
-    schema.Field("flex", &RectTransform::flex);
-    schema.Field("ignoreLayout", &RectTransform::ignoreLayout);
-    schema.Field("clip", &RectTransform::clip);
-    schema.Field("blocks", &RectTransform::blocks);
+    schema.Field(VELDRA_MEMBER(RectTransform, anchor));
+    schema.Field(VELDRA_MEMBER(RectTransform, anchorMin));
+    schema.Field(VELDRA_MEMBER(RectTransform, anchorMax));
+    schema.Field(VELDRA_MEMBER(RectTransform, pivot));
+    schema.Field(VELDRA_MEMBER(RectTransform, at));
+    schema.Field(VELDRA_MEMBER(RectTransform, size));
+    schema.Field(VELDRA_MEMBER(RectTransform, minSize));
+    schema.Field(VELDRA_MEMBER(RectTransform, maxSize));
+    schema.Field(VELDRA_MEMBER(RectTransform, margin));
+    schema.Field(VELDRA_MEMBER(RectTransform, flex));
+    schema.Field(VELDRA_MEMBER(RectTransform, ignoreLayout));
+    schema.Field(VELDRA_MEMBER(RectTransform, clip));
+    schema.Field(VELDRA_MEMBER(RectTransform, blocks));
 }
 
 RectTransform& RectTransform::Of(GameObject& object) {

@@ -10,7 +10,7 @@ namespace Veldra {
 /// An SVG picture, named after its file. A derived class may draw itself by other means.
 class Sprite : public Asset {
 public:
-    static void Describe(Schema<Sprite>& schema) { schema.Field("file", &Sprite::file).Required(); }
+    static void Describe(Schema<Sprite>& schema) { schema.Field(VELDRA_MEMBER(Sprite, file)).Required(); }
 
     /// The size that the picture states; only its proportions matter.
     Vec2 Size() const { return size; }

@@ -23,9 +23,9 @@ CharacterItems& PlayerItems() { return *GameModels().playerGO->GetComponent<Char
 VELDRA_TYPE(AttackInputManager);
 
 void AttackInputManager::Describe(Schema<AttackInputManager>& schema) {
-    schema.Field("attackDisabledAfterEquipTime", &AttackInputManager::attackDisabledAfterEquipTime);
-    schema.Field("useAbilityInputName", &AttackInputManager::useAbilityInputName);
-    schema.Field("shootableChargeTime", &AttackInputManager::shootableChargeTime);
+    schema.Field(VELDRA_MEMBER(AttackInputManager, attackDisabledAfterEquipTime));
+    schema.Field(VELDRA_MEMBER(AttackInputManager, useAbilityInputName));
+    schema.Field(VELDRA_MEMBER(AttackInputManager, shootableChargeTime));
 }
 
 void AttackInputManager::OnEnable() {

@@ -27,9 +27,9 @@ VELDRA_TYPE(ControllButtonsView);
 VELDRA_TYPE(ControllButtonsViewController);
 
 void AttackButtonView::Describe(Schema<AttackButtonView>& schema) {
-    schema.Field("durabilityFillImage", &AttackButtonView::durabilityFillImage).Required();
-    schema.Field("weaponIconImage", &AttackButtonView::weaponIconImage).Required();
-    schema.Field("defaultIcon", &AttackButtonView::defaultIcon).Required();
+    schema.Field(VELDRA_MEMBER(AttackButtonView, durabilityFillImage)).Required();
+    schema.Field(VELDRA_MEMBER(AttackButtonView, weaponIconImage)).Required();
+    schema.Field(VELDRA_MEMBER(AttackButtonView, defaultIcon)).Required();
 }
 
 void AttackButtonView::SetIcon(const Sprite* icon) { weaponIconImage->SetSprite(icon ? icon : defaultIcon); }
@@ -40,16 +40,16 @@ void AttackButtonView::SetDurability(float share, Color color) {
 }
 
 void ControllButtonsView::Describe(Schema<ControllButtonsView>& schema) {
-    schema.Link("canvasGroup", &ControllButtonsView::canvasGroup);
-    schema.Field("staminaFillImage", &ControllButtonsView::staminaFillImage).Required();
-    schema.Field("runButtonImage", &ControllButtonsView::runButtonImage).Required();
-    schema.Field("inactiveRunButtonColor", &ControllButtonsView::inactiveRunButtonColor);
-    schema.Field("activeRunButtonColor", &ControllButtonsView::activeRunButtonColor);
-    schema.Field("jumpButton", &ControllButtonsView::jumpButton).Required();
-    schema.Field("jumpVirtualButton", &ControllButtonsView::jumpVirtualButton).Required();
-    schema.Link("attackButtonView", &ControllButtonsView::attackButtonView);
-    schema.Field("durabilityGradient", &ControllButtonsView::durabilityGradient);
-    schema.Field("runButtonObject", &ControllButtonsView::runButtonObject).Required();
+    schema.Link(VELDRA_MEMBER(ControllButtonsView, canvasGroup));
+    schema.Field(VELDRA_MEMBER(ControllButtonsView, staminaFillImage)).Required();
+    schema.Field(VELDRA_MEMBER(ControllButtonsView, runButtonImage)).Required();
+    schema.Field(VELDRA_MEMBER(ControllButtonsView, inactiveRunButtonColor));
+    schema.Field(VELDRA_MEMBER(ControllButtonsView, activeRunButtonColor));
+    schema.Field(VELDRA_MEMBER(ControllButtonsView, jumpButton)).Required();
+    schema.Field(VELDRA_MEMBER(ControllButtonsView, jumpVirtualButton)).Required();
+    schema.Link(VELDRA_MEMBER(ControllButtonsView, attackButtonView));
+    schema.Field(VELDRA_MEMBER(ControllButtonsView, durabilityGradient));
+    schema.Field(VELDRA_MEMBER(ControllButtonsView, runButtonObject)).Required();
 }
 
 void ControllButtonsView::SetStamina(float share) { staminaFillImage->SetFillAmount(share); }

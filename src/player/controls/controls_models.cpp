@@ -8,14 +8,12 @@ VELDRA_MODEL(ControllsModel, ControllsModel);
 VELDRA_MODEL(PlayerInputReferenceModel, playerInputReferenceModel);
 VELDRA_MODEL(AutoAttackModel, autoAttackModel);
 
-void ControllsData::Describe(Schema<ControllsData>& schema) {
-    schema.Field("sensitivity", &ControllsData::sensitivity);
-}
+void ControllsData::Describe(Schema<ControllsData>& schema) { schema.Field(VELDRA_MEMBER(ControllsData, sensitivity)); }
 
 void ControllsModel::Describe(Schema<ControllsModel>& schema) {
     schema.Base<Saved>();
-    schema.Field("minSensitivity", &ControllsModel::minSensitivity);
-    schema.Field("maxSensitivity", &ControllsModel::maxSensitivity);
+    schema.Field(VELDRA_MEMBER(ControllsModel, minSensitivity));
+    schema.Field(VELDRA_MEMBER(ControllsModel, maxSensitivity));
 }
 
 void ControllsModel::SetSensitivity(float value) {
@@ -24,19 +22,19 @@ void ControllsModel::SetSensitivity(float value) {
 }
 
 void PlayerInputReferenceModel::Describe(Schema<PlayerInputReferenceModel>& schema) {
-    schema.Field("playerInput", &PlayerInputReferenceModel::playerInput).Required();
+    schema.Field(VELDRA_MEMBER(PlayerInputReferenceModel, playerInput)).Required();
 }
 
 void AutoAttackData::Describe(Schema<AutoAttackData>& schema) {
-    schema.Field("useAutoAttack", &AutoAttackData::useAutoAttack);
+    schema.Field(VELDRA_MEMBER(AutoAttackData, useAutoAttack));
 }
 
 void AutoAttackModel::SetUseAutoAttack(bool value) {
-    if (std::exchange(data.useAutoAttack, value) != value) OnUseAutoAttackChanged.Raise();
+    SetAndRaiseIfChanged(data.useAutoAttack, value, OnUseAutoAttackChanged);
 }
 
 void AutoAttackModel::SetAutoAttackActive(bool value) {
-    if (std::exchange(autoAttackActive, value) != value) OnAutoAttackActiveChanged.Raise();
+    SetAndRaiseIfChanged(autoAttackActive, value, OnAutoAttackActiveChanged);
 }
 
 }  // namespace Veldra::Models

@@ -12,10 +12,10 @@ VELDRA_TYPE(DynamicJoystickArea);
 
 void MyVirtualJoystick::Describe(Schema<MyVirtualJoystick>& schema) {
     schema.Base<VirtualAxis>();
-    schema.Field("m_Joystick", &MyVirtualJoystick::m_Joystick);
-    schema.Link("m_clickZone", &MyVirtualJoystick::m_clickZone);
-    schema.Field("m_Radius", &MyVirtualJoystick::m_Radius);
-    schema.Field("m_DeadzoneRadius", &MyVirtualJoystick::m_DeadzoneRadius);
+    schema.Field(VELDRA_MEMBER(MyVirtualJoystick, m_Joystick));
+    schema.Link(VELDRA_MEMBER(MyVirtualJoystick, m_clickZone));
+    schema.Field(VELDRA_MEMBER(MyVirtualJoystick, m_Radius));
+    schema.Field(VELDRA_MEMBER(MyVirtualJoystick, m_DeadzoneRadius));
 }
 
 void MyVirtualJoystick::Awake() {
@@ -54,7 +54,7 @@ void MyVirtualJoystick::OnDrag(const PointerEvent& event) {
 }
 
 void DragEventsMediator::Describe(Schema<DragEventsMediator>& schema) {
-    schema.Field("eventsTarget", &DragEventsMediator::eventsTarget).Required();
+    schema.Field(VELDRA_MEMBER(DragEventsMediator, eventsTarget)).Required();
 }
 
 void DragEventsMediator::OnPointerDown(const PointerEvent& event) {
@@ -70,8 +70,8 @@ void DragEventsMediator::OnDrag(const PointerEvent& event) {
 }
 
 void DynamicJoystickArea::Describe(Schema<DynamicJoystickArea>& schema) {
-    schema.Field("joystickRectTransform", &DynamicJoystickArea::joystickRectTransform).Required();
-    schema.Field("joystickHolderRectTransform", &DynamicJoystickArea::joystickHolderRectTransform).Required();
+    schema.Field(VELDRA_MEMBER(DynamicJoystickArea, joystickRectTransform)).Required();
+    schema.Field(VELDRA_MEMBER(DynamicJoystickArea, joystickHolderRectTransform)).Required();
 }
 
 void DynamicJoystickArea::Awake() { defaultJoystickPosition = joystickRectTransform->AnchoredPosition(); }

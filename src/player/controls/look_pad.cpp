@@ -40,7 +40,7 @@ VELDRA_TYPE(ManualPlayerLookVector);
 
 void MyVirtualTouchpad::Describe(Schema<MyVirtualTouchpad>& schema) {
     schema.Base<VirtualAxis>();
-    schema.Field("mouseSensitivity", &MyVirtualTouchpad::mouseSensitivity);
+    schema.Field(VELDRA_MEMBER(MyVirtualTouchpad, mouseSensitivity));
 }
 
 float MyVirtualTouchpad::GetAxis(std::string_view name) const {
@@ -65,10 +65,10 @@ void MyVirtualTouchpad::Update() {
 void MyVirtualTouchpad::OnDisable() { Engine::Get<Input>().SetCursorLocked(false); }
 
 void MyVirtualTouchpadAttack::Describe(Schema<MyVirtualTouchpadAttack>& schema) {
-    schema.Field("m_ButtonName", &MyVirtualTouchpadAttack::m_ButtonName);
-    schema.Field("m_maxTapTime", &MyVirtualTouchpadAttack::m_maxTapTime);
-    schema.Field("m_maxDragDistanceSqr", &MyVirtualTouchpadAttack::m_maxDragDistanceSqr);
-    schema.Field("attackButton", &MyVirtualTouchpadAttack::attackButton).Required();
+    schema.Field(VELDRA_MEMBER(MyVirtualTouchpadAttack, m_ButtonName));
+    schema.Field(VELDRA_MEMBER(MyVirtualTouchpadAttack, m_maxTapTime));
+    schema.Field(VELDRA_MEMBER(MyVirtualTouchpadAttack, m_maxDragDistanceSqr));
+    schema.Field(VELDRA_MEMBER(MyVirtualTouchpadAttack, attackButton)).Required();
 }
 
 void MyVirtualTouchpadAttack::OnEnable() {
@@ -124,8 +124,8 @@ void MyVirtualTouchpadAttack::ReadMouse() {
 }
 
 void ManualPlayerLookVector::Describe(Schema<ManualPlayerLookVector>& schema) {
-    schema.Field("lookVectorMultiplayer", &ManualPlayerLookVector::lookVectorMultiplayer);
-    schema.Link("playerInput", &ManualPlayerLookVector::playerInput);
+    schema.Field(VELDRA_MEMBER(ManualPlayerLookVector, lookVectorMultiplayer));
+    schema.Link(VELDRA_MEMBER(ManualPlayerLookVector, playerInput));
 }
 
 void ManualPlayerLookVector::Update() {

@@ -5,8 +5,8 @@ namespace Veldra {
 VELDRA_TYPE(MyVirtualButton);
 
 void MyVirtualButton::Describe(Schema<MyVirtualButton>& schema) {
-    schema.Field("m_ButtonName", &MyVirtualButton::m_ButtonName);
-    schema.Field("key", &MyVirtualButton::key);
+    schema.Field(VELDRA_MEMBER(MyVirtualButton, m_ButtonName));
+    schema.Field(VELDRA_MEMBER(MyVirtualButton, key));
 }
 
 void MyVirtualButton::OnEnable() {

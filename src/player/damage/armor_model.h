@@ -8,7 +8,7 @@ namespace Veldra::Models {
 /// The one armour rule: armour comes off the damage, but every hit still hurts a little.
 class ArmorModel : public Component {
 public:
-    static void Describe(Schema<ArmorModel>& schema) { schema.Field("minDamage", &ArmorModel::minDamage); }
+    static void Describe(Schema<ArmorModel>& schema) { schema.Field(VELDRA_MEMBER(ArmorModel, minDamage)); }
 
     float CalculateDamage(float damage, float armor) const { return std::max(minDamage, damage - armor); }
     /// What a hit costs a receiver with that armour.

@@ -7,9 +7,7 @@ VELDRA_MODEL(PlayerAttackCriticalModel, playerAttackCriticalModel);
 VELDRA_MODEL(PlayerArmorModel, playerArmorModel);
 VELDRA_MODEL(PlayerAttackDamageModel, playerAttackDamageModel);
 
-void CombatBonus::Set(float& part, float value) {
-    if (std::exchange(part, value) != value) OnChanged.Raise();
-}
+void CombatBonus::Set(float& part, float value) { SetAndRaiseIfChanged(part, value, OnChanged); }
 
 float PlayerAttackBonusesModel::BonusFor(AttackType attackType) const {
     switch (attackType) {
@@ -21,8 +19,8 @@ float PlayerAttackBonusesModel::BonusFor(AttackType attackType) const {
 }
 
 void PlayerAttackCriticalModel::Describe(Schema<PlayerAttackCriticalModel>& schema) {
-    schema.Field("defualtCriticalChance", &PlayerAttackCriticalModel::defualtCriticalChance);
-    schema.Field("defualtCriticalMultiplier", &PlayerAttackCriticalModel::defualtCriticalMultiplier);
+    schema.Field(VELDRA_MEMBER(PlayerAttackCriticalModel, defualtCriticalChance));
+    schema.Field(VELDRA_MEMBER(PlayerAttackCriticalModel, defualtCriticalMultiplier));
 }
 
 CalculateDamageResult PlayerAttackCriticalModel::RollForCriticalDamage(float damage) const {

@@ -12,7 +12,7 @@ constexpr int OwnerlessColor = 1;
 VELDRA_TYPE(DamageMediator);
 
 void DamageMediator::Describe(Schema<DamageMediator>& schema) {
-    schema.Link("hitBoxCollider", &DamageMediator::hitBoxCollider).Required();
+    schema.Link(VELDRA_MEMBER(DamageMediator, hitBoxCollider)).Required();
 }
 
 int DamageMediator::GetColor() const { return outlineTarget ? outlineTarget->GetColor() : OwnerlessColor; }

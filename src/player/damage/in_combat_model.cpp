@@ -7,12 +7,12 @@ namespace Veldra::Models {
 VELDRA_MODEL(InCombatModel, inCombatModel);
 
 void InCombatModel::Describe(Schema<InCombatModel>& schema) {
-    schema.Field("combatResetTime", &InCombatModel::combatResetTime);
+    schema.Field(VELDRA_MEMBER(InCombatModel, combatResetTime));
 }
 
 void InCombatModel::SetPlayerIsInCombat(bool inCombat) {
     inCombatSetTime = Time::Now();
-    if (std::exchange(isPlayerInCombat, inCombat) != inCombat) IsPlayerInCombatChanged.Raise();
+    SetAndRaiseIfChanged(isPlayerInCombat, inCombat, IsPlayerInCombatChanged);
 }
 
 void InCombatModel::Update() {

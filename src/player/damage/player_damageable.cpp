@@ -11,7 +11,7 @@ namespace Veldra {
 VELDRA_TYPE(PlayerDamageable);
 
 void PlayerDamageable::Describe(Schema<PlayerDamageable>& schema) {
-    schema.Field("hitSound", &PlayerDamageable::hitSound);
+    schema.Field(VELDRA_MEMBER(PlayerDamageable, hitSound));
 }
 
 PlayerDamageable& PlayerDamageable::OfPlayer() {

@@ -9,9 +9,9 @@ namespace Veldra {
 VELDRA_TYPE(TargetPlayer);
 
 void Target::Describe(Schema<Target>& schema) {
-    schema.Field("targetID", &Target::targetID);
-    schema.Field("groupID", &Target::groupID);
-    schema.Field("targetOffsetY", &Target::targetOffsetY);
+    schema.Field(VELDRA_MEMBER(Target, targetID));
+    schema.Field(VELDRA_MEMBER(Target, groupID));
+    schema.Field(VELDRA_MEMBER(Target, targetOffsetY));
 }
 
 void Target::OnEnable() {
@@ -57,17 +57,17 @@ void TargetsModel::RemoveTarget(Target& target) {
 }
 
 void GroupRelation::Describe(Schema<GroupRelation>& schema) {
-    schema.Field("groupID", &GroupRelation::groupID).Required();
-    schema.Field("relation", &GroupRelation::relation).Required();
+    schema.Field(VELDRA_MEMBER(GroupRelation, groupID)).Required();
+    schema.Field(VELDRA_MEMBER(GroupRelation, relation)).Required();
 }
 
 void GroupRelations::Describe(Schema<GroupRelations>& schema) {
-    schema.Field("groupID", &GroupRelations::groupID).Required();
-    schema.Field("groupRelations", &GroupRelations::groupRelations);
+    schema.Field(VELDRA_MEMBER(GroupRelations, groupID)).Required();
+    schema.Field(VELDRA_MEMBER(GroupRelations, groupRelations));
 }
 
 void AITargetGoupsModel::Describe(Schema<AITargetGoupsModel>& schema) {
-    schema.Field("allGroupsRelations", &AITargetGoupsModel::allGroupsRelations);
+    schema.Field(VELDRA_MEMBER(AITargetGoupsModel, allGroupsRelations));
 }
 
 void AITargetGoupsModel::Awake() {

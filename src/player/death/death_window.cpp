@@ -12,12 +12,12 @@ VELDRA_TYPE(DeathView);
 VELDRA_TYPE(DeathViewController);
 
 void DeathView::Describe(Schema<DeathView>& schema) {
-    schema.Field("penaltyText", &DeathView::penaltyText).Required();
-    schema.Field("resurrectCoinsPriceText", &DeathView::resurrectCoinsPriceText).Required();
-    schema.Field("resurrectCoinsButtonGO", &DeathView::resurrectCoinsButtonGO).Required();
-    schema.Field("resurrectVideoButtonGO", &DeathView::resurrectVideoButtonGO).Required();
-    schema.Method("RestartButton", &DeathView::RestartButton);
-    schema.Method("ResurectCoinsButton", &DeathView::ResurectCoinsButton);
+    schema.Field(VELDRA_MEMBER(DeathView, penaltyText)).Required();
+    schema.Field(VELDRA_MEMBER(DeathView, resurrectCoinsPriceText)).Required();
+    schema.Field(VELDRA_MEMBER(DeathView, resurrectCoinsButtonGO)).Required();
+    schema.Field(VELDRA_MEMBER(DeathView, resurrectVideoButtonGO)).Required();
+    schema.Method(VELDRA_MEMBER(DeathView, RestartButton));
+    schema.Method(VELDRA_MEMBER(DeathView, ResurectCoinsButton));
 }
 
 void DeathViewController::Show() {

@@ -8,10 +8,10 @@ VELDRA_MODEL(PlayerDeathModel, playerDeathModel);
 
 void PlayerDeathModel::Describe(Schema<PlayerDeathModel>& schema) {
     schema.Base<Saved>();
-    schema.Field("restartPlayerPosition", &PlayerDeathModel::restartPlayerPosition).Required();
-    schema.Field("experienceRelativePenalty", &PlayerDeathModel::experienceRelativePenalty);
-    schema.Field("equipmentDurabilityRelativePenalty", &PlayerDeathModel::equipmentDurabilityRelativePenalty);
-    schema.Field("resurectInvulnerabilityTime", &PlayerDeathModel::resurectInvulnerabilityTime);
+    schema.Field(VELDRA_MEMBER(PlayerDeathModel, restartPlayerPosition)).Required();
+    schema.Field(VELDRA_MEMBER(PlayerDeathModel, experienceRelativePenalty));
+    schema.Field(VELDRA_MEMBER(PlayerDeathModel, equipmentDurabilityRelativePenalty));
+    schema.Field(VELDRA_MEMBER(PlayerDeathModel, resurectInvulnerabilityTime));
 }
 
 int PlayerDeathModel::GetExperiencePenalty() const {

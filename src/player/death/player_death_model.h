@@ -7,7 +7,7 @@ namespace Veldra::Models {
 
 struct PlayerDeathData {
     static void Describe(Schema<PlayerDeathData>& schema) {
-        schema.Field("videoResurrectUsed", &PlayerDeathData::videoResurrectUsed);
+        schema.Field(VELDRA_MEMBER(PlayerDeathData, videoResurrectUsed));
     }
 
     bool videoResurrectUsed = false;

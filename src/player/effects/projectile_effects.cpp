@@ -7,7 +7,7 @@
 namespace Veldra {
 
 void ProjectileEffect::Describe(Schema<ProjectileEffect>& schema) {
-    schema.Link("myMagicProjectile", &ProjectileEffect::myMagicProjectile).Required();
+    schema.Link(VELDRA_MEMBER(ProjectileEffect, myMagicProjectile)).Required();
 }
 
 void ProjectileEffect::OnEnable() { Listen(myMagicProjectile->OnDamagebleCollision, this, &ProjectileEffect::Apply); }
@@ -16,9 +16,9 @@ VELDRA_TYPE(ProjectileBurnEffect);
 
 void ProjectileBurnEffect::Describe(Schema<ProjectileBurnEffect>& schema) {
     schema.Base<ProjectileEffect>();
-    schema.Field("relativeDamagePerTick", &ProjectileBurnEffect::relativeDamagePerTick);
-    schema.Field("tickTime", &ProjectileBurnEffect::tickTime);
-    schema.Field("ticks", &ProjectileBurnEffect::ticks);
+    schema.Field(VELDRA_MEMBER(ProjectileBurnEffect, relativeDamagePerTick));
+    schema.Field(VELDRA_MEMBER(ProjectileBurnEffect, tickTime));
+    schema.Field(VELDRA_MEMBER(ProjectileBurnEffect, ticks));
 }
 
 void ProjectileBurnEffect::Apply(GameObject& victim, const DamageInfo& info) {
@@ -29,8 +29,8 @@ VELDRA_TYPE(ProjectileFrostEffect);
 
 void ProjectileFrostEffect::Describe(Schema<ProjectileFrostEffect>& schema) {
     schema.Base<ProjectileEffect>();
-    schema.Field("moveSpeedMultiplier", &ProjectileFrostEffect::moveSpeedMultiplier);
-    schema.Field("duration", &ProjectileFrostEffect::duration);
+    schema.Field(VELDRA_MEMBER(ProjectileFrostEffect, moveSpeedMultiplier));
+    schema.Field(VELDRA_MEMBER(ProjectileFrostEffect, duration));
 }
 
 void ProjectileFrostEffect::Apply(GameObject& victim, const DamageInfo&) {
@@ -41,8 +41,8 @@ VELDRA_TYPE(ProjectileStunEffect);
 
 void ProjectileStunEffect::Describe(Schema<ProjectileStunEffect>& schema) {
     schema.Base<ProjectileEffect>();
-    schema.Field("duration", &ProjectileStunEffect::duration);
-    schema.Field("stunChance", &ProjectileStunEffect::stunChance);
+    schema.Field(VELDRA_MEMBER(ProjectileStunEffect, duration));
+    schema.Field(VELDRA_MEMBER(ProjectileStunEffect, stunChance));
 }
 
 void ProjectileStunEffect::Apply(GameObject& victim, const DamageInfo&) {

@@ -12,9 +12,9 @@ class EquipmentAttributesAttribute : public ItemAttributeOf<EquipmentAttributes>
 VELDRA_TYPE(EquipmentAttributesAttribute);
 
 void EquipmentAttribute::Describe(Schema<EquipmentAttribute>& schema) {
-    schema.Field("attributeType", &EquipmentAttribute::attributeType).Required();
-    schema.Field("name", &EquipmentAttribute::name);
-    schema.Field("value", &EquipmentAttribute::value).Required();
+    schema.Field(VELDRA_MEMBER(EquipmentAttribute, attributeType)).Required();
+    schema.Field(VELDRA_MEMBER(EquipmentAttribute, name));
+    schema.Field(VELDRA_MEMBER(EquipmentAttribute, value)).Required();
 }
 
 std::string EquipmentAttribute::NameKey() const {

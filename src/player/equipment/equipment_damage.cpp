@@ -13,7 +13,7 @@ namespace Veldra::Models {
 VELDRA_MODEL(EquipmentDamageModel, equipmentDamageModel);
 
 void EquipmentDamageModel::Describe(Schema<EquipmentDamageModel>& schema) {
-    schema.Field("equipmentDamage", &EquipmentDamageModel::equipmentDamage);
+    schema.Field(VELDRA_MEMBER(EquipmentDamageModel, equipmentDamage));
 }
 
 }  // namespace Veldra::Models

@@ -15,22 +15,22 @@ VELDRA_TYPE(ExperienceView);
 VELDRA_TYPE(ExperienceViewController);
 
 void ExperienceView::Describe(Schema<ExperienceView>& schema) {
-    schema.Link("canvasGroup", &ExperienceView::canvasGroup).Required();
-    schema.Field("fillImage", &ExperienceView::fillImage).Required();
-    schema.Field("expText", &ExperienceView::expText).Required();
-    schema.Field("lvlText", &ExperienceView::lvlText).Required();
-    schema.Field("addExpText", &ExperienceView::addExpText).Required();
-    schema.Field("moveEase", &ExperienceView::moveEase);
-    schema.Field("startPosition", &ExperienceView::startPosition);
-    schema.Field("endPosition", &ExperienceView::endPosition);
-    schema.Field("moveAnimationTime", &ExperienceView::moveAnimationTime);
-    schema.Field("beforeFadeTime", &ExperienceView::beforeFadeTime);
-    schema.Field("fadeTime", &ExperienceView::fadeTime);
-    schema.Field("startScale", &ExperienceView::startScale);
-    schema.Field("endScale", &ExperienceView::endScale);
-    schema.Field("expTextScale", &ExperienceView::expTextScale);
-    schema.Field("expTextAnimationTime", &ExperienceView::expTextAnimationTime);
-    schema.Method("LevelUpClick", &ExperienceView::LevelUpClick);
+    schema.Link(VELDRA_MEMBER(ExperienceView, canvasGroup)).Required();
+    schema.Field(VELDRA_MEMBER(ExperienceView, fillImage)).Required();
+    schema.Field(VELDRA_MEMBER(ExperienceView, expText)).Required();
+    schema.Field(VELDRA_MEMBER(ExperienceView, lvlText)).Required();
+    schema.Field(VELDRA_MEMBER(ExperienceView, addExpText)).Required();
+    schema.Field(VELDRA_MEMBER(ExperienceView, moveEase));
+    schema.Field(VELDRA_MEMBER(ExperienceView, startPosition));
+    schema.Field(VELDRA_MEMBER(ExperienceView, endPosition));
+    schema.Field(VELDRA_MEMBER(ExperienceView, moveAnimationTime));
+    schema.Field(VELDRA_MEMBER(ExperienceView, beforeFadeTime));
+    schema.Field(VELDRA_MEMBER(ExperienceView, fadeTime));
+    schema.Field(VELDRA_MEMBER(ExperienceView, startScale));
+    schema.Field(VELDRA_MEMBER(ExperienceView, endScale));
+    schema.Field(VELDRA_MEMBER(ExperienceView, expTextScale));
+    schema.Field(VELDRA_MEMBER(ExperienceView, expTextAnimationTime));
+    schema.Method(VELDRA_MEMBER(ExperienceView, LevelUpClick));
 }
 
 void ExperienceView::ShowAddExp(int exp) {

@@ -17,13 +17,13 @@ VELDRA_TYPE(PlayerDamagedView);
 VELDRA_TYPE(PlayerDamagedViewController);
 
 void PlayerDamagedView::Describe(Schema<PlayerDamagedView>& schema) {
-    schema.Field("image", &PlayerDamagedView::image).Required();
-    schema.Field("startAnimationAlpha", &PlayerDamagedView::startAnimationAlpha);
-    schema.Field("animationDuration", &PlayerDamagedView::animationDuration);
-    schema.Field("damageDirectionImages", &PlayerDamagedView::damageDirectionImages);
-    schema.Field("fadeEase", &PlayerDamagedView::fadeEase);
-    schema.Field("startImageAlpha", &PlayerDamagedView::startImageAlpha);
-    schema.Field("animationTime", &PlayerDamagedView::animationTime);
+    schema.Field(VELDRA_MEMBER(PlayerDamagedView, image)).Required();
+    schema.Field(VELDRA_MEMBER(PlayerDamagedView, startAnimationAlpha));
+    schema.Field(VELDRA_MEMBER(PlayerDamagedView, animationDuration));
+    schema.Field(VELDRA_MEMBER(PlayerDamagedView, damageDirectionImages));
+    schema.Field(VELDRA_MEMBER(PlayerDamagedView, fadeEase));
+    schema.Field(VELDRA_MEMBER(PlayerDamagedView, startImageAlpha));
+    schema.Field(VELDRA_MEMBER(PlayerDamagedView, animationTime));
 }
 
 void PlayerDamagedView::OnEnable() {

@@ -19,11 +19,11 @@ VELDRA_TYPE(PlayerIndicatorsView);
 VELDRA_TYPE(PlayerIndicatorsViewController);
 
 void IndicatorSlider::Describe(Schema<IndicatorSlider>& schema) {
-    schema.Link("slider", &IndicatorSlider::slider).Required();
-    schema.Field("icon", &IndicatorSlider::icon).Required();
-    schema.Link("countText", &IndicatorSlider::countText).Required();
-    schema.Field("normalColor", &IndicatorSlider::normalColor);
-    schema.Field("emptyColor", &IndicatorSlider::emptyColor);
+    schema.Link(VELDRA_MEMBER(IndicatorSlider, slider)).Required();
+    schema.Field(VELDRA_MEMBER(IndicatorSlider, icon)).Required();
+    schema.Link(VELDRA_MEMBER(IndicatorSlider, countText)).Required();
+    schema.Field(VELDRA_MEMBER(IndicatorSlider, normalColor));
+    schema.Field(VELDRA_MEMBER(IndicatorSlider, emptyColor));
 }
 
 void IndicatorSlider::SetSliderValue(float value, bool updateIconColor) {
@@ -43,10 +43,10 @@ void IndicatorSlider::UpdateIconColor() {
 }
 
 void PlayerIndicatorsView::Describe(Schema<PlayerIndicatorsView>& schema) {
-    schema.Field("healthSlider", &PlayerIndicatorsView::healthSlider).Required();
-    schema.Field("manaSlider", &PlayerIndicatorsView::manaSlider).Required();
-    schema.Field("foodSlider", &PlayerIndicatorsView::foodSlider).Required();
-    schema.Field("waterSlider", &PlayerIndicatorsView::waterSlider).Required();
+    schema.Field(VELDRA_MEMBER(PlayerIndicatorsView, healthSlider)).Required();
+    schema.Field(VELDRA_MEMBER(PlayerIndicatorsView, manaSlider)).Required();
+    schema.Field(VELDRA_MEMBER(PlayerIndicatorsView, foodSlider)).Required();
+    schema.Field(VELDRA_MEMBER(PlayerIndicatorsView, waterSlider)).Required();
 }
 
 void PlayerIndicatorsViewController::Show() {

@@ -20,10 +20,10 @@ using InteractionHintViewControllerData = CursorData;
 class InteractionHintView : public ViewBase {
 public:
     static void Describe(Schema<InteractionHintView>& schema) {
-        schema.Field("iconImage", &InteractionHintView::iconImage).Required();
-        schema.Link("nameText", &InteractionHintView::nameText).Required();
-        schema.Field("showAnimationTime", &InteractionHintView::showAnimationTime);
-        schema.Field("hideAnimationTime", &InteractionHintView::hideAnimationTime);
+        schema.Field(VELDRA_MEMBER(InteractionHintView, iconImage)).Required();
+        schema.Link(VELDRA_MEMBER(InteractionHintView, nameText)).Required();
+        schema.Field(VELDRA_MEMBER(InteractionHintView, showAnimationTime));
+        schema.Field(VELDRA_MEMBER(InteractionHintView, hideAnimationTime));
     }
 
     void PlayShowAnimation() {

@@ -50,11 +50,11 @@ bool IsLivingEnemy(const Collider& collider) {
 VELDRA_TYPE(RaycastManager);
 
 void RaycastManager::Describe(Schema<RaycastManager>& schema) {
-    schema.Field("rayCastMask", &RaycastManager::rayCastMask);
-    schema.Field("targetMask", &RaycastManager::targetMask);
-    schema.Field("distance", &RaycastManager::distance);
-    schema.Field("overlapBoxCenter", &RaycastManager::overlapBoxCenter);
-    schema.Field("overlapBoxHalfExtents", &RaycastManager::overlapBoxHalfExtents);
+    schema.Field(VELDRA_MEMBER(RaycastManager, rayCastMask));
+    schema.Field(VELDRA_MEMBER(RaycastManager, targetMask));
+    schema.Field(VELDRA_MEMBER(RaycastManager, distance));
+    schema.Field(VELDRA_MEMBER(RaycastManager, overlapBoxCenter));
+    schema.Field(VELDRA_MEMBER(RaycastManager, overlapBoxHalfExtents));
 }
 
 void RaycastManager::Awake() {

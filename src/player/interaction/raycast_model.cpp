@@ -7,21 +7,17 @@ namespace Veldra::Models {
 VELDRA_MODEL(RaycastModel, raycastModel);
 
 void RaycastModel::Describe(Schema<RaycastModel>& schema) {
-    schema.Field("defaultWeaponRange", &RaycastModel::defaultWeaponRange);
+    schema.Field(VELDRA_MEMBER(RaycastModel, defaultWeaponRange));
 }
 
 void RaycastModel::SetHitCollider(Collider* collider) {
-    if (hitCollider == collider) return;
-    hitCollider = collider;
-    OnHitChanged.Raise(collider);
+    SetAndRaiseIfChanged(hitCollider, collider, OnHitChanged, collider);
 }
 
-void RaycastModel::SetIsInDistance(bool value) {
-    if (std::exchange(isInDistance, value) != value) OnIsInDistanceChanged.Raise();
-}
+void RaycastModel::SetIsInDistance(bool value) { SetAndRaiseIfChanged(isInDistance, value, OnIsInDistanceChanged); }
 
 void RaycastModel::SetIsDirectRaycastHit(bool value) {
-    if (std::exchange(isDirectRaycastHit, value) != value) OnIsDirectRaycastHitChanged.Raise();
+    SetAndRaiseIfChanged(isDirectRaycastHit, value, OnIsDirectRaycastHitChanged);
 }
 
 }  // namespace Veldra::Models

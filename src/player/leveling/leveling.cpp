@@ -5,20 +5,20 @@ namespace Veldra::Models {
 VELDRA_MODEL(LevelingModel, levelingModel);
 
 void PlayerLevelInfo::Describe(Schema<PlayerLevelInfo>& schema) {
-    schema.Field("experience", &PlayerLevelInfo::experience).Required();
-    schema.Field("attributePoints", &PlayerLevelInfo::attributePoints);
-    schema.Field("craftPoints", &PlayerLevelInfo::craftPoints);
-    schema.Field("healthPoints", &PlayerLevelInfo::healthPoints);
+    schema.Field(VELDRA_MEMBER(PlayerLevelInfo, experience)).Required();
+    schema.Field(VELDRA_MEMBER(PlayerLevelInfo, attributePoints));
+    schema.Field(VELDRA_MEMBER(PlayerLevelInfo, craftPoints));
+    schema.Field(VELDRA_MEMBER(PlayerLevelInfo, healthPoints));
 }
 
 void LevelingData::Describe(Schema<LevelingData>& schema) {
-    schema.Field("playerLevel", &LevelingData::playerLevel);
-    schema.Field("playerExperience", &LevelingData::playerExperience);
+    schema.Field(VELDRA_MEMBER(LevelingData, playerLevel));
+    schema.Field(VELDRA_MEMBER(LevelingData, playerExperience));
 }
 
 void LevelingModel::Describe(Schema<LevelingModel>& schema) {
     schema.Base<Saved>();
-    schema.Field("levelsData", &LevelingModel::levelsData);
+    schema.Field(VELDRA_MEMBER(LevelingModel, levelsData));
 }
 
 void LevelingModel::SetPlayerLevel(int level) {

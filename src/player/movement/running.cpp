@@ -15,7 +15,7 @@ constexpr int RunAbilityIndex = 3;
 VELDRA_TYPE(StaminaController);
 
 void StaminaController::Describe(Schema<StaminaController>& schema) {
-    schema.Field("runButtonName", &StaminaController::runButtonName);
+    schema.Field(VELDRA_MEMBER(StaminaController, runButtonName));
 }
 
 void StaminaController::OnEnable() {

@@ -18,7 +18,7 @@ constexpr float SameOffsetSquared = 1e-10f;
 VELDRA_TYPE(PlayerSwimController);
 
 void PlayerSwimController::Describe(Schema<PlayerSwimController>& schema) {
-    schema.Field("offsetChangeSpeed", &PlayerSwimController::offsetChangeSpeed);
+    schema.Field(VELDRA_MEMBER(PlayerSwimController, offsetChangeSpeed));
 }
 
 void PlayerSwimController::OnEnable() {

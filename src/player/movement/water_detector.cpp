@@ -12,24 +12,18 @@ constexpr float DeepestWater = 10;
 VELDRA_TYPE(WaterDetector);
 
 void WaterDetector::Describe(Schema<WaterDetector>& schema) {
-    schema.Field("waterLayerMask", &WaterDetector::waterLayerMask);
-    schema.Field("groundLayerMask", &WaterDetector::groundLayerMask);
-    schema.Field("swimDepth", &WaterDetector::swimDepth);
-    schema.Field("raycastStartOffsetUP", &WaterDetector::raycastStartOffsetUP);
-    schema.Field("waterRaycastLenght", &WaterDetector::waterRaycastLenght);
+    schema.Field(VELDRA_MEMBER(WaterDetector, waterLayerMask));
+    schema.Field(VELDRA_MEMBER(WaterDetector, groundLayerMask));
+    schema.Field(VELDRA_MEMBER(WaterDetector, swimDepth));
+    schema.Field(VELDRA_MEMBER(WaterDetector, raycastStartOffsetUP));
+    schema.Field(VELDRA_MEMBER(WaterDetector, waterRaycastLenght));
 }
 
-void WaterDetector::SetIsInWater(bool value) {
-    if (std::exchange(isInWater, value) != value) OnIsInWaterChanged.Raise();
-}
+void WaterDetector::SetIsInWater(bool value) { SetAndRaiseIfChanged(isInWater, value, OnIsInWaterChanged); }
 
-void WaterDetector::SetIsSwim(bool value) {
-    if (std::exchange(isSwim, value) != value) OnIsSwimChanged.Raise();
-}
+void WaterDetector::SetIsSwim(bool value) { SetAndRaiseIfChanged(isSwim, value, OnIsSwimChanged); }
 
-void WaterDetector::SetCurrentDepth(float value) {
-    if (std::exchange(currentDepth, value) != value) OnCurrentDepthChanged.Raise();
-}
+void WaterDetector::SetCurrentDepth(float value) { SetAndRaiseIfChanged(currentDepth, value, OnCurrentDepthChanged); }
 
 void WaterDetector::Awake() {
     // Each detector works in every second step; chance spreads them over both.

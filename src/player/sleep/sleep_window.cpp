@@ -14,13 +14,13 @@ namespace {
 class SleepView : public ViewBase {
 public:
     static void Describe(Schema<SleepView>& schema) {
-        schema.Field("darkImage", &SleepView::darkImage).Required();
-        schema.Field("popup", &SleepView::popup).Required();
-        schema.Method("MorningClick", &SleepView::MorningClick);
-        schema.Method("NoonClick", &SleepView::NoonClick);
-        schema.Method("EveningClick", &SleepView::EveningClick);
-        schema.Method("MidnightClick", &SleepView::MidnightClick);
-        schema.Method("CloseClick", &SleepView::CloseClick);
+        schema.Field(VELDRA_MEMBER(SleepView, darkImage)).Required();
+        schema.Field(VELDRA_MEMBER(SleepView, popup)).Required();
+        schema.Method(VELDRA_MEMBER(SleepView, MorningClick));
+        schema.Method(VELDRA_MEMBER(SleepView, NoonClick));
+        schema.Method(VELDRA_MEMBER(SleepView, EveningClick));
+        schema.Method(VELDRA_MEMBER(SleepView, MidnightClick));
+        schema.Method(VELDRA_MEMBER(SleepView, CloseClick));
     }
 
     void MorningClick() { OnMorningClick.Raise(); }

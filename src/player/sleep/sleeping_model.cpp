@@ -7,17 +7,17 @@ namespace Veldra::Models {
 VELDRA_MODEL(SleepingModel, sleepingModel);
 
 void SleepingData::Describe(Schema<SleepingData>& schema) {
-    schema.Field("lastSleepedDay", &SleepingData::lastSleepedDay);
-    schema.Field("lastSleepedTime", &SleepingData::lastSleepedTime);
+    schema.Field(VELDRA_MEMBER(SleepingData, lastSleepedDay));
+    schema.Field(VELDRA_MEMBER(SleepingData, lastSleepedTime));
 }
 
 void SleepingModel::Describe(Schema<SleepingModel>& schema) {
     schema.Base<Saved>();
-    schema.Field("sleepCooldown", &SleepingModel::sleepCooldown);
-    schema.Field("morningTime", &SleepingModel::morningTime);
-    schema.Field("noonTime", &SleepingModel::noonTime);
-    schema.Field("eveningTime", &SleepingModel::eveningTime);
-    schema.Field("midnightTime", &SleepingModel::midnightTime);
+    schema.Field(VELDRA_MEMBER(SleepingModel, sleepCooldown));
+    schema.Field(VELDRA_MEMBER(SleepingModel, morningTime));
+    schema.Field(VELDRA_MEMBER(SleepingModel, noonTime));
+    schema.Field(VELDRA_MEMBER(SleepingModel, eveningTime));
+    schema.Field(VELDRA_MEMBER(SleepingModel, midnightTime));
 }
 
 bool SleepingModel::CanSleepAt(int day, float time) const {

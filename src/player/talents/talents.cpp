@@ -9,27 +9,27 @@ namespace Veldra::Models {
 VELDRA_MODEL(PlayerAttributesModel, playerAttributesModel);
 
 void AttributeLevelData::Describe(Schema<AttributeLevelData>& schema) {
-    schema.Field("openPlayerLevel", &AttributeLevelData::openPlayerLevel);
-    schema.Field("attributeBonus", &AttributeLevelData::attributeBonus);
+    schema.Field(VELDRA_MEMBER(AttributeLevelData, openPlayerLevel));
+    schema.Field(VELDRA_MEMBER(AttributeLevelData, attributeBonus));
 }
 
 void AttributeLevelsData::Describe(Schema<AttributeLevelsData>& schema) {
-    schema.Field("attributeType", &AttributeLevelsData::attributeType).Required();
-    schema.Field("icon", &AttributeLevelsData::icon).Required();
-    schema.Field("name", &AttributeLevelsData::name).Required();
-    schema.Field("valueName", &AttributeLevelsData::valueName);
-    schema.Field("description", &AttributeLevelsData::description);
-    schema.Field("levelsData", &AttributeLevelsData::levelsData);
+    schema.Field(VELDRA_MEMBER(AttributeLevelsData, attributeType)).Required();
+    schema.Field(VELDRA_MEMBER(AttributeLevelsData, icon)).Required();
+    schema.Field(VELDRA_MEMBER(AttributeLevelsData, name)).Required();
+    schema.Field(VELDRA_MEMBER(AttributeLevelsData, valueName));
+    schema.Field(VELDRA_MEMBER(AttributeLevelsData, description));
+    schema.Field(VELDRA_MEMBER(AttributeLevelsData, levelsData));
 }
 
 void PlayerAttributesData::Describe(Schema<PlayerAttributesData>& schema) {
-    schema.Field("attributeSpendedPoints", &PlayerAttributesData::attributeSpendedPoints);
+    schema.Field(VELDRA_MEMBER(PlayerAttributesData, attributeSpendedPoints));
 }
 
 void PlayerAttributesModel::Describe(Schema<PlayerAttributesModel>& schema) {
     schema.Base<Saved>();
-    schema.Field("resetOnePointPrice", &PlayerAttributesModel::resetOnePointPrice);
-    schema.Field("attributeLevelDataSettings", &PlayerAttributesModel::attributeLevelDataSettings);
+    schema.Field(VELDRA_MEMBER(PlayerAttributesModel, resetOnePointPrice));
+    schema.Field(VELDRA_MEMBER(PlayerAttributesModel, attributeLevelDataSettings));
 }
 
 const AttributeLevelsData* PlayerAttributesModel::FindDefinition(AttributeType type) const {

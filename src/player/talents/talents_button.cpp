@@ -18,7 +18,7 @@ class TalentsButtonViewController : public ViewControllerBase<TalentsButtonView>
 class TalentsNotificationActivator : public Component {
 public:
     static void Describe(Schema<TalentsNotificationActivator>& schema) {
-        schema.Field("notificationObject", &TalentsNotificationActivator::notificationObject).Required();
+        schema.Field(VELDRA_MEMBER(TalentsNotificationActivator, notificationObject)).Required();
     }
 
 protected:

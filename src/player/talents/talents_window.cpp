@@ -29,12 +29,12 @@ VELDRA_TYPE(PlayerAttributesView);
 VELDRA_TYPE(PlayerAttributesViewController);
 
 void AttributeView::Describe(Schema<AttributeView>& schema) {
-    schema.Field("pointsText", &AttributeView::pointsText).Required();
-    schema.Field("icon", &AttributeView::icon).Required();
-    schema.Field("selectionBorder", &AttributeView::selectionBorder).Required();
-    schema.Field("normalColor", &AttributeView::normalColor);
-    schema.Field("learnedColor", &AttributeView::learnedColor);
-    schema.Method("Click", &AttributeView::Click);
+    schema.Field(VELDRA_MEMBER(AttributeView, pointsText)).Required();
+    schema.Field(VELDRA_MEMBER(AttributeView, icon)).Required();
+    schema.Field(VELDRA_MEMBER(AttributeView, selectionBorder)).Required();
+    schema.Field(VELDRA_MEMBER(AttributeView, normalColor));
+    schema.Field(VELDRA_MEMBER(AttributeView, learnedColor));
+    schema.Method(VELDRA_MEMBER(AttributeView, Click));
 }
 
 void AttributeView::Show(const Models::AttributeLevelsData& talent, int points) {
@@ -51,19 +51,19 @@ void AttributeView::SetIsLearned(bool isLearned) {
 
 void PlayerAttributesView::Describe(Schema<PlayerAttributesView>& schema) {
     using V = PlayerAttributesView;
-    schema.Field("attributeViews", &V::attributeViews).Required();
-    schema.Field("pointsText", &V::pointsText).Required();
-    schema.Field("descriptionNameText", &V::descriptionNameText).Required();
-    schema.Field("descriptionSpendedPointsText", &V::descriptionSpendedPointsText).Required();
-    schema.Field("descriptionValueText", &V::descriptionValueText).Required();
-    schema.Field("descriptionNextLevelText", &V::descriptionNextLevelText).Required();
-    schema.Field("descriptionDescriptionText", &V::descriptionDescriptionText).Required();
-    schema.Field("levelUnlockText", &V::levelUnlockText).Required();
-    schema.Field("resetPriceText", &V::resetPriceText).Required();
-    schema.Field("talentIcon", &V::talentIcon).Required();
-    schema.Field("levelUnlockGO", &V::levelUnlockGO).Required();
-    schema.Field("learnButton", &V::learnButton).Required();
-    schema.Field("resetButton", &V::resetButton).Required();
+    schema.Field(VELDRA_MEMBER(V, attributeViews)).Required();
+    schema.Field(VELDRA_MEMBER(V, pointsText)).Required();
+    schema.Field(VELDRA_MEMBER(V, descriptionNameText)).Required();
+    schema.Field(VELDRA_MEMBER(V, descriptionSpendedPointsText)).Required();
+    schema.Field(VELDRA_MEMBER(V, descriptionValueText)).Required();
+    schema.Field(VELDRA_MEMBER(V, descriptionNextLevelText)).Required();
+    schema.Field(VELDRA_MEMBER(V, descriptionDescriptionText)).Required();
+    schema.Field(VELDRA_MEMBER(V, levelUnlockText)).Required();
+    schema.Field(VELDRA_MEMBER(V, resetPriceText)).Required();
+    schema.Field(VELDRA_MEMBER(V, talentIcon)).Required();
+    schema.Field(VELDRA_MEMBER(V, levelUnlockGO)).Required();
+    schema.Field(VELDRA_MEMBER(V, learnButton)).Required();
+    schema.Field(VELDRA_MEMBER(V, resetButton)).Required();
 }
 
 void PlayerAttributesViewController::Show() {

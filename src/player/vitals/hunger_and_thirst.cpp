@@ -8,8 +8,8 @@ namespace Veldra::Models {
 VELDRA_MODEL(HungerThirstDamageModel, hungerThirstDamageModel);
 
 void HungerThirstDamageModel::Describe(Schema<HungerThirstDamageModel>& schema) {
-    schema.Field("relativeHealthDamage", &HungerThirstDamageModel::relativeHealthDamage);
-    schema.Field("damageTimeStep", &HungerThirstDamageModel::damageTimeStep);
+    schema.Field(VELDRA_MEMBER(HungerThirstDamageModel, relativeHealthDamage));
+    schema.Field(VELDRA_MEMBER(HungerThirstDamageModel, damageTimeStep));
 }
 
 }  // namespace Veldra::Models

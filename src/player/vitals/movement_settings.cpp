@@ -6,18 +6,18 @@ VELDRA_MODEL(PlayerJumpModel, playerJumpModel);
 VELDRA_MODEL(PlayerFallDamageModel, playerFallDamageModel);
 
 void PlayerJumpModel::Describe(Schema<PlayerJumpModel>& schema) {
-    schema.Field("normalJumpForce", &PlayerJumpModel::normalJumpForce).Required();
-    schema.Field("increasedJumpForce", &PlayerJumpModel::increasedJumpForce).Required();
+    schema.Field(VELDRA_MEMBER(PlayerJumpModel, normalJumpForce)).Required();
+    schema.Field(VELDRA_MEMBER(PlayerJumpModel, increasedJumpForce)).Required();
 }
 
 void PlayerFallDamageModel::Describe(Schema<PlayerFallDamageModel>& schema) {
-    schema.Field("minNormalDamageHeight", &PlayerFallDamageModel::minNormalDamageHeight);
-    schema.Field("maxNormalDamageHeight", &PlayerFallDamageModel::maxNormalDamageHeight);
-    schema.Field("minIncreasedDamageHeight", &PlayerFallDamageModel::minIncreasedDamageHeight);
-    schema.Field("maxIncreasedDamageHeight", &PlayerFallDamageModel::maxIncreasedDamageHeight);
-    schema.Field("waterNoDamageDepth", &PlayerFallDamageModel::waterNoDamageDepth);
-    schema.Field("waterLayerMask", &PlayerFallDamageModel::waterLayerMask);
-    schema.Field("groundLayerMask", &PlayerFallDamageModel::groundLayerMask);
+    schema.Field(VELDRA_MEMBER(PlayerFallDamageModel, minNormalDamageHeight));
+    schema.Field(VELDRA_MEMBER(PlayerFallDamageModel, maxNormalDamageHeight));
+    schema.Field(VELDRA_MEMBER(PlayerFallDamageModel, minIncreasedDamageHeight));
+    schema.Field(VELDRA_MEMBER(PlayerFallDamageModel, maxIncreasedDamageHeight));
+    schema.Field(VELDRA_MEMBER(PlayerFallDamageModel, waterNoDamageDepth));
+    schema.Field(VELDRA_MEMBER(PlayerFallDamageModel, waterLayerMask));
+    schema.Field(VELDRA_MEMBER(PlayerFallDamageModel, groundLayerMask));
 }
 
 void PlayerFallDamageModel::Check(ContentCheck& check) const {

@@ -42,8 +42,8 @@ void SupplyModel::SetValue(float newValue) {
 
 void DrainingSupplyModel::Describe(Schema<DrainingSupplyModel>& schema) {
     schema.Base<SupplyModel>();
-    schema.Field("reduceTimeStep", &DrainingSupplyModel::reduceTimeStep);
-    schema.Field("reduceValue", &DrainingSupplyModel::reduceValue);
+    schema.Field(VELDRA_MEMBER(DrainingSupplyModel, reduceTimeStep));
+    schema.Field(VELDRA_MEMBER(DrainingSupplyModel, reduceValue));
 }
 
 void PlayerFoodModel::Describe(Schema<PlayerFoodModel>& schema) {
@@ -64,12 +64,10 @@ void PlayerManaModel::Describe(Schema<PlayerManaModel>& schema) {
 void PlayerStaminaModel::Describe(Schema<PlayerStaminaModel>& schema) {
     schema.Base<SupplyModel>();
     schema.Field("fullStamina", &PlayerStaminaModel::baseMaximum);
-    schema.Field("runConsumptionSpeed", &PlayerStaminaModel::runConsumptionSpeed);
-    schema.Field("restoreSpeed", &PlayerStaminaModel::restoreSpeed);
+    schema.Field(VELDRA_MEMBER(PlayerStaminaModel, runConsumptionSpeed));
+    schema.Field(VELDRA_MEMBER(PlayerStaminaModel, restoreSpeed));
 }
 
-void PlayerStaminaModel::SetIsRuning(bool running) {
-    if (std::exchange(isRuning, running) != running) OnIsRunningChanged.Raise();
-}
+void PlayerStaminaModel::SetIsRuning(bool running) { SetAndRaiseIfChanged(isRuning, running, OnIsRunningChanged); }
 
 }  // namespace Veldra::Models

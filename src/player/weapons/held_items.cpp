@@ -44,7 +44,7 @@ class FPProjectileRune : public FPItemBase {
 
 class FPHealRune : public FPItemBase {
 public:
-    static void Describe(Schema<FPHealRune>& schema) { schema.Field("healAmount", &FPHealRune::healAmount); }
+    static void Describe(Schema<FPHealRune>& schema) { schema.Field(VELDRA_MEMBER(FPHealRune, healAmount)); }
 
 private:
     void OnItemUsed() override {
@@ -86,7 +86,7 @@ DamageInfo FPItemBase::MakeHit(Models::AttackType attackType) const {
 
 void FPItemBase::ReportUse() const { GameModels().equipmentDamageModel->FPItemUsed(itemDefinition); }
 
-void FPMeleeWeapon::Describe(Schema<FPMeleeWeapon>& schema) { schema.Field("hitSound", &FPMeleeWeapon::hitSound); }
+void FPMeleeWeapon::Describe(Schema<FPMeleeWeapon>& schema) { schema.Field(VELDRA_MEMBER(FPMeleeWeapon, hitSound)); }
 
 Collider* FPMeleeWeapon::TargetInRange() const {
     const Models::RaycastModel& aim = *GameModels().raycastModel;
@@ -115,7 +115,7 @@ void FPMeleeWeapon::OnItemUsed() {
 
 void FPTool::Describe(Schema<FPTool>& schema) {
     schema.Base<FPMeleeWeapon>();
-    schema.Field("toolType", &FPTool::toolType).Required();
+    schema.Field(VELDRA_MEMBER(FPTool, toolType)).Required();
 }
 
 std::optional<ToolType> FPTool::NeededFor(const GameObject& object) {

@@ -7,7 +7,7 @@ namespace Veldra {
 
 void DamagingProjectile::Describe(Schema<DamagingProjectile>& schema) {
     schema.Base<Projectile>();
-    schema.Field("hitSound", &DamagingProjectile::hitSound);
+    schema.Field(VELDRA_MEMBER(DamagingProjectile, hitSound));
 }
 
 void DamagingProjectile::Initialize(Vec3 launchVelocity, Vec3 torque, GameObject* ownerObject, Component* damageSource,
@@ -39,8 +39,8 @@ VELDRA_TYPE(MyMagicProjectile);
 
 void MyMagicProjectile::Describe(Schema<MyMagicProjectile>& schema) {
     schema.Base<DamagingProjectile>();
-    schema.Field("m_OnInitialized", &MyMagicProjectile::m_OnInitialized);
-    schema.Field("m_OnHit", &MyMagicProjectile::m_OnHit);
+    schema.Field(VELDRA_MEMBER(MyMagicProjectile, m_OnInitialized));
+    schema.Field(VELDRA_MEMBER(MyMagicProjectile, m_OnHit));
 }
 
 void MyMagicProjectile::OnLaunched() {

@@ -70,18 +70,18 @@ class ToolHintView : public ClickViewBase {
 public:
     static void Describe(Schema<ToolHintView>& schema) {
         schema.Base<ClickViewBase>();
-        schema.Field("hintObject", &ToolHintView::hintObject).Required();
-        schema.Field("icon", &ToolHintView::icon).Required();
-        schema.Link("text", &ToolHintView::text).Required();
-        schema.Link("button", &ToolHintView::button).Required();
-        schema.Field("backgroundImage", &ToolHintView::backgroundImage).Required();
-        schema.Field("hatchetSprite", &ToolHintView::hatchetSprite);
-        schema.Field("pickaxeSprite", &ToolHintView::pickaxeSprite);
-        schema.Field("spearSprite", &ToolHintView::spearSprite);
-        schema.Field("requireColor", &ToolHintView::requireColor);
-        schema.Field("equipColor", &ToolHintView::equipColor);
-        schema.Field("showAnimationTime", &ToolHintView::showAnimationTime);
-        schema.Field("hideAnimationTime", &ToolHintView::hideAnimationTime);
+        schema.Field(VELDRA_MEMBER(ToolHintView, hintObject)).Required();
+        schema.Field(VELDRA_MEMBER(ToolHintView, icon)).Required();
+        schema.Link(VELDRA_MEMBER(ToolHintView, text)).Required();
+        schema.Link(VELDRA_MEMBER(ToolHintView, button)).Required();
+        schema.Field(VELDRA_MEMBER(ToolHintView, backgroundImage)).Required();
+        schema.Field(VELDRA_MEMBER(ToolHintView, hatchetSprite));
+        schema.Field(VELDRA_MEMBER(ToolHintView, pickaxeSprite));
+        schema.Field(VELDRA_MEMBER(ToolHintView, spearSprite));
+        schema.Field(VELDRA_MEMBER(ToolHintView, requireColor));
+        schema.Field(VELDRA_MEMBER(ToolHintView, equipColor));
+        schema.Field(VELDRA_MEMBER(ToolHintView, showAnimationTime));
+        schema.Field(VELDRA_MEMBER(ToolHintView, hideAnimationTime));
     }
 
     void ShowHint(Tool tool, bool isCarried) {

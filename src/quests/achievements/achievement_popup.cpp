@@ -22,15 +22,15 @@ class AchievementPopupView : public ViewBase {
 public:
     static void Describe(Schema<AchievementPopupView>& schema) {
         using V = AchievementPopupView;
-        schema.Link("canvasGroup", &V::canvasGroup).Required();
-        schema.Field("headerBack", &V::headerBack).Required();
-        schema.Field("headerText", &V::headerText).Required();
-        schema.Field("iconImage", &V::iconImage).Required();
-        schema.Field("iconRectTransform", &V::iconRectTransform).Required();
-        schema.Field("iconCanvasGroup", &V::iconCanvasGroup).Required();
-        schema.Field("iconStartPosition", &V::iconStartPosition);
-        schema.Field("iconEndPosition", &V::iconEndPosition);
-        schema.Field("showTime", &V::showTime);
+        schema.Link(VELDRA_MEMBER(V, canvasGroup)).Required();
+        schema.Field(VELDRA_MEMBER(V, headerBack)).Required();
+        schema.Field(VELDRA_MEMBER(V, headerText)).Required();
+        schema.Field(VELDRA_MEMBER(V, iconImage)).Required();
+        schema.Field(VELDRA_MEMBER(V, iconRectTransform)).Required();
+        schema.Field(VELDRA_MEMBER(V, iconCanvasGroup)).Required();
+        schema.Field(VELDRA_MEMBER(V, iconStartPosition));
+        schema.Field(VELDRA_MEMBER(V, iconEndPosition));
+        schema.Field(VELDRA_MEMBER(V, showTime));
     }
 
     float ShowTime() const { return showTime; }

@@ -8,12 +8,12 @@ VELDRA_MODEL(AchievementsModel, achievementsModel);
 VELDRA_MODEL(AchievementPopupViewModel, achievementPopupViewModel);
 
 void AchievementsData::Describe(Schema<AchievementsData>& schema) {
-    schema.Field("achievementSaveDatas", &AchievementsData::achievementSaveDatas);
+    schema.Field(VELDRA_MEMBER(AchievementsData, achievementSaveDatas));
 }
 
 void AchievementsModel::Describe(Schema<AchievementsModel>& schema) {
     schema.Base<Saved>();
-    schema.Field("achievements", &AchievementsModel::achievements);
+    schema.Field(VELDRA_MEMBER(AchievementsModel, achievements));
 }
 
 QuestSaveData AchievementsModel::GetAchievementSaveData(std::string_view id) const {

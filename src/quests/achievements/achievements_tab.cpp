@@ -9,8 +9,8 @@ namespace Veldra::Views {
 class AchievementsView : public ViewBase {
 public:
     static void Describe(Schema<AchievementsView>& schema) {
-        schema.Field("questViewList", &AchievementsView::questViewList).Required();
-        schema.Link("questsScrollRect", &AchievementsView::questsScrollRect).Required();
+        schema.Field(VELDRA_MEMBER(AchievementsView, questViewList)).Required();
+        schema.Link(VELDRA_MEMBER(AchievementsView, questsScrollRect)).Required();
     }
 
     std::vector<Ref<QuestView>> questViewList;

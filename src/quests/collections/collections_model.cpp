@@ -9,18 +9,18 @@ namespace Veldra {
 VELDRA_ASSET(CollectionData, "collections", "collection");
 
 void CollectionData::Describe(Schema<CollectionData>& schema) {
-    schema.Field("id", &CollectionData::id).Required();
-    schema.Field("description", &CollectionData::description);
-    schema.Field("icon", &CollectionData::icon);
-    schema.Field("collectionItems", &CollectionData::collectionItems).Required();
-    schema.Field("coinsReward", &CollectionData::coinsReward);
+    schema.Field(VELDRA_MEMBER(CollectionData, id)).Required();
+    schema.Field(VELDRA_MEMBER(CollectionData, description));
+    schema.Field(VELDRA_MEMBER(CollectionData, icon));
+    schema.Field(VELDRA_MEMBER(CollectionData, collectionItems)).Required();
+    schema.Field(VELDRA_MEMBER(CollectionData, coinsReward));
 }
 
 void CollectionSaveData::Describe(Schema<CollectionSaveData>& schema) {
-    schema.Field("id", &CollectionSaveData::id);
-    schema.Field("collectedItems", &CollectionSaveData::collectedItems);
-    schema.Field("isRewardTaken", &CollectionSaveData::isRewardTaken);
-    schema.Field("isCompleted", &CollectionSaveData::isCompleted);
+    schema.Field(VELDRA_MEMBER(CollectionSaveData, id));
+    schema.Field(VELDRA_MEMBER(CollectionSaveData, collectedItems));
+    schema.Field(VELDRA_MEMBER(CollectionSaveData, isRewardTaken));
+    schema.Field(VELDRA_MEMBER(CollectionSaveData, isCompleted));
 }
 
 }  // namespace Veldra
@@ -38,12 +38,12 @@ bool CheckIsCollectionCompleted(const CollectionData& collection, const Collecti
 VELDRA_MODEL(CollectionsModel, collectionsModel);
 
 void CollectionsData::Describe(Schema<CollectionsData>& schema) {
-    schema.Field("collectionSaves", &CollectionsData::collectionSaves);
+    schema.Field(VELDRA_MEMBER(CollectionsData, collectionSaves));
 }
 
 void CollectionsModel::Describe(Schema<CollectionsModel>& schema) {
     schema.Base<Saved>();
-    schema.Field("collections", &CollectionsModel::collections);
+    schema.Field(VELDRA_MEMBER(CollectionsModel, collections));
 }
 
 void CollectionsModel::Check(ContentCheck& check) const {

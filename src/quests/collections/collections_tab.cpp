@@ -13,10 +13,10 @@ class CollectionView : public RewardRowView {
 public:
     static void Describe(Schema<CollectionView>& schema) {
         schema.Base<RewardRowView>();
-        schema.Field("itemObjects", &CollectionView::itemObjects).Required();
-        schema.Field("itemIcons", &CollectionView::itemIcons).Required();
-        schema.Field("collectedIconColor", &CollectionView::collectedIconColor);
-        schema.Field("notCollectedIconColor", &CollectionView::notCollectedIconColor);
+        schema.Field(VELDRA_MEMBER(CollectionView, itemObjects)).Required();
+        schema.Field(VELDRA_MEMBER(CollectionView, itemIcons)).Required();
+        schema.Field(VELDRA_MEMBER(CollectionView, collectedIconColor));
+        schema.Field(VELDRA_MEMBER(CollectionView, notCollectedIconColor));
     }
 
     void ShowItems(const CollectionData& collection, const std::vector<uint32_t>& collected) {
@@ -45,8 +45,8 @@ private:
 class CollectionsView : public ViewBase {
 public:
     static void Describe(Schema<CollectionsView>& schema) {
-        schema.Field("collectionsViewList", &CollectionsView::collectionsViewList).Required();
-        schema.Link("collectionsScrollRect", &CollectionsView::collectionsScrollRect).Required();
+        schema.Field(VELDRA_MEMBER(CollectionsView, collectionsViewList)).Required();
+        schema.Link(VELDRA_MEMBER(CollectionsView, collectionsScrollRect)).Required();
     }
 
     std::vector<Ref<CollectionView>> collectionsViewList;

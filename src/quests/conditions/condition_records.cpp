@@ -26,32 +26,32 @@ VELDRA_TYPE(PickupAnySpawnerItemConditionData);
 VELDRA_TYPE(CatchAnyFishItemConditionData);
 
 void ItemConditionData::Describe(Schema<ItemConditionData>& schema) {
-    schema.Field("itemDefinition", &ItemConditionData::itemDefinition).Required();
+    schema.Field(VELDRA_MEMBER(ItemConditionData, itemDefinition)).Required();
 }
 
 void PieceConditionData::Describe(Schema<PieceConditionData>& schema) {
-    schema.Field("buildingName", &PieceConditionData::buildingName).Required();
+    schema.Field(VELDRA_MEMBER(PieceConditionData, buildingName)).Required();
 }
 
 void KillEnemyConditionData::Describe(Schema<KillEnemyConditionData>& schema) {
-    schema.Field("enemyID", &KillEnemyConditionData::enemyID).Required();
+    schema.Field(VELDRA_MEMBER(KillEnemyConditionData, enemyID)).Required();
 }
 
 void KillEnemiesConditionData::Describe(Schema<KillEnemiesConditionData>& schema) {
-    schema.Field("enemyIDs", &KillEnemiesConditionData::enemyIDs).Required();
+    schema.Field(VELDRA_MEMBER(KillEnemiesConditionData, enemyIDs)).Required();
 }
 
 void MineResourcesConditionData::Describe(Schema<MineResourcesConditionData>& schema) {
-    schema.Field("resourcesItemDefinition", &MineResourcesConditionData::resourcesItemDefinition).Required();
+    schema.Field(VELDRA_MEMBER(MineResourcesConditionData, resourcesItemDefinition)).Required();
 }
 
 void QuestsWorldEventItemConditionData::Describe(Schema<QuestsWorldEventItemConditionData>& schema) {
-    schema.Field("eventID", &QuestsWorldEventItemConditionData::eventID).Required();
+    schema.Field(VELDRA_MEMBER(QuestsWorldEventItemConditionData, eventID)).Required();
 }
 
 void PlacedBuildingPieceConditionData::Describe(Schema<PlacedBuildingPieceConditionData>& schema) {
     schema.Base<PieceConditionData>();
-    schema.Field("worldObjectID", &PlacedBuildingPieceConditionData::worldObjectID).Required();
+    schema.Field(VELDRA_MEMBER(PlacedBuildingPieceConditionData, worldObjectID)).Required();
 }
 
 }  // namespace Veldra

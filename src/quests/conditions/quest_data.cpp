@@ -12,19 +12,19 @@ namespace Veldra {
 VELDRA_ASSET(QuestData, "quests", "daily quest or achievement");
 
 void QuestSaveData::Describe(Schema<QuestSaveData>& schema) {
-    schema.Field("questID", &QuestSaveData::questID);
-    schema.Field("progress", &QuestSaveData::progress);
-    schema.Field("rewardTaken", &QuestSaveData::rewardTaken);
+    schema.Field(VELDRA_MEMBER(QuestSaveData, questID));
+    schema.Field(VELDRA_MEMBER(QuestSaveData, progress));
+    schema.Field(VELDRA_MEMBER(QuestSaveData, rewardTaken));
 }
 
 void QuestData::Describe(Schema<QuestData>& schema) {
-    schema.Field("id", &QuestData::id);
-    schema.Field("description", &QuestData::description);
-    schema.Field("icon", &QuestData::icon);
-    schema.Field("completeProgress", &QuestData::completeProgress);
-    schema.Field("coinsReward", &QuestData::coinsReward);
-    schema.Field("experienceReward", &QuestData::experienceReward);
-    schema.Field("questConditionData", &QuestData::questConditionData).Required();
+    schema.Field(VELDRA_MEMBER(QuestData, id));
+    schema.Field(VELDRA_MEMBER(QuestData, description));
+    schema.Field(VELDRA_MEMBER(QuestData, icon));
+    schema.Field(VELDRA_MEMBER(QuestData, completeProgress));
+    schema.Field(VELDRA_MEMBER(QuestData, coinsReward));
+    schema.Field(VELDRA_MEMBER(QuestData, experienceReward));
+    schema.Field(VELDRA_MEMBER(QuestData, questConditionData)).Required();
 }
 
 void QuestData::Finalize(ContentCheck& check) {

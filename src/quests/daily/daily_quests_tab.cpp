@@ -9,9 +9,9 @@ namespace Veldra::Views {
 class DailyQuestsView : public ViewBase {
 public:
     static void Describe(Schema<DailyQuestsView>& schema) {
-        schema.Field("questViewList", &DailyQuestsView::questViewList).Required();
-        schema.Field("nextQuestsTimerGO", &DailyQuestsView::nextQuestsTimerGO).Required();
-        schema.Field("nextQuestsTimerText", &DailyQuestsView::nextQuestsTimerText).Required();
+        schema.Field(VELDRA_MEMBER(DailyQuestsView, questViewList)).Required();
+        schema.Field(VELDRA_MEMBER(DailyQuestsView, nextQuestsTimerGO)).Required();
+        schema.Field(VELDRA_MEMBER(DailyQuestsView, nextQuestsTimerText)).Required();
     }
 
     std::vector<Ref<QuestView>> questViewList;

@@ -7,21 +7,21 @@ namespace Veldra::Models {
 VELDRA_MODEL(QuestsModel, questsModel);
 
 void QuestLevelPoolData::Describe(Schema<QuestLevelPoolData>& schema) {
-    schema.Field("level", &QuestLevelPoolData::level);
-    schema.Field("quests", &QuestLevelPoolData::quests);
+    schema.Field(VELDRA_MEMBER(QuestLevelPoolData, level));
+    schema.Field(VELDRA_MEMBER(QuestLevelPoolData, quests));
 }
 
 void DailyQuestsData::Describe(Schema<DailyQuestsData>& schema) {
-    schema.Field("activeQuestSaveDatas", &DailyQuestsData::activeQuestSaveDatas);
-    schema.Field("resetQuestsDateTimeTicks", &DailyQuestsData::resetQuestsDateTimeTicks);
-    schema.Field("questsWatchedByPlayer", &DailyQuestsData::questsWatchedByPlayer);
-    schema.Field("completeVideoUsed", &DailyQuestsData::completeVideoUsed);
+    schema.Field(VELDRA_MEMBER(DailyQuestsData, activeQuestSaveDatas));
+    schema.Field(VELDRA_MEMBER(DailyQuestsData, resetQuestsDateTimeTicks));
+    schema.Field(VELDRA_MEMBER(DailyQuestsData, questsWatchedByPlayer));
+    schema.Field(VELDRA_MEMBER(DailyQuestsData, completeVideoUsed));
 }
 
 void QuestsModel::Describe(Schema<QuestsModel>& schema) {
     schema.Base<Saved>();
-    schema.Field("levelPoolsList", &QuestsModel::levelPoolsList);
-    schema.Field("maxQuestsCount", &QuestsModel::maxQuestsCount);
+    schema.Field(VELDRA_MEMBER(QuestsModel, levelPoolsList));
+    schema.Field(VELDRA_MEMBER(QuestsModel, maxQuestsCount));
 }
 
 void QuestsModel::Check(ContentCheck& check) const {
@@ -50,11 +50,11 @@ const QuestData* QuestsModel::GetQuestData(std::string_view questID) const {
 }
 
 void QuestsModel::SetQuestsWatchedByPlayer(bool value) {
-    if (std::exchange(data.questsWatchedByPlayer, value) != value) OnQuestsWatchedByPlayerChanged.Raise();
+    SetAndRaiseIfChanged(data.questsWatchedByPlayer, value, OnQuestsWatchedByPlayerChanged);
 }
 
 void QuestsModel::SetCompleteVideoUsed(bool value) {
-    if (std::exchange(data.completeVideoUsed, value) != value) OnCompleteVideoUsedChanged.Raise();
+    SetAndRaiseIfChanged(data.completeVideoUsed, value, OnCompleteVideoUsedChanged);
 }
 
 const QuestSaveData* QuestsModel::GetActiveQuestSaveData(std::string_view questID) const {

@@ -15,11 +15,11 @@ class DialogView : public ClosableViewBase {
 public:
     static void Describe(Schema<DialogView>& schema) {
         schema.Base<ClosableViewBase>();
-        schema.Field("npcIcon", &DialogView::npcIcon).Required();
-        schema.Field("npcNameText", &DialogView::npcNameText).Required();
-        schema.Field("npcDialogText", &DialogView::npcDialogText).Required();
-        schema.Field("playerOptions", &DialogView::playerOptions).Required();
-        schema.Method("Skip", &DialogView::Skip);
+        schema.Field(VELDRA_MEMBER(DialogView, npcIcon)).Required();
+        schema.Field(VELDRA_MEMBER(DialogView, npcNameText)).Required();
+        schema.Field(VELDRA_MEMBER(DialogView, npcDialogText)).Required();
+        schema.Field(VELDRA_MEMBER(DialogView, playerOptions)).Required();
+        schema.Method(VELDRA_MEMBER(DialogView, Skip));
     }
 
     Image& NpcIcon() const { return *npcIcon; }

@@ -10,12 +10,12 @@ namespace Veldra {
 VELDRA_TYPE(RewardEvent);
 VELDRA_TYPE(WorldQuestEvent);
 
-void RewardEvent::Describe(Schema<RewardEvent>& schema) { schema.Field("reward", &RewardEvent::reward).Required(); }
+void RewardEvent::Describe(Schema<RewardEvent>& schema) { schema.Field(VELDRA_MEMBER(RewardEvent, reward)).Required(); }
 
 void RewardEvent::RunEvent() const { PlayerInventory().MainItemCollection().AddItems(reward->GetRandomLoot()); }
 
 void WorldQuestEvent::Describe(Schema<WorldQuestEvent>& schema) {
-    schema.Field("worldEvent", &WorldQuestEvent::worldEvent).Required();
+    schema.Field(VELDRA_MEMBER(WorldQuestEvent, worldEvent)).Required();
 }
 
 void WorldQuestEvent::RunEvent() const { GameModels().mainQuestsModel->TriggerWorldQuestEvent(worldEvent); }

@@ -22,8 +22,8 @@ VELDRA_ASSET(DialogueEventSO, "dialogueEvents", "dialogue event");
 VELDRA_ASSET(DialogueContainerSO, "dialogues", "dialogue");
 
 void DialogueCharacterSO::Describe(Schema<DialogueCharacterSO>& schema) {
-    schema.Field("characterName", &DialogueCharacterSO::characterName).Required();
-    schema.Field("textColor", &DialogueCharacterSO::textColor);
+    schema.Field(VELDRA_MEMBER(DialogueCharacterSO, characterName)).Required();
+    schema.Field(VELDRA_MEMBER(DialogueCharacterSO, textColor));
 }
 
 std::string DialogueCharacterSO::HexColor() const {

@@ -12,8 +12,8 @@ constexpr char StartGuid[] = "Start";
 
 struct ScriptPort {
     static void Describe(Schema<ScriptPort>& schema) {
-        schema.Field("say", &ScriptPort::say);
-        schema.Field("to", &ScriptPort::to).Required();
+        schema.Field(VELDRA_MEMBER(ScriptPort, say));
+        schema.Field(VELDRA_MEMBER(ScriptPort, to)).Required();
         schema.Field("if", &ScriptPort::condition);
     }
 
@@ -24,17 +24,17 @@ struct ScriptPort {
 
 struct ScriptNode {
     static void Describe(Schema<ScriptNode>& schema) {
-        schema.Field("id", &ScriptNode::id);
-        schema.Field("say", &ScriptNode::say);
-        schema.Field("speaker", &ScriptNode::speaker);
-        schema.Field("voice", &ScriptNode::voice);
-        schema.Field("options", &ScriptNode::options);
-        schema.Field("time", &ScriptNode::time);
-        schema.Field("branch", &ScriptNode::branch);
-        schema.Field("events", &ScriptNode::events);
-        schema.Field("to", &ScriptNode::to);
-        schema.Field("duration", &ScriptNode::duration);
-        schema.Field("position", &ScriptNode::position);
+        schema.Field(VELDRA_MEMBER(ScriptNode, id));
+        schema.Field(VELDRA_MEMBER(ScriptNode, say));
+        schema.Field(VELDRA_MEMBER(ScriptNode, speaker));
+        schema.Field(VELDRA_MEMBER(ScriptNode, voice));
+        schema.Field(VELDRA_MEMBER(ScriptNode, options));
+        schema.Field(VELDRA_MEMBER(ScriptNode, time));
+        schema.Field(VELDRA_MEMBER(ScriptNode, branch));
+        schema.Field(VELDRA_MEMBER(ScriptNode, events));
+        schema.Field(VELDRA_MEMBER(ScriptNode, to));
+        schema.Field(VELDRA_MEMBER(ScriptNode, duration));
+        schema.Field(VELDRA_MEMBER(ScriptNode, position));
     }
 
     std::string id;
@@ -52,10 +52,10 @@ struct ScriptNode {
 
 struct Script {
     static void Describe(Schema<Script>& schema) {
-        schema.Field("speaker", &Script::speaker).Required();
-        schema.Field("voice", &Script::voice);
-        schema.Field("start", &Script::start);
-        schema.Field("nodes", &Script::nodes).Required();
+        schema.Field(VELDRA_MEMBER(Script, speaker)).Required();
+        schema.Field(VELDRA_MEMBER(Script, voice));
+        schema.Field(VELDRA_MEMBER(Script, start));
+        schema.Field(VELDRA_MEMBER(Script, nodes)).Required();
     }
 
     /// Fills in what the nodes may leave out.

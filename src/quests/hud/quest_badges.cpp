@@ -20,8 +20,8 @@ public:
     enum class QuestsNotificationType { All, Main, Daily, Achievements, Collections };
 
     static void Describe(Schema<QuestsNotificationActivator>& schema) {
-        schema.Field("notificationObject", &Self::notificationObject).Required();
-        schema.Field("notificationType", &Self::notificationType);
+        schema.Field(VELDRA_MEMBER(Self, notificationObject)).Required();
+        schema.Field(VELDRA_MEMBER(Self, notificationType));
     }
 
 private:
@@ -63,7 +63,7 @@ VELDRA_TYPE(QuestsNotificationActivator);
 VELDRA_TYPE(ChapterNotificationActivator);
 
 void ChapterNotificationActivator::Describe(Schema<ChapterNotificationActivator>& schema) {
-    schema.Field("notificationObject", &ChapterNotificationActivator::notificationObject).Required();
+    schema.Field(VELDRA_MEMBER(ChapterNotificationActivator, notificationObject)).Required();
 }
 
 void ChapterNotificationActivator::Init(const ChapterData& chapter) {

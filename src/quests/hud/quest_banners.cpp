@@ -16,19 +16,19 @@ class QuestMessageView : public Component {
 public:
     static void Describe(Schema<QuestMessageView>& schema) {
         using V = QuestMessageView;
-        schema.Link("messageTransform", &V::messageTransform).Required();
-        schema.Link("textMessage", &V::textMessage).Required();
-        schema.Field("questIcon", &V::questIcon).Required();
-        schema.Field("questMidIcon", &V::questMidIcon).Required();
-        schema.Field("hidePosition", &V::hidePosition);
-        schema.Field("showPosition", &V::showPosition);
-        schema.Field("animationTime", &V::animationTime);
-        schema.Field("ease", &V::ease);
-        schema.Field("normalTextColor", &V::normalTextColor);
-        schema.Field("animationTextColor1", &V::animationTextColor1);
-        schema.Field("animationTextColor2", &V::animationTextColor2);
-        schema.Field("completeAnimationTime", &V::completeAnimationTime);
-        schema.Method("Click", &V::Click);
+        schema.Link(VELDRA_MEMBER(V, messageTransform)).Required();
+        schema.Link(VELDRA_MEMBER(V, textMessage)).Required();
+        schema.Field(VELDRA_MEMBER(V, questIcon)).Required();
+        schema.Field(VELDRA_MEMBER(V, questMidIcon)).Required();
+        schema.Field(VELDRA_MEMBER(V, hidePosition));
+        schema.Field(VELDRA_MEMBER(V, showPosition));
+        schema.Field(VELDRA_MEMBER(V, animationTime));
+        schema.Field(VELDRA_MEMBER(V, ease));
+        schema.Field(VELDRA_MEMBER(V, normalTextColor));
+        schema.Field(VELDRA_MEMBER(V, animationTextColor1));
+        schema.Field(VELDRA_MEMBER(V, animationTextColor2));
+        schema.Field(VELDRA_MEMBER(V, completeAnimationTime));
+        schema.Method(VELDRA_MEMBER(V, Click));
     }
 
     Label& TextMessage() const { return *textMessage; }
@@ -84,8 +84,8 @@ private:
 class QuestsMessagesView : public ViewBase {
 public:
     static void Describe(Schema<QuestsMessagesView>& schema) {
-        schema.Field("mainMessageView", &QuestsMessagesView::mainMessageView).Required();
-        schema.Field("dailyMessageView", &QuestsMessagesView::dailyMessageView).Required();
+        schema.Field(VELDRA_MEMBER(QuestsMessagesView, mainMessageView)).Required();
+        schema.Field(VELDRA_MEMBER(QuestsMessagesView, dailyMessageView)).Required();
     }
 
     Ref<QuestMessageView> mainMessageView, dailyMessageView;

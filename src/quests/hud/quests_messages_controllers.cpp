@@ -9,7 +9,7 @@ namespace Veldra::Models {
 VELDRA_MODEL(QuestsMessagesModel, questsMessagesModel);
 
 void QuestsMessagesModel::Describe(Schema<QuestsMessagesModel>& schema) {
-    schema.Field("defaultQuestIcon", &QuestsMessagesModel::defaultQuestIcon);
+    schema.Field(VELDRA_MEMBER(QuestsMessagesModel, defaultQuestIcon));
 }
 
 }  // namespace Veldra::Models

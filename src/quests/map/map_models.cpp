@@ -7,13 +7,13 @@ namespace Veldra::Models {
 VELDRA_MODEL(MapModel, mapModel);
 VELDRA_MODEL(MapTeleportsModel, mapTeleportsModel);
 
-void MapData::Describe(Schema<MapData>& schema) { schema.Field("openCellsData", &MapData::openCellsData); }
+void MapData::Describe(Schema<MapData>& schema) { schema.Field(VELDRA_MEMBER(MapData, openCellsData)); }
 
 void MapModel::Describe(Schema<MapModel>& schema) {
     schema.Base<Saved>();
-    schema.Field("cellSideLength", &MapModel::cellSideLength);
-    schema.Field("mapOneSideCellsCount", &MapModel::mapOneSideCellsCount);
-    schema.Field("checkOpenCellsInterval", &MapModel::checkOpenCellsInterval);
+    schema.Field(VELDRA_MEMBER(MapModel, cellSideLength));
+    schema.Field(VELDRA_MEMBER(MapModel, mapOneSideCellsCount));
+    schema.Field(VELDRA_MEMBER(MapModel, checkOpenCellsInterval));
 }
 
 void MapModel::Awake() {
@@ -50,13 +50,13 @@ std::optional<size_t> MapModel::IndexOf(Int2 cell) const {
 }
 
 void TeleportPoint::Describe(Schema<TeleportPoint>& schema) {
-    schema.Field("pointName", &TeleportPoint::pointName).Required();
-    schema.Field("position", &TeleportPoint::position).Required();
+    schema.Field(VELDRA_MEMBER(TeleportPoint, pointName)).Required();
+    schema.Field(VELDRA_MEMBER(TeleportPoint, position)).Required();
 }
 
 void MapTeleportsModel::Describe(Schema<MapTeleportsModel>& schema) {
-    schema.Field("teleportPoints", &MapTeleportsModel::teleportPoints);
-    schema.Field("coinsPrice", &MapTeleportsModel::coinsPrice);
+    schema.Field(VELDRA_MEMBER(MapTeleportsModel, teleportPoints));
+    schema.Field(VELDRA_MEMBER(MapTeleportsModel, coinsPrice));
 }
 
 }  // namespace Veldra::Models

@@ -17,22 +17,22 @@
 namespace Veldra::Views {
 
 void TeleportPointView::Describe(Schema<TeleportPointView>& schema) {
-    schema.Link("button", &TeleportPointView::button).Required();
-    schema.Link("pointName", &TeleportPointView::pointName).Required();
+    schema.Link(VELDRA_MEMBER(TeleportPointView, button)).Required();
+    schema.Link(VELDRA_MEMBER(TeleportPointView, pointName)).Required();
 }
 
 void PointerMarkerView::Describe(Schema<PointerMarkerView>& schema) {
-    schema.Link("iconImage", &PointerMarkerView::iconImage).Required();
+    schema.Link(VELDRA_MEMBER(PointerMarkerView, iconImage)).Required();
 }
 
 void MapView::Describe(Schema<MapView>& schema) {
     schema.Base<ClickViewBase>();
-    schema.Field("cells", &MapView::cells).Required();
-    schema.Field("teleportPoints", &MapView::teleportPoints).Required();
-    schema.Field("pointerMarkers", &MapView::pointerMarkers).Required();
-    schema.Field("playerMark", &MapView::playerMark).Required();
-    schema.Field("markersHolderTransform", &MapView::markersHolderTransform).Required();
-    schema.Field("teleportSound", &MapView::teleportSound);
+    schema.Field(VELDRA_MEMBER(MapView, cells)).Required();
+    schema.Field(VELDRA_MEMBER(MapView, teleportPoints)).Required();
+    schema.Field(VELDRA_MEMBER(MapView, pointerMarkers)).Required();
+    schema.Field(VELDRA_MEMBER(MapView, playerMark)).Required();
+    schema.Field(VELDRA_MEMBER(MapView, markersHolderTransform)).Required();
+    schema.Field(VELDRA_MEMBER(MapView, teleportSound));
 }
 
 void MapView::Awake() {

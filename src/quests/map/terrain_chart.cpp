@@ -17,12 +17,12 @@ const Vec2 TowardsLight{-0.7f, 0.7f};
 
 struct ChartColors {
     static void Describe(Schema<ChartColors>& schema) {
-        schema.Field("paper", &ChartColors::paper);
-        schema.Field("ink", &ChartColors::ink);
-        schema.Field("shallows", &ChartColors::shallows);
-        schema.Field("sea", &ChartColors::sea);
-        schema.Field("trees", &ChartColors::trees);
-        schema.Field("trails", &ChartColors::trails);
+        schema.Field(VELDRA_MEMBER(ChartColors, paper));
+        schema.Field(VELDRA_MEMBER(ChartColors, ink));
+        schema.Field(VELDRA_MEMBER(ChartColors, shallows));
+        schema.Field(VELDRA_MEMBER(ChartColors, sea));
+        schema.Field(VELDRA_MEMBER(ChartColors, trees));
+        schema.Field(VELDRA_MEMBER(ChartColors, trails));
     }
 
     Color paper, ink, shallows, sea, trees, trails;
@@ -203,8 +203,8 @@ private:
 class TerrainChart : public Sprite {
 public:
     static void Describe(Schema<TerrainChart>& schema) {
-        schema.Field("terrain", &TerrainChart::terrain).Required();
-        schema.Field("colors", &TerrainChart::colors).Required();
+        schema.Field(VELDRA_MEMBER(TerrainChart, terrain)).Required();
+        schema.Field(VELDRA_MEMBER(TerrainChart, colors)).Required();
     }
 
     Bitmap Rasterize(Int2 pixelSize) const override { return ChartPainter(*terrain, colors, pixelSize).Paint(); }

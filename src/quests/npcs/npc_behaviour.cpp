@@ -11,26 +11,26 @@ namespace Veldra {
 VELDRA_TYPE(NpcBehaviour);
 
 void NPCTaskData::Describe(Schema<NPCTaskData>& schema) {
-    schema.Field("taskPosition", &NPCTaskData::taskPosition).Required();
-    schema.Field("startTaskAnimationTrigger", &NPCTaskData::startTaskAnimationTrigger).Required();
-    schema.Field("minTaskTime", &NPCTaskData::minTaskTime);
-    schema.Field("maxTaskTime", &NPCTaskData::maxTaskTime);
+    schema.Field(VELDRA_MEMBER(NPCTaskData, taskPosition)).Required();
+    schema.Field(VELDRA_MEMBER(NPCTaskData, startTaskAnimationTrigger)).Required();
+    schema.Field(VELDRA_MEMBER(NPCTaskData, minTaskTime));
+    schema.Field(VELDRA_MEMBER(NPCTaskData, maxTaskTime));
 }
 
 void NpcBehaviour::Describe(Schema<NpcBehaviour>& schema) {
     schema.Base<NpcBase>();
-    schema.Field("dayTasks", &NpcBehaviour::dayTasks);
-    schema.Field("nightTasks", &NpcBehaviour::nightTasks);
-    schema.Link("agent", &NpcBehaviour::agent).Required();
-    schema.Link("animator", &NpcBehaviour::animator).Required();
-    schema.Field("exitTaskTrigger", &NpcBehaviour::exitTaskTrigger);
-    schema.Field("moveTrigger", &NpcBehaviour::moveTrigger);
-    schema.Field("moveStateName", &NpcBehaviour::moveStateName);
-    schema.Field("arriveDistance", &NpcBehaviour::arriveDistance);
-    schema.Field("completeRotationAngle", &NpcBehaviour::completeRotationAngle);
-    schema.Field("rotationSpeed", &NpcBehaviour::rotationSpeed);
-    schema.Field("startTaskDelay", &NpcBehaviour::startTaskDelay);
-    schema.Field("exitTaskTime", &NpcBehaviour::exitTaskTime);
+    schema.Field(VELDRA_MEMBER(NpcBehaviour, dayTasks));
+    schema.Field(VELDRA_MEMBER(NpcBehaviour, nightTasks));
+    schema.Link(VELDRA_MEMBER(NpcBehaviour, agent)).Required();
+    schema.Link(VELDRA_MEMBER(NpcBehaviour, animator)).Required();
+    schema.Field(VELDRA_MEMBER(NpcBehaviour, exitTaskTrigger));
+    schema.Field(VELDRA_MEMBER(NpcBehaviour, moveTrigger));
+    schema.Field(VELDRA_MEMBER(NpcBehaviour, moveStateName));
+    schema.Field(VELDRA_MEMBER(NpcBehaviour, arriveDistance));
+    schema.Field(VELDRA_MEMBER(NpcBehaviour, completeRotationAngle));
+    schema.Field(VELDRA_MEMBER(NpcBehaviour, rotationSpeed));
+    schema.Field(VELDRA_MEMBER(NpcBehaviour, startTaskDelay));
+    schema.Field(VELDRA_MEMBER(NpcBehaviour, exitTaskTime));
 }
 
 void NpcBehaviour::Check(ContentCheck& check) const {

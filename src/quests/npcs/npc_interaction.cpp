@@ -8,9 +8,9 @@
 namespace Veldra {
 
 void NpcBase::Describe(Schema<NpcBase>& schema) {
-    schema.Field("npcIcon", &NpcBase::npcIcon).Required();
-    schema.Field("dialogueContainerSO", &NpcBase::dialogueContainerSO).Required();
-    schema.Link("audioSource", &NpcBase::audioSource).Required();
+    schema.Field(VELDRA_MEMBER(NpcBase, npcIcon)).Required();
+    schema.Field(VELDRA_MEMBER(NpcBase, dialogueContainerSO)).Required();
+    schema.Link(VELDRA_MEMBER(NpcBase, audioSource)).Required();
 }
 
 AudioSource& NpcBase::VoiceSource() const { return *audioSource; }

@@ -9,11 +9,11 @@ namespace Veldra {
 class NpcWatchPlayer : public Component {
 public:
     static void Describe(Schema<NpcWatchPlayer>& schema) {
-        schema.Field("npcTransform", &NpcWatchPlayer::npcTransform).Required();
-        schema.Link("npcBehaviour", &NpcWatchPlayer::npcBehaviour).Required();
-        schema.Field("questCondition", &NpcWatchPlayer::questCondition).Required();
-        schema.Field("refreshRate", &NpcWatchPlayer::refreshRate);
-        schema.Field("startWatchDistance", &NpcWatchPlayer::startWatchDistance);
+        schema.Field(VELDRA_MEMBER(NpcWatchPlayer, npcTransform)).Required();
+        schema.Link(VELDRA_MEMBER(NpcWatchPlayer, npcBehaviour)).Required();
+        schema.Field(VELDRA_MEMBER(NpcWatchPlayer, questCondition)).Required();
+        schema.Field(VELDRA_MEMBER(NpcWatchPlayer, refreshRate));
+        schema.Field(VELDRA_MEMBER(NpcWatchPlayer, startWatchDistance));
     }
 
     void CheckQuest() {

@@ -6,7 +6,7 @@
 namespace Veldra {
 
 void PointerSettings::Describe(Schema<PointerSettings>& schema) {
-    schema.Field("icon", &PointerSettings::icon);
+    schema.Field(VELDRA_MEMBER(PointerSettings, icon));
     schema.Field("color", &PointerSettings::Color);
 }
 
@@ -14,8 +14,8 @@ void PointerSettings::Describe(Schema<PointerSettings>& schema) {
 class PointerTarget : public Component {
 public:
     static void Describe(Schema<PointerTarget>& schema) {
-        schema.Field("index", &PointerTarget::index);
-        schema.Field("target", &PointerTarget::target);
+        schema.Field(VELDRA_MEMBER(PointerTarget, index));
+        schema.Field(VELDRA_MEMBER(PointerTarget, target));
     }
 
 private:
@@ -35,7 +35,7 @@ namespace Veldra::Models {
 
 VELDRA_MODEL(PointersModel, pointersModel);
 
-void PointersModel::Describe(Schema<PointersModel>& schema) { schema.Field("pointers", &PointersModel::pointers); }
+void PointersModel::Describe(Schema<PointersModel>& schema) { schema.Field(VELDRA_MEMBER(PointersModel, pointers)); }
 
 int PointersModel::ShowPointer(int index, GameObject& pointerPosition) {
     if (!OnShowPointer || index < 0 || index >= std::ssize(pointers)) return NoPointer;

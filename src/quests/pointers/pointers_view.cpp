@@ -81,11 +81,11 @@ std::vector<Vec2> PointerPlace::LabelsApart(std::span<const Vec2> points, const 
 }
 
 void PointerView::Describe(Schema<PointerView>& schema) {
-    schema.Field("icon", &PointerView::icon).Required();
-    schema.Field("distanceText", &PointerView::distanceText).Required();
-    schema.Field("arrowTransform", &PointerView::arrowTransform).Required();
-    schema.Field("arrowImage", &PointerView::arrowImage).Required();
-    schema.Field("pointerRecRestrictions", &PointerView::pointerRecRestrictions);
+    schema.Field(VELDRA_MEMBER(PointerView, icon)).Required();
+    schema.Field(VELDRA_MEMBER(PointerView, distanceText)).Required();
+    schema.Field(VELDRA_MEMBER(PointerView, arrowTransform)).Required();
+    schema.Field(VELDRA_MEMBER(PointerView, arrowImage)).Required();
+    schema.Field(VELDRA_MEMBER(PointerView, pointerRecRestrictions));
 }
 
 void PointerView::PointAt(const PointerSettings& settings, GameObject& position) {

@@ -67,8 +67,8 @@ private:
 class PointersView : public ViewBase {
 public:
     static void Describe(Schema<PointersView>& schema) {
-        schema.Field("pointerViewTemplate", &PointersView::pointerViewTemplate).Required();
-        schema.Field("pointersContainer", &PointersView::pointersContainer).Required();
+        schema.Field(VELDRA_MEMBER(PointersView, pointerViewTemplate)).Required();
+        schema.Field(VELDRA_MEMBER(PointersView, pointersContainer)).Required();
     }
 
     /// Puts every pointer over its goal or at the edge, so that none covers another or the HUD. Each frame, and

@@ -7,11 +7,11 @@ namespace Veldra {
 VELDRA_TYPE(WorldTarget);
 
 void WorldTarget::Describe(Schema<WorldTarget>& schema) {
-    schema.Field("type", &WorldTarget::type).Required();
-    schema.Field("renderers", &WorldTarget::renderers);
-    schema.Field("pointerPosition", &WorldTarget::pointerPosition);
-    schema.Field("pointerIndex", &WorldTarget::pointerIndex);
-    schema.Field("colorId", &WorldTarget::colorId);
+    schema.Field(VELDRA_MEMBER(WorldTarget, type)).Required();
+    schema.Field(VELDRA_MEMBER(WorldTarget, renderers));
+    schema.Field(VELDRA_MEMBER(WorldTarget, pointerPosition));
+    schema.Field(VELDRA_MEMBER(WorldTarget, pointerIndex));
+    schema.Field(VELDRA_MEMBER(WorldTarget, colorId));
 }
 
 void WorldTarget::OnEnable() {

@@ -9,23 +9,23 @@ namespace Veldra::Models {
 VELDRA_MODEL(MainQuestsModel, mainQuestsModel);
 
 void MainQuestsData::QuestSaveData::Describe(Schema<QuestSaveData>& schema) {
-    schema.Field("questID", &QuestSaveData::questID);
-    schema.Field("activeStepIndex", &QuestSaveData::activeStepIndex);
-    schema.Field("stepProgress", &QuestSaveData::stepProgress);
-    schema.Field("isComplete", &QuestSaveData::isComplete);
-    schema.Field("isRewardTaken", &QuestSaveData::isRewardTaken);
+    schema.Field(VELDRA_MEMBER(QuestSaveData, questID));
+    schema.Field(VELDRA_MEMBER(QuestSaveData, activeStepIndex));
+    schema.Field(VELDRA_MEMBER(QuestSaveData, stepProgress));
+    schema.Field(VELDRA_MEMBER(QuestSaveData, isComplete));
+    schema.Field(VELDRA_MEMBER(QuestSaveData, isRewardTaken));
 }
 
 void MainQuestsData::Describe(Schema<MainQuestsData>& schema) {
-    schema.Field("activeChapterID", &MainQuestsData::activeChapterID);
-    schema.Field("activeChapterRewardTaken", &MainQuestsData::activeChapterRewardTaken);
-    schema.Field("questSaveDataList", &MainQuestsData::questSaveDataList);
-    schema.Field("questsWatchedByPlayer", &MainQuestsData::questsWatchedByPlayer);
+    schema.Field(VELDRA_MEMBER(MainQuestsData, activeChapterID));
+    schema.Field(VELDRA_MEMBER(MainQuestsData, activeChapterRewardTaken));
+    schema.Field(VELDRA_MEMBER(MainQuestsData, questSaveDataList));
+    schema.Field(VELDRA_MEMBER(MainQuestsData, questsWatchedByPlayer));
 }
 
 void MainQuestsModel::Describe(Schema<MainQuestsModel>& schema) {
     schema.Base<Saved>();
-    schema.Field("chapterDatas", &MainQuestsModel::chapterDatas);
+    schema.Field(VELDRA_MEMBER(MainQuestsModel, chapterDatas));
 }
 
 void MainQuestsModel::Check(ContentCheck& check) const {
@@ -82,7 +82,7 @@ void MainQuestsModel::SetIsActiveChapterRewardTaken(bool value) {
 }
 
 void MainQuestsModel::SetQuestsWatchedByPlayer(bool value) {
-    if (std::exchange(data.questsWatchedByPlayer, value) != value) OnQuestsWatchedByPlayerChanged.Raise();
+    SetAndRaiseIfChanged(data.questsWatchedByPlayer, value, OnQuestsWatchedByPlayerChanged);
 }
 
 void MainQuestsModel::SetQuestActiveStepIndex(int questID, int activeStepIndex) {

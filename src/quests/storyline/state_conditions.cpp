@@ -17,7 +17,7 @@ bool AllHold(const std::vector<std::unique_ptr<ICondition>>& conditions, const M
 class QuestStateCondition : public ICondition {
 public:
     static void Describe(Schema<QuestStateCondition>& schema) {
-        schema.Field("questId", &QuestStateCondition::questId).Required();
+        schema.Field(VELDRA_MEMBER(QuestStateCondition, questId)).Required();
     }
 
 protected:
@@ -52,7 +52,7 @@ class CompleteQuestCondition : public QuestStateCondition {
 public:
     static void Describe(Schema<CompleteQuestCondition>& schema) {
         schema.Base<QuestStateCondition>();
-        schema.Field("isComplete", &CompleteQuestCondition::isComplete);
+        schema.Field(VELDRA_MEMBER(CompleteQuestCondition, isComplete));
     }
 
     bool CheckCondition(const MainQuestsModel& storyline) const override { return IsPassed(storyline) == isComplete; }
@@ -65,8 +65,8 @@ class CompleteQuestStepCondition : public QuestStateCondition {
 public:
     static void Describe(Schema<CompleteQuestStepCondition>& schema) {
         schema.Base<QuestStateCondition>();
-        schema.Field("stepIndex", &CompleteQuestStepCondition::stepIndex);
-        schema.Field("isComplete", &CompleteQuestStepCondition::isComplete);
+        schema.Field(VELDRA_MEMBER(CompleteQuestStepCondition, stepIndex));
+        schema.Field(VELDRA_MEMBER(CompleteQuestStepCondition, isComplete));
     }
 
     bool CheckCondition(const MainQuestsModel& storyline) const override {
@@ -83,8 +83,8 @@ class ActiveQuestStepCondition : public QuestStateCondition {
 public:
     static void Describe(Schema<ActiveQuestStepCondition>& schema) {
         schema.Base<QuestStateCondition>();
-        schema.Field("stepIndex", &ActiveQuestStepCondition::stepIndex);
-        schema.Field("isActive", &ActiveQuestStepCondition::isActive);
+        schema.Field(VELDRA_MEMBER(ActiveQuestStepCondition, stepIndex));
+        schema.Field(VELDRA_MEMBER(ActiveQuestStepCondition, isActive));
     }
 
     bool CheckCondition(const MainQuestsModel& storyline) const override {
@@ -113,7 +113,7 @@ VELDRA_ASSET(ConditionBase, "conditions", "condition");
 VELDRA_TYPE(MainQuestSOCondition);
 
 void MainQuestCondition::Describe(Schema<MainQuestCondition>& schema) {
-    schema.Field("conditoins", &MainQuestCondition::conditoins);
+    schema.Field(VELDRA_MEMBER(MainQuestCondition, conditoins));
 }
 
 bool MainQuestCondition::CheckCondition(const MainQuestsModel& mainQuestsModel) const {
@@ -121,7 +121,7 @@ bool MainQuestCondition::CheckCondition(const MainQuestsModel& mainQuestsModel) 
 }
 
 void MainQuestSOCondition::Describe(Schema<MainQuestSOCondition>& schema) {
-    schema.Field("conditoins", &MainQuestSOCondition::conditoins);
+    schema.Field(VELDRA_MEMBER(MainQuestSOCondition, conditoins));
 }
 
 bool MainQuestSOCondition::CheckCondition() const { return AllHold(conditoins, *GameModels().mainQuestsModel); }

@@ -9,12 +9,12 @@ VELDRA_ASSET(MainQuestData, "mainQuests", "quest");
 VELDRA_ASSET(ChapterData, "chapters", "chapter");
 
 void MainQuestStepData::Describe(Schema<MainQuestStepData>& schema) {
-    schema.Field("descriptionKey", &MainQuestStepData::descriptionKey);
-    schema.Field("shortDescriptionKey", &MainQuestStepData::shortDescriptionKey);
-    schema.Field("completeProgress", &MainQuestStepData::completeProgress);
-    schema.Field("icon", &MainQuestStepData::icon);
-    schema.Field("worldTargetType", &MainQuestStepData::worldTargetType);
-    schema.Field("questConditionData", &MainQuestStepData::questConditionData).Required();
+    schema.Field(VELDRA_MEMBER(MainQuestStepData, descriptionKey));
+    schema.Field(VELDRA_MEMBER(MainQuestStepData, shortDescriptionKey));
+    schema.Field(VELDRA_MEMBER(MainQuestStepData, completeProgress));
+    schema.Field(VELDRA_MEMBER(MainQuestStepData, icon));
+    schema.Field(VELDRA_MEMBER(MainQuestStepData, worldTargetType));
+    schema.Field(VELDRA_MEMBER(MainQuestStepData, questConditionData)).Required();
 }
 
 void MainQuestStepData::Check(ContentCheck& check) const {
@@ -22,14 +22,14 @@ void MainQuestStepData::Check(ContentCheck& check) const {
 }
 
 void MainQuestData::Describe(Schema<MainQuestData>& schema) {
-    schema.Field("id", &MainQuestData::id).Required();
-    schema.Field("isStoryLineQuest", &MainQuestData::isStoryLineQuest);
-    schema.Field("isBigCompleteTextDescription", &MainQuestData::isBigCompleteTextDescription);
-    schema.Field("nameKey", &MainQuestData::nameKey);
-    schema.Field("completeDescriptionKey", &MainQuestData::completeDescriptionKey);
-    schema.Field("icon", &MainQuestData::icon);
-    schema.Field("coinsReward", &MainQuestData::coinsReward);
-    schema.Field("questStepDatas", &MainQuestData::questStepDatas);
+    schema.Field(VELDRA_MEMBER(MainQuestData, id)).Required();
+    schema.Field(VELDRA_MEMBER(MainQuestData, isStoryLineQuest));
+    schema.Field(VELDRA_MEMBER(MainQuestData, isBigCompleteTextDescription));
+    schema.Field(VELDRA_MEMBER(MainQuestData, nameKey));
+    schema.Field(VELDRA_MEMBER(MainQuestData, completeDescriptionKey));
+    schema.Field(VELDRA_MEMBER(MainQuestData, icon));
+    schema.Field(VELDRA_MEMBER(MainQuestData, coinsReward));
+    schema.Field(VELDRA_MEMBER(MainQuestData, questStepDatas));
 }
 
 int MainQuestData::ClampStepIndex(int index) const {
@@ -52,11 +52,11 @@ void MainQuestData::Check(ContentCheck& check) const {
 }
 
 void ChapterData::Describe(Schema<ChapterData>& schema) {
-    schema.Field("id", &ChapterData::id).Required();
-    schema.Field("shortName", &ChapterData::shortName);
-    schema.Field("nameKey", &ChapterData::nameKey);
-    schema.Field("coinsReward", &ChapterData::coinsReward);
-    schema.Field("quests", &ChapterData::quests);
+    schema.Field(VELDRA_MEMBER(ChapterData, id)).Required();
+    schema.Field(VELDRA_MEMBER(ChapterData, shortName));
+    schema.Field(VELDRA_MEMBER(ChapterData, nameKey));
+    schema.Field(VELDRA_MEMBER(ChapterData, coinsReward));
+    schema.Field(VELDRA_MEMBER(ChapterData, quests));
 }
 
 const MainQuestData* ChapterData::FindQuest(int questID) const {

@@ -7,11 +7,11 @@ namespace Veldra::Views {
 class QuestsView : public ViewBase {
 public:
     static void Describe(Schema<QuestsView>& schema) {
-        schema.Field("storylineButton", &QuestsView::storylineButton).Required();
-        schema.Field("dailyQuestsButton", &QuestsView::dailyQuestsButton).Required();
-        schema.Field("achievementsButton", &QuestsView::achievementsButton).Required();
-        schema.Field("collectionsButton", &QuestsView::collectionsButton).Required();
-        schema.Field("subViewsContainer", &QuestsView::subViewsContainer).Required();
+        schema.Field(VELDRA_MEMBER(QuestsView, storylineButton)).Required();
+        schema.Field(VELDRA_MEMBER(QuestsView, dailyQuestsButton)).Required();
+        schema.Field(VELDRA_MEMBER(QuestsView, achievementsButton)).Required();
+        schema.Field(VELDRA_MEMBER(QuestsView, collectionsButton)).Required();
+        schema.Field(VELDRA_MEMBER(QuestsView, subViewsContainer)).Required();
     }
 
     Ref<TabsButtonView> storylineButton, dailyQuestsButton, achievementsButton, collectionsButton;

@@ -9,14 +9,14 @@ namespace Veldra::Views {
 VELDRA_TYPE(QuestView);
 
 void RewardRowView::Describe(Schema<RewardRowView>& schema) {
-    schema.Link("canvasGroup", &RewardRowView::canvasGroup).Required();
-    schema.Field("activeAlpha", &RewardRowView::activeAlpha);
-    schema.Field("inactiveAlpha", &RewardRowView::inactiveAlpha);
-    schema.Field("descriptionText", &RewardRowView::descriptionText).Required();
-    schema.Field("coinsRewardText", &RewardRowView::coinsRewardText).Required();
-    schema.Field("completedText", &RewardRowView::completedText).Required();
-    schema.Field("takeButton", &RewardRowView::takeButton).Required();
-    schema.Field("rewardGo", &RewardRowView::rewardGo).Required();
+    schema.Link(VELDRA_MEMBER(RewardRowView, canvasGroup)).Required();
+    schema.Field(VELDRA_MEMBER(RewardRowView, activeAlpha));
+    schema.Field(VELDRA_MEMBER(RewardRowView, inactiveAlpha));
+    schema.Field(VELDRA_MEMBER(RewardRowView, descriptionText)).Required();
+    schema.Field(VELDRA_MEMBER(RewardRowView, coinsRewardText)).Required();
+    schema.Field(VELDRA_MEMBER(RewardRowView, completedText)).Required();
+    schema.Field(VELDRA_MEMBER(RewardRowView, takeButton)).Required();
+    schema.Field(VELDRA_MEMBER(RewardRowView, rewardGo)).Required();
 }
 
 void RewardRowView::SetActive(bool isActive) { canvasGroup->SetAlpha(isActive ? activeAlpha : inactiveAlpha); }
@@ -38,10 +38,10 @@ void RewardRowView::MoveToPlaceFor(RewardState state) {
 
 void QuestView::Describe(Schema<QuestView>& schema) {
     schema.Base<RewardRowView>();
-    schema.Field("iconImage", &QuestView::iconImage).Required();
-    schema.Field("progressFillImage", &QuestView::progressFillImage).Required();
-    schema.Field("progressText", &QuestView::progressText).Required();
-    schema.Field("completeVideoButton", &QuestView::completeVideoButton).Required();
+    schema.Field(VELDRA_MEMBER(QuestView, iconImage)).Required();
+    schema.Field(VELDRA_MEMBER(QuestView, progressFillImage)).Required();
+    schema.Field(VELDRA_MEMBER(QuestView, progressText)).Required();
+    schema.Field(VELDRA_MEMBER(QuestView, completeVideoButton)).Required();
 }
 
 void QuestView::ShowProgress(const QuestData& quest, int progress) {

@@ -8,8 +8,8 @@ namespace Veldra {
 
 struct QuestBarrelData {
     static void Describe(Schema<QuestBarrelData>& schema) {
-        schema.Field("barrelSpawner", &QuestBarrelData::barrelSpawner).Required();
-        schema.Field("activeOnlyInQuest", &QuestBarrelData::activeOnlyInQuest);
+        schema.Field(VELDRA_MEMBER(QuestBarrelData, barrelSpawner)).Required();
+        schema.Field(VELDRA_MEMBER(QuestBarrelData, activeOnlyInQuest));
     }
 
     Ref<DestroyableItemsDroper> barrelSpawner;
@@ -20,9 +20,8 @@ struct QuestBarrelData {
 class BarrelsQuestController : public Component {
 public:
     static void Describe(Schema<BarrelsQuestController>& schema) {
-        schema.Field("questBarrelDatas", &BarrelsQuestController::questBarrelDatas);
-        schema.Field("barrelsQuestCompleteCondition", &BarrelsQuestController::barrelsQuestCompleteCondition)
-            .Required();
+        schema.Field(VELDRA_MEMBER(BarrelsQuestController, questBarrelDatas));
+        schema.Field(VELDRA_MEMBER(BarrelsQuestController, barrelsQuestCompleteCondition)).Required();
     }
 
 private:

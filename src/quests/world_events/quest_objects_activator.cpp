@@ -9,9 +9,9 @@ namespace Veldra {
 class QuestObjectsActivator : public Component {
 public:
     static void Describe(Schema<QuestObjectsActivator>& schema) {
-        schema.Field("mainQuestCondition", &QuestObjectsActivator::mainQuestCondition).Required();
-        schema.Field("OnConditionTrue", &QuestObjectsActivator::OnConditionTrue);
-        schema.Field("OnConditionFalse", &QuestObjectsActivator::OnConditionFalse);
+        schema.Field(VELDRA_MEMBER(QuestObjectsActivator, mainQuestCondition)).Required();
+        schema.Field(VELDRA_MEMBER(QuestObjectsActivator, OnConditionTrue));
+        schema.Field(VELDRA_MEMBER(QuestObjectsActivator, OnConditionFalse));
     }
 
 private:

@@ -9,7 +9,7 @@ class TriggerWorldQuestEvent : public WorldEventSource {
 public:
     static void Describe(Schema<TriggerWorldQuestEvent>& schema) {
         schema.Base<WorldEventSource>();
-        schema.Link("detectPlayerZone", &TriggerWorldQuestEvent::detectPlayerZone).Required();
+        schema.Link(VELDRA_MEMBER(TriggerWorldQuestEvent, detectPlayerZone)).Required();
     }
 
 private:
@@ -27,7 +27,7 @@ class EnemyDeathQuestEvent : public WorldEventSource {
 public:
     static void Describe(Schema<EnemyDeathQuestEvent>& schema) {
         schema.Base<WorldEventSource>();
-        schema.Link("enemyHealth", &EnemyDeathQuestEvent::enemyHealth).Required();
+        schema.Link(VELDRA_MEMBER(EnemyDeathQuestEvent, enemyHealth)).Required();
     }
 
 private:

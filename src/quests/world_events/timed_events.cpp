@@ -10,14 +10,14 @@ class TowerPathExplosion : public WorldEventSource, public QuestInteractable {
 public:
     static void Describe(Schema<TowerPathExplosion>& schema) {
         schema.Base<WorldEventSource>();
-        schema.Field("explosionEffect", &TowerPathExplosion::explosionEffect).Required();
-        schema.Field("transparentExplosive", &TowerPathExplosion::transparentExplosive).Required();
-        schema.Field("explosive", &TowerPathExplosion::explosive).Required();
-        schema.Field("explosionDelay", &TowerPathExplosion::explosionDelay);
-        schema.Link("audioSource", &TowerPathExplosion::audioSource).Required();
-        schema.Field("explosionClip", &TowerPathExplosion::explosionClip);
+        schema.Field(VELDRA_MEMBER(TowerPathExplosion, explosionEffect)).Required();
+        schema.Field(VELDRA_MEMBER(TowerPathExplosion, transparentExplosive)).Required();
+        schema.Field(VELDRA_MEMBER(TowerPathExplosion, explosive)).Required();
+        schema.Field(VELDRA_MEMBER(TowerPathExplosion, explosionDelay));
+        schema.Link(VELDRA_MEMBER(TowerPathExplosion, audioSource)).Required();
+        schema.Field(VELDRA_MEMBER(TowerPathExplosion, explosionClip));
         // A device that takes the charge from the bag sets it going.
-        schema.Method("Interact", &TowerPathExplosion::Interact);
+        schema.Method(VELDRA_MEMBER(TowerPathExplosion, Interact));
     }
 
     void Interact() override { StartRoutine(Explode()); }
@@ -51,14 +51,14 @@ public:
     static void Describe(Schema<DestroyMagicWallController>& schema) {
         using Self = DestroyMagicWallController;
         schema.Base<WorldEventSource>();
-        schema.Field("beamEffect", &Self::beamEffect).Required();
-        schema.Field("crystals", &Self::crystals).Required();
-        schema.Field("beforeBeamTime", &Self::beforeBeamTime);
-        schema.Field("beamTime", &Self::beamTime);
-        schema.Field("afterDestroyWallTime", &Self::afterDestroyWallTime);
-        schema.Link("audioSource", &Self::audioSource).Required();
+        schema.Field(VELDRA_MEMBER(Self, beamEffect)).Required();
+        schema.Field(VELDRA_MEMBER(Self, crystals)).Required();
+        schema.Field(VELDRA_MEMBER(Self, beforeBeamTime));
+        schema.Field(VELDRA_MEMBER(Self, beamTime));
+        schema.Field(VELDRA_MEMBER(Self, afterDestroyWallTime));
+        schema.Link(VELDRA_MEMBER(Self, audioSource)).Required();
         // A device that takes the crystals from the bag sets them going.
-        schema.Method("Interact", &Self::Interact);
+        schema.Method(VELDRA_MEMBER(Self, Interact));
     }
 
     void Interact() override { StartRoutine(DestroyWall()); }

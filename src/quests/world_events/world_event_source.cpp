@@ -34,7 +34,7 @@ void CheckAwaitedEventsAreRaised(ContentCheck& check) {
 VELDRA_CONTENT_RULE(CheckAwaitedEventsAreRaised);
 
 void WorldEventSource::Describe(Schema<WorldEventSource>& schema) {
-    schema.Field("eventID", &WorldEventSource::eventID).Required();
+    schema.Field(VELDRA_MEMBER(WorldEventSource, eventID)).Required();
 }
 
 void WorldEventSource::RaiseEvent() { GameModels().mainQuestsModel->TriggerWorldQuestEvent(eventID); }

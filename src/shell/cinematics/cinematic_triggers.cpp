@@ -9,8 +9,8 @@ namespace Veldra {
 class CinematicBase : public Component {
 public:
     static void Describe(Schema<CinematicBase>& schema) {
-        schema.Field("virtualCamera", &CinematicBase::virtualCamera).Required();
-        schema.Field("cinematicTime", &CinematicBase::cinematicTime);
+        schema.Field(VELDRA_MEMBER(CinematicBase, virtualCamera)).Required();
+        schema.Field(VELDRA_MEMBER(CinematicBase, cinematicTime));
     }
 
 protected:
@@ -58,7 +58,7 @@ public:
 
     static void Describe(Schema<TriggerCinematic>& schema) {
         schema.Base<CinematicBase>();
-        schema.Link("detectPlayerZone", &TriggerCinematic::detectPlayerZone).Required();
+        schema.Link(VELDRA_MEMBER(TriggerCinematic, detectPlayerZone)).Required();
     }
 
 private:
@@ -80,9 +80,9 @@ public:
 
     static void Describe(Schema<PuzzleMovingMechanismCinematic>& schema) {
         schema.Base<CinematicBase>();
-        schema.Link("puzzleMovingMechanism", &PuzzleMovingMechanismCinematic::puzzleMovingMechanism).Required();
-        schema.Field("showOnce", &PuzzleMovingMechanismCinematic::showOnce);
-        schema.Field("showWhenIsOn", &PuzzleMovingMechanismCinematic::showWhenIsOn);
+        schema.Link(VELDRA_MEMBER(PuzzleMovingMechanismCinematic, puzzleMovingMechanism)).Required();
+        schema.Field(VELDRA_MEMBER(PuzzleMovingMechanismCinematic, showOnce));
+        schema.Field(VELDRA_MEMBER(PuzzleMovingMechanismCinematic, showWhenIsOn));
     }
 
 private:

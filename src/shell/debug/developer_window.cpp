@@ -28,31 +28,31 @@ VELDRA_TYPE(DebugCommandsView);
 VELDRA_TYPE(DebugCommandsViewController);
 
 void AddItemEntryView::Describe(Schema<AddItemEntryView>& schema) {
-    schema.Field("iconImage", &AddItemEntryView::iconImage).Required();
-    schema.Field("nameText", &AddItemEntryView::nameText).Required();
-    schema.Field("Add1Button", &AddItemEntryView::Add1Button).Required();
-    schema.Field("Add10Button", &AddItemEntryView::Add10Button).Required();
+    schema.Field(VELDRA_MEMBER(AddItemEntryView, iconImage)).Required();
+    schema.Field(VELDRA_MEMBER(AddItemEntryView, nameText)).Required();
+    schema.Field(VELDRA_MEMBER(AddItemEntryView, Add1Button)).Required();
+    schema.Field(VELDRA_MEMBER(AddItemEntryView, Add10Button)).Required();
 }
 
 void DebugCommandsView::Describe(Schema<DebugCommandsView>& schema) {
     using V = DebugCommandsView;
     schema.Base<ClosableViewBase>();
-    schema.Field("commandsButton", &V::commandsButton).Required();
-    schema.Field("itemsButton", &V::itemsButton).Required();
-    schema.Field("commandsTab", &V::commandsTab).Required();
-    schema.Field("itmesTab", &V::itmesTab).Required();
-    schema.Link("immunityToggle", &V::immunityToggle).Required();
-    schema.Link("dayTimeSlider", &V::dayTimeSlider).Required();
-    schema.Field("teleporStart", &V::teleporStart).Required();
-    schema.Field("teleporMid", &V::teleporMid).Required();
-    schema.Field("teleporShip", &V::teleporShip).Required();
-    schema.Field("teleporSwamp", &V::teleporSwamp).Required();
-    schema.Field("teleporMine", &V::teleporMine).Required();
-    schema.Field("teleporTemple", &V::teleporTemple).Required();
-    schema.Field("teleporBridge", &V::teleporBridge).Required();
-    schema.Field("addItemEntryViews", &V::addItemEntryViews).Required();
-    schema.Method("AddCoins", &V::AddCoins);
-    schema.Method("AddExperience", &V::AddExperience);
+    schema.Field(VELDRA_MEMBER(V, commandsButton)).Required();
+    schema.Field(VELDRA_MEMBER(V, itemsButton)).Required();
+    schema.Field(VELDRA_MEMBER(V, commandsTab)).Required();
+    schema.Field(VELDRA_MEMBER(V, itmesTab)).Required();
+    schema.Link(VELDRA_MEMBER(V, immunityToggle)).Required();
+    schema.Link(VELDRA_MEMBER(V, dayTimeSlider)).Required();
+    schema.Field(VELDRA_MEMBER(V, teleporStart)).Required();
+    schema.Field(VELDRA_MEMBER(V, teleporMid)).Required();
+    schema.Field(VELDRA_MEMBER(V, teleporShip)).Required();
+    schema.Field(VELDRA_MEMBER(V, teleporSwamp)).Required();
+    schema.Field(VELDRA_MEMBER(V, teleporMine)).Required();
+    schema.Field(VELDRA_MEMBER(V, teleporTemple)).Required();
+    schema.Field(VELDRA_MEMBER(V, teleporBridge)).Required();
+    schema.Field(VELDRA_MEMBER(V, addItemEntryViews)).Required();
+    schema.Method(VELDRA_MEMBER(V, AddCoins));
+    schema.Method(VELDRA_MEMBER(V, AddExperience));
 }
 
 void DebugCommandsViewController::Show() {

@@ -5,7 +5,7 @@ namespace Veldra {
 VELDRA_TYPE(DungeonEntrance);
 
 void DungeonEntrance::Describe(Schema<DungeonEntrance>& schema) {
-    schema.Field("dungeonSceneIndex", &DungeonEntrance::dungeonSceneIndex);
+    schema.Field(VELDRA_MEMBER(DungeonEntrance, dungeonSceneIndex));
 }
 
 }  // namespace Veldra

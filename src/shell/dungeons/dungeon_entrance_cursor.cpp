@@ -9,8 +9,8 @@ namespace Veldra::Views {
 class DungeonEntranceCursorView : public ViewBase {
 public:
     static void Describe(Schema<DungeonEntranceCursorView>& schema) {
-        schema.Field("timerText", &DungeonEntranceCursorView::timerText).Required();
-        schema.Field("comingSoonText", &DungeonEntranceCursorView::comingSoonText).Required();
+        schema.Field(VELDRA_MEMBER(DungeonEntranceCursorView, timerText)).Required();
+        schema.Field(VELDRA_MEMBER(DungeonEntranceCursorView, comingSoonText)).Required();
     }
 
     Ref<Label> timerText;

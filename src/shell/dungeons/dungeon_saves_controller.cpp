@@ -10,9 +10,9 @@ public:
     enum class DungeonSceneType { Simple, Parent, Nested };
 
     static void Describe(Schema<DungeonSavesController>& schema) {
-        schema.Field("dungeonSceneType", &DungeonSavesController::dungeonSceneType);
-        schema.Field("savers", &DungeonSavesController::savers);
-        schema.Field("nestedSceneIndexes", &DungeonSavesController::nestedSceneIndexes);
+        schema.Field(VELDRA_MEMBER(DungeonSavesController, dungeonSceneType));
+        schema.Field(VELDRA_MEMBER(DungeonSavesController, savers));
+        schema.Field(VELDRA_MEMBER(DungeonSavesController, nestedSceneIndexes));
     }
 
 private:

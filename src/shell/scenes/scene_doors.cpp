@@ -41,12 +41,12 @@ VELDRA_TYPE(Teleport);
 VELDRA_CONTENT_RULE(CheckEntrancesLeadSomewhere);
 
 void SceneExit::Describe(Schema<SceneExit>& schema) {
-    schema.Field("exitID", &SceneExit::exitID).Required();
-    schema.Field("exitPoint", &SceneExit::exitPoint);
+    schema.Field(VELDRA_MEMBER(SceneExit, exitID)).Required();
+    schema.Field(VELDRA_MEMBER(SceneExit, exitPoint));
 }
 
 void SceneExitRecorder::Describe(Schema<SceneExitRecorder>& schema) {
-    schema.Field("allSceneExits", &SceneExitRecorder::allSceneExits);
+    schema.Field(VELDRA_MEMBER(SceneExitRecorder, allSceneExits));
 }
 
 void SceneExitRecorder::OnEnable() {
@@ -62,9 +62,9 @@ void SceneExitRecorder::OnDisable() {
 }
 
 void SceneEntrance::Describe(Schema<SceneEntrance>& schema) {
-    schema.Field("entranceToSceneIndex", &SceneEntrance::entranceToSceneIndex).Required();
-    schema.Field("transitToExitID", &SceneEntrance::transitToExitID);
-    schema.Link("detectPlayerZone", &SceneEntrance::detectPlayerZone).Required();
+    schema.Field(VELDRA_MEMBER(SceneEntrance, entranceToSceneIndex)).Required();
+    schema.Field(VELDRA_MEMBER(SceneEntrance, transitToExitID));
+    schema.Link(VELDRA_MEMBER(SceneEntrance, detectPlayerZone)).Required();
 }
 
 void SceneEntrance::OnEnable() {
@@ -78,8 +78,8 @@ void SceneEntrance::CheckPlayerInZone() {
 }
 
 void Teleport::Describe(Schema<Teleport>& schema) {
-    schema.Field("teleportPoint", &Teleport::teleportPoint).Required();
-    schema.Link("detectPlayerZone", &Teleport::detectPlayerZone).Required();
+    schema.Field(VELDRA_MEMBER(Teleport, teleportPoint)).Required();
+    schema.Link(VELDRA_MEMBER(Teleport, detectPlayerZone)).Required();
 }
 
 void Teleport::OnEnable() {

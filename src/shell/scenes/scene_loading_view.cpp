@@ -16,7 +16,7 @@ VELDRA_TYPE(SceneLoadingView);
 VELDRA_TYPE(SceneLoadingViewController);
 
 void SceneLoadingView::Describe(Schema<SceneLoadingView>& schema) {
-    schema.Field("fillImage", &SceneLoadingView::fillImage).Required();
+    schema.Field(VELDRA_MEMBER(SceneLoadingView, fillImage)).Required();
 }
 
 Image& SceneLoadingView::FillImage() const { return *fillImage; }

@@ -17,16 +17,16 @@ class SettingsGeneralView : public ViewBase {
 public:
     static void Describe(Schema<SettingsGeneralView>& schema) {
         using V = SettingsGeneralView;
-        schema.Field("languageDropdown", &V::languageDropdown).Required();
-        schema.Field("sensitivitySlider", &V::sensitivitySlider).Required();
-        schema.Field("autoAttackToggle", &V::autoAttackToggle).Required();
-        schema.Field("soundsToggle", &V::soundsToggle).Required();
-        schema.Field("teleportButton", &V::teleportButton).Required();
-        schema.Field("privacyButton", &V::privacyButton).Required();
-        schema.Field("rateGameButton", &V::rateGameButton).Required();
-        schema.Field("discordButton", &V::discordButton).Required();
-        schema.Field("webPageLink", &V::webPageLink).Required();
-        schema.Field("communityLink", &V::communityLink).Required();
+        schema.Field(VELDRA_MEMBER(V, languageDropdown)).Required();
+        schema.Field(VELDRA_MEMBER(V, sensitivitySlider)).Required();
+        schema.Field(VELDRA_MEMBER(V, autoAttackToggle)).Required();
+        schema.Field(VELDRA_MEMBER(V, soundsToggle)).Required();
+        schema.Field(VELDRA_MEMBER(V, teleportButton)).Required();
+        schema.Field(VELDRA_MEMBER(V, privacyButton)).Required();
+        schema.Field(VELDRA_MEMBER(V, rateGameButton)).Required();
+        schema.Field(VELDRA_MEMBER(V, discordButton)).Required();
+        schema.Field(VELDRA_MEMBER(V, webPageLink)).Required();
+        schema.Field(VELDRA_MEMBER(V, communityLink)).Required();
     }
 
     Ref<Dropdown> languageDropdown;

@@ -10,13 +10,13 @@ class SettingsGraphicsView : public ViewBase {
 public:
     static void Describe(Schema<SettingsGraphicsView>& schema) {
         using V = SettingsGraphicsView;
-        schema.Field("qualityDropdown", &V::qualityDropdown).Required();
-        schema.Field("resolutionDropdown", &V::resolutionDropdown).Required();
-        schema.Field("lodDropdown", &V::lodDropdown).Required();
-        schema.Field("texturesDropdown", &V::texturesDropdown).Required();
-        schema.Field("shadowsToggle", &V::shadowsToggle).Required();
-        schema.Field("waterDropdown", &V::waterDropdown).Required();
-        schema.Field("frameRateDropdown", &V::frameRateDropdown).Required();
+        schema.Field(VELDRA_MEMBER(V, qualityDropdown)).Required();
+        schema.Field(VELDRA_MEMBER(V, resolutionDropdown)).Required();
+        schema.Field(VELDRA_MEMBER(V, lodDropdown)).Required();
+        schema.Field(VELDRA_MEMBER(V, texturesDropdown)).Required();
+        schema.Field(VELDRA_MEMBER(V, shadowsToggle)).Required();
+        schema.Field(VELDRA_MEMBER(V, waterDropdown)).Required();
+        schema.Field(VELDRA_MEMBER(V, frameRateDropdown)).Required();
     }
 
     Ref<Dropdown> qualityDropdown, resolutionDropdown, lodDropdown, texturesDropdown, waterDropdown, frameRateDropdown;

@@ -9,9 +9,9 @@ namespace Veldra::Views {
 class ShowFPS : public Component {
 public:
     static void Describe(Schema<ShowFPS>& schema) {
-        schema.Link("fpsText", &ShowFPS::fpsText).Required();
-        schema.Field("hudRefreshRate", &ShowFPS::hudRefreshRate);
-        schema.Field("storeTicksCount", &ShowFPS::storeTicksCount);
+        schema.Link(VELDRA_MEMBER(ShowFPS, fpsText)).Required();
+        schema.Field(VELDRA_MEMBER(ShowFPS, hudRefreshRate));
+        schema.Field(VELDRA_MEMBER(ShowFPS, storeTicksCount));
     }
 
 private:
@@ -34,7 +34,7 @@ private:
 
 class ShowVersion : public Component {
 public:
-    static void Describe(Schema<ShowVersion>& schema) { schema.Link("text", &ShowVersion::text).Required(); }
+    static void Describe(Schema<ShowVersion>& schema) { schema.Link(VELDRA_MEMBER(ShowVersion, text)).Required(); }
 
 private:
     void Start() override { text->SetText(fmt::format("Version: {}", BuildInfo::Version())); }

@@ -10,9 +10,9 @@ class SettingsView : public ClosableViewBase {
 public:
     static void Describe(Schema<SettingsView>& schema) {
         schema.Base<ClosableViewBase>();
-        schema.Field("generalTabButton", &SettingsView::generalTabButton).Required();
-        schema.Field("graphicsTabButton", &SettingsView::graphicsTabButton).Required();
-        schema.Field("subViewsContainer", &SettingsView::subViewsContainer).Required();
+        schema.Field(VELDRA_MEMBER(SettingsView, generalTabButton)).Required();
+        schema.Field(VELDRA_MEMBER(SettingsView, graphicsTabButton)).Required();
+        schema.Field(VELDRA_MEMBER(SettingsView, subViewsContainer)).Required();
     }
 
     Ref<TabsButtonView> generalTabButton, graphicsTabButton;

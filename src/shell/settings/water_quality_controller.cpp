@@ -8,7 +8,7 @@ using WaterQualityObjectDictionary = std::map<WaterQuality, Ref<GameObject>>;
 class WaterQualityController : public Component {
 public:
     static void Describe(Schema<WaterQualityController>& schema) {
-        schema.Field("waters", &WaterQualityController::waters);
+        schema.Field(VELDRA_MEMBER(WaterQualityController, waters));
     }
 
 private:

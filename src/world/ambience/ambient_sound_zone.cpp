@@ -9,11 +9,11 @@ namespace Veldra {
 class AmbientSoundZone : public Component {
 public:
     static void Describe(Schema<AmbientSoundZone>& schema) {
-        schema.Link("detectPlayerZone", &AmbientSoundZone::detectPlayerZone).Required();
-        schema.Link("audioSource", &AmbientSoundZone::audioSource).Required();
-        schema.Field("daySound", &AmbientSoundZone::daySound);
-        schema.Field("nightSound", &AmbientSoundZone::nightSound);
-        schema.Field("fadeSoundDuration", &AmbientSoundZone::fadeSoundDuration);
+        schema.Link(VELDRA_MEMBER(AmbientSoundZone, detectPlayerZone)).Required();
+        schema.Link(VELDRA_MEMBER(AmbientSoundZone, audioSource)).Required();
+        schema.Field(VELDRA_MEMBER(AmbientSoundZone, daySound));
+        schema.Field(VELDRA_MEMBER(AmbientSoundZone, nightSound));
+        schema.Field(VELDRA_MEMBER(AmbientSoundZone, fadeSoundDuration));
     }
 
 private:

@@ -13,20 +13,20 @@ class PlayerFoostepsEffect : public Component {
 public:
     static void Describe(Schema<PlayerFoostepsEffect>& schema) {
         using Self = PlayerFoostepsEffect;
-        schema.Field("characterLocomotion", &Self::characterLocomotion).Required();
-        schema.Field("waterDetector", &Self::waterDetector).Required();
-        schema.Link("audioSource", &Self::audioSource).Required();
-        schema.Field("groundStep1", &Self::groundStep1);
-        schema.Field("groundStep2", &Self::groundStep2);
-        schema.Field("waterStep1", &Self::waterStep1);
-        schema.Field("waterStep2", &Self::waterStep2);
-        schema.Field("waterSwim1", &Self::waterSwim1);
-        schema.Field("waterSwim2", &Self::waterSwim2);
-        schema.Field("fallGround", &Self::fallGround);
-        schema.Field("fallWater", &Self::fallWater);
-        schema.Field("stepsVolume", &Self::stepsVolume);
-        schema.Field("stepsSpeed", &Self::stepsSpeed);
-        schema.Field("minHeightFallSound", &Self::minHeightFallSound);
+        schema.Field(VELDRA_MEMBER(Self, characterLocomotion)).Required();
+        schema.Field(VELDRA_MEMBER(Self, waterDetector)).Required();
+        schema.Link(VELDRA_MEMBER(Self, audioSource)).Required();
+        schema.Field(VELDRA_MEMBER(Self, groundStep1));
+        schema.Field(VELDRA_MEMBER(Self, groundStep2));
+        schema.Field(VELDRA_MEMBER(Self, waterStep1));
+        schema.Field(VELDRA_MEMBER(Self, waterStep2));
+        schema.Field(VELDRA_MEMBER(Self, waterSwim1));
+        schema.Field(VELDRA_MEMBER(Self, waterSwim2));
+        schema.Field(VELDRA_MEMBER(Self, fallGround));
+        schema.Field(VELDRA_MEMBER(Self, fallWater));
+        schema.Field(VELDRA_MEMBER(Self, stepsVolume));
+        schema.Field(VELDRA_MEMBER(Self, stepsSpeed));
+        schema.Field(VELDRA_MEMBER(Self, minHeightFallSound));
     }
 
 private:

@@ -12,17 +12,17 @@ namespace Veldra {
 VELDRA_TYPE(BubbleSpecialAttack);
 
 void BubbleSpecialAttack::Describe(Schema<BubbleSpecialAttack>& schema) {
-    schema.Field("ownTarget", &BubbleSpecialAttack::ownTarget).Required();
-    schema.Field("explosionParticles", &BubbleSpecialAttack::explosionParticles);
-    schema.Link("bubbleCollider", &BubbleSpecialAttack::bubbleCollider).Required();
-    schema.Field("enemySound", &BubbleSpecialAttack::enemySound).Required();
-    schema.Field("bubbleStartScale", &BubbleSpecialAttack::bubbleStartScale).Required();
-    schema.Field("bubbleEndScale", &BubbleSpecialAttack::bubbleEndScale).Required();
-    schema.Field("explosionTime", &BubbleSpecialAttack::explosionTime);
-    schema.Field("explosionAnimationDelay", &BubbleSpecialAttack::explosionAnimationDelay);
-    schema.Field("attack", &BubbleSpecialAttack::attack);
-    schema.Field("lineOfSightOffset", &BubbleSpecialAttack::lineOfSightOffset);
-    schema.Field("lineOfSightLayerMask", &BubbleSpecialAttack::lineOfSightLayerMask);
+    schema.Field(VELDRA_MEMBER(BubbleSpecialAttack, ownTarget)).Required();
+    schema.Field(VELDRA_MEMBER(BubbleSpecialAttack, explosionParticles));
+    schema.Link(VELDRA_MEMBER(BubbleSpecialAttack, bubbleCollider)).Required();
+    schema.Field(VELDRA_MEMBER(BubbleSpecialAttack, enemySound)).Required();
+    schema.Field(VELDRA_MEMBER(BubbleSpecialAttack, bubbleStartScale)).Required();
+    schema.Field(VELDRA_MEMBER(BubbleSpecialAttack, bubbleEndScale)).Required();
+    schema.Field(VELDRA_MEMBER(BubbleSpecialAttack, explosionTime));
+    schema.Field(VELDRA_MEMBER(BubbleSpecialAttack, explosionAnimationDelay));
+    schema.Field(VELDRA_MEMBER(BubbleSpecialAttack, attack));
+    schema.Field(VELDRA_MEMBER(BubbleSpecialAttack, lineOfSightOffset));
+    schema.Field(VELDRA_MEMBER(BubbleSpecialAttack, lineOfSightLayerMask));
 }
 
 void BubbleSpecialAttack::EnableBubble() {

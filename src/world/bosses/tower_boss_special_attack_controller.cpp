@@ -12,13 +12,13 @@ class TowerBossSpecialAttackController : public Component {
 
 public:
     static void Describe(Schema<Self>& schema) {
-        schema.Link("behaviourTree", &Self::behaviourTree).Required();
-        schema.Link("bossHealth", &Self::bossHealth).Required();
-        schema.Field("bubbleSpecialAttack", &Self::bubbleSpecialAttack).Required();
-        schema.Link("enemyDamageable", &Self::enemyDamageable).Required();
-        schema.Field("specialAttackHealthTriggers", &Self::specialAttackHealthTriggers);
-        schema.Method("SpecialAttackStarted", &Self::SpecialAttackStarted);
-        schema.Method("SpecialAttackReleased", &Self::SpecialAttackReleased);
+        schema.Link(VELDRA_MEMBER(Self, behaviourTree)).Required();
+        schema.Link(VELDRA_MEMBER(Self, bossHealth)).Required();
+        schema.Field(VELDRA_MEMBER(Self, bubbleSpecialAttack)).Required();
+        schema.Link(VELDRA_MEMBER(Self, enemyDamageable)).Required();
+        schema.Field(VELDRA_MEMBER(Self, specialAttackHealthTriggers));
+        schema.Method(VELDRA_MEMBER(Self, SpecialAttackStarted));
+        schema.Method(VELDRA_MEMBER(Self, SpecialAttackReleased));
     }
 
 private:

@@ -15,31 +15,31 @@ namespace Veldra {
 VELDRA_TYPE(UndergroundBossSpawner);
 
 void UndergroundBossData::Describe(Schema<UndergroundBossData>& schema) {
-    schema.Field("isBossKilled", &UndergroundBossData::isBossKilled);
+    schema.Field(VELDRA_MEMBER(UndergroundBossData, isBossKilled));
 }
 
 void UndergroundBossSpawner::TombRubbleSettings::Describe(Schema<TombRubbleSettings>& schema) {
-    schema.Field("rigidBody", &TombRubbleSettings::rigidBody).Required();
+    schema.Field(VELDRA_MEMBER(TombRubbleSettings, rigidBody)).Required();
     schema.Field("StartForce", &TombRubbleSettings::startForce);
 }
 
 void UndergroundBossSpawner::Describe(Schema<UndergroundBossSpawner>& schema) {
     schema.Base<Saved>();
-    schema.Field("detectPlayerZone", &UndergroundBossSpawner::detectPlayerZone).Required();
-    schema.Field("leftDoor", &UndergroundBossSpawner::leftDoor).Required();
-    schema.Field("rightDoor", &UndergroundBossSpawner::rightDoor).Required();
-    schema.Field("leftOpenRotation", &UndergroundBossSpawner::leftOpenRotation);
-    schema.Field("leftClosedRotation", &UndergroundBossSpawner::leftClosedRotation);
-    schema.Field("rightOpenRotation", &UndergroundBossSpawner::rightOpenRotation);
-    schema.Field("rightClosedRotation", &UndergroundBossSpawner::rightClosedRotation);
-    schema.Field("doorAnimationDuration", &UndergroundBossSpawner::doorAnimationDuration);
-    schema.Field("rubbles", &UndergroundBossSpawner::rubbles);
-    schema.Field("explosionEffect", &UndergroundBossSpawner::explosionEffect).Required();
-    schema.Field("explosionAudioSource", &UndergroundBossSpawner::explosionAudioSource).Required();
-    schema.Field("orcAnimator", &UndergroundBossSpawner::orcAnimator).Required();
-    schema.Field("deathDelay", &UndergroundBossSpawner::deathDelay);
-    schema.Field("deathTrigger", &UndergroundBossSpawner::deathTrigger);
-    schema.Field("boss", &UndergroundBossSpawner::boss).Required();
+    schema.Field(VELDRA_MEMBER(UndergroundBossSpawner, detectPlayerZone)).Required();
+    schema.Field(VELDRA_MEMBER(UndergroundBossSpawner, leftDoor)).Required();
+    schema.Field(VELDRA_MEMBER(UndergroundBossSpawner, rightDoor)).Required();
+    schema.Field(VELDRA_MEMBER(UndergroundBossSpawner, leftOpenRotation));
+    schema.Field(VELDRA_MEMBER(UndergroundBossSpawner, leftClosedRotation));
+    schema.Field(VELDRA_MEMBER(UndergroundBossSpawner, rightOpenRotation));
+    schema.Field(VELDRA_MEMBER(UndergroundBossSpawner, rightClosedRotation));
+    schema.Field(VELDRA_MEMBER(UndergroundBossSpawner, doorAnimationDuration));
+    schema.Field(VELDRA_MEMBER(UndergroundBossSpawner, rubbles));
+    schema.Field(VELDRA_MEMBER(UndergroundBossSpawner, explosionEffect)).Required();
+    schema.Field(VELDRA_MEMBER(UndergroundBossSpawner, explosionAudioSource)).Required();
+    schema.Field(VELDRA_MEMBER(UndergroundBossSpawner, orcAnimator)).Required();
+    schema.Field(VELDRA_MEMBER(UndergroundBossSpawner, deathDelay));
+    schema.Field(VELDRA_MEMBER(UndergroundBossSpawner, deathTrigger));
+    schema.Field(VELDRA_MEMBER(UndergroundBossSpawner, boss)).Required();
 }
 
 void UndergroundBossSpawner::ReleaseBoss() {

@@ -14,9 +14,9 @@ namespace Veldra::AI {
 VELDRA_TYPE(BehaviorTreeEvents);
 
 void BehaviorTreeEvents::Describe(Schema<BehaviorTreeEvents>& schema) {
-    schema.Link("enemyHealth", &BehaviorTreeEvents::enemyHealth).Required();
-    schema.Link("enemyDamageable", &BehaviorTreeEvents::enemyDamageable).Required();
-    schema.Link("behaviourTree", &BehaviorTreeEvents::behaviourTree).Required();
+    schema.Link(VELDRA_MEMBER(BehaviorTreeEvents, enemyHealth)).Required();
+    schema.Link(VELDRA_MEMBER(BehaviorTreeEvents, enemyDamageable)).Required();
+    schema.Link(VELDRA_MEMBER(BehaviorTreeEvents, behaviourTree)).Required();
 }
 
 void BehaviorTreeEvents::OnEnable() {
@@ -33,11 +33,11 @@ void BehaviorTreeEvents::SendTakeDamage(float, Target* attacker) {
 VELDRA_TYPE(CallForHelp);
 
 void CallForHelp::Describe(Schema<CallForHelp>& schema) {
-    schema.Link("enemyDamageable", &CallForHelp::enemyDamageable).Required();
-    schema.Link("behaviourTree", &CallForHelp::behaviourTree).Required();
-    schema.Link("target", &CallForHelp::target).Required();
-    schema.Field("radius", &CallForHelp::radius);
-    schema.Method("OnDeath", &CallForHelp::OnDeath);
+    schema.Link(VELDRA_MEMBER(CallForHelp, enemyDamageable)).Required();
+    schema.Link(VELDRA_MEMBER(CallForHelp, behaviourTree)).Required();
+    schema.Link(VELDRA_MEMBER(CallForHelp, target)).Required();
+    schema.Field(VELDRA_MEMBER(CallForHelp, radius));
+    schema.Method(VELDRA_MEMBER(CallForHelp, OnDeath));
 }
 
 void CallForHelp::OnDeath() { behaviourTree->SendEvent(TreeEvents::Death); }
@@ -59,8 +59,8 @@ void CallForHelp::CallFriends(float, Target* attacker) {
 VELDRA_TYPE(HitAnimation);
 
 void HitAnimation::Describe(Schema<HitAnimation>& schema) {
-    schema.Link("enemyDamageable", &HitAnimation::enemyDamageable).Required();
-    schema.Link("animator", &HitAnimation::animator).Required();
+    schema.Link(VELDRA_MEMBER(HitAnimation, enemyDamageable)).Required();
+    schema.Link(VELDRA_MEMBER(HitAnimation, animator)).Required();
 }
 
 void HitAnimation::OnEnable() { Listen(enemyDamageable->OnTakeDamage, this, &HitAnimation::Flinch); }
@@ -77,9 +77,9 @@ Routine HitAnimation::HoldTrigger() {
 VELDRA_TYPE(MoveSpeedAnimation);
 
 void MoveSpeedAnimation::Describe(Schema<MoveSpeedAnimation>& schema) {
-    schema.Link("navMeshAgent", &MoveSpeedAnimation::navMeshAgent).Required();
-    schema.Link("animator", &MoveSpeedAnimation::animator).Required();
-    schema.Field("lerpSpeed", &MoveSpeedAnimation::lerpSpeed);
+    schema.Link(VELDRA_MEMBER(MoveSpeedAnimation, navMeshAgent)).Required();
+    schema.Link(VELDRA_MEMBER(MoveSpeedAnimation, animator)).Required();
+    schema.Field(VELDRA_MEMBER(MoveSpeedAnimation, lerpSpeed));
 }
 
 void MoveSpeedAnimation::Update() {

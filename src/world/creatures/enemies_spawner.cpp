@@ -13,10 +13,10 @@ VELDRA_TYPE(EnemiesSpawner);
 
 void EnemiesSpawner::Describe(Schema<EnemiesSpawner>& schema) {
     schema.Base<Spawner>();
-    schema.Field("enemyTargetID", &EnemiesSpawner::enemyTargetID).Required();
-    schema.Field("patrolRadius", &EnemiesSpawner::patrolRadius);
-    schema.Field("activeDistance", &EnemiesSpawner::activeDistance);
-    schema.Field("refreshRate", &EnemiesSpawner::refreshRate);
+    schema.Field(VELDRA_MEMBER(EnemiesSpawner, enemyTargetID)).Required();
+    schema.Field(VELDRA_MEMBER(EnemiesSpawner, patrolRadius));
+    schema.Field(VELDRA_MEMBER(EnemiesSpawner, activeDistance));
+    schema.Field(VELDRA_MEMBER(EnemiesSpawner, refreshRate));
 }
 
 GameObject* EnemiesSpawner::SpawnedEnemy() const { return spawnedEnemy ? &spawnedEnemy->Owner() : nullptr; }

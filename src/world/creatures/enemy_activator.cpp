@@ -8,11 +8,11 @@
 namespace Veldra {
 
 void CreatureActivatorBase::Describe(Schema<CreatureActivatorBase>& schema) {
-    schema.Link("navMeshAgent", &CreatureActivatorBase::navMeshAgent);
-    schema.Link("behaviorTree", &CreatureActivatorBase::behaviorTree);
-    schema.Link("animator", &CreatureActivatorBase::animator);
-    schema.Method("Activate", &CreatureActivatorBase::Activate);
-    schema.Method("StopNavMesh", &CreatureActivatorBase::StopNavMesh);
+    schema.Link(VELDRA_MEMBER(CreatureActivatorBase, navMeshAgent));
+    schema.Link(VELDRA_MEMBER(CreatureActivatorBase, behaviorTree));
+    schema.Link(VELDRA_MEMBER(CreatureActivatorBase, animator));
+    schema.Method(VELDRA_MEMBER(CreatureActivatorBase, Activate));
+    schema.Method(VELDRA_MEMBER(CreatureActivatorBase, StopNavMesh));
 }
 
 NavMeshAgent* CreatureActivatorBase::GetNavMeshAgent() const { return navMeshAgent; }
@@ -42,7 +42,7 @@ VELDRA_TYPE(EnemyActivator);
 
 void EnemyActivator::Describe(Schema<EnemyActivator>& schema) {
     schema.Base<CreatureActivatorBase>();
-    schema.Link("enemyHealth", &EnemyActivator::enemyHealth);
+    schema.Link(VELDRA_MEMBER(EnemyActivator, enemyHealth));
 }
 
 EnemyHealth* EnemyActivator::GetEnemyHealth() const { return enemyHealth; }

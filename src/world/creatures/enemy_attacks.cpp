@@ -10,10 +10,10 @@
 namespace Veldra {
 
 void EnemyAttackBase::Describe(Schema<EnemyAttackBase>& schema) {
-    schema.Field("attack", &EnemyAttackBase::attack);
-    schema.Link("behaviorTree", &EnemyAttackBase::behaviorTree).Required();
-    schema.Link("ownTarget", &EnemyAttackBase::ownTarget).Required();
-    schema.Method("AttackTarget", &EnemyAttackBase::AttackTarget);
+    schema.Field(VELDRA_MEMBER(EnemyAttackBase, attack));
+    schema.Link(VELDRA_MEMBER(EnemyAttackBase, behaviorTree)).Required();
+    schema.Link(VELDRA_MEMBER(EnemyAttackBase, ownTarget)).Required();
+    schema.Method(VELDRA_MEMBER(EnemyAttackBase, AttackTarget));
 }
 
 bool EnemyAttackBase::CatAttackTarget() const { return targetObject.Value() != nullptr; }
@@ -38,9 +38,9 @@ bool EnemyMeleeAttack::CatAttackTarget() const {
 
 void EnemyRangedAttack::Describe(Schema<EnemyRangedAttack>& schema) {
     schema.Base<EnemyAttackBase>();
-    schema.Field("shootPoint", &EnemyRangedAttack::shootPoint).Required();
-    schema.Field("projectileVelocity", &EnemyRangedAttack::projectileVelocity);
-    schema.Field("targetOffsetY", &EnemyRangedAttack::targetOffsetY);
+    schema.Field(VELDRA_MEMBER(EnemyRangedAttack, shootPoint)).Required();
+    schema.Field(VELDRA_MEMBER(EnemyRangedAttack, projectileVelocity));
+    schema.Field(VELDRA_MEMBER(EnemyRangedAttack, targetOffsetY));
 }
 
 void EnemyRangedAttack::Launch(const DamagingProjectile& original) {
@@ -59,10 +59,10 @@ VELDRA_TYPE(EnemyArcherAttack);
 
 void EnemyArcherAttack::Describe(Schema<EnemyArcherAttack>& schema) {
     schema.Base<EnemyRangedAttack>();
-    schema.Field("projectile", &EnemyArcherAttack::projectile).Required();
-    schema.Field("projectileGravity", &EnemyArcherAttack::projectileGravity);
-    schema.Link("enemySound", &EnemyArcherAttack::enemySound);
-    schema.Method("PlayBowReleaseSound", &EnemyArcherAttack::PlayBowReleaseSound);
+    schema.Field(VELDRA_MEMBER(EnemyArcherAttack, projectile)).Required();
+    schema.Field(VELDRA_MEMBER(EnemyArcherAttack, projectileGravity));
+    schema.Link(VELDRA_MEMBER(EnemyArcherAttack, enemySound));
+    schema.Method(VELDRA_MEMBER(EnemyArcherAttack, PlayBowReleaseSound));
 }
 
 std::optional<float> EnemyArcherAttack::LaunchAngle(float speed, float distance, float height, float gravity) {
@@ -94,7 +94,7 @@ VELDRA_TYPE(EnemyMagicAttack);
 
 void EnemyMagicAttack::Describe(Schema<EnemyMagicAttack>& schema) {
     schema.Base<EnemyRangedAttack>();
-    schema.Field("projectile", &EnemyMagicAttack::projectile).Required();
+    schema.Field(VELDRA_MEMBER(EnemyMagicAttack, projectile)).Required();
 }
 
 void EnemyMagicAttack::AttackTarget() {

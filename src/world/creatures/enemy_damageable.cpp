@@ -11,10 +11,10 @@
 namespace Veldra {
 
 void CreatureDamageableBase::Describe(Schema<CreatureDamageableBase>& schema) {
-    schema.Field("armor", &CreatureDamageableBase::armor);
-    schema.Field("outlineColor", &CreatureDamageableBase::outlineColor);
-    schema.Field("renderers", &CreatureDamageableBase::renderers);
-    schema.Method("SetMediatorsActive", &CreatureDamageableBase::SetMediatorsActive);
+    schema.Field(VELDRA_MEMBER(CreatureDamageableBase, armor));
+    schema.Field(VELDRA_MEMBER(CreatureDamageableBase, outlineColor));
+    schema.Field(VELDRA_MEMBER(CreatureDamageableBase, renderers));
+    schema.Method(VELDRA_MEMBER(CreatureDamageableBase, SetMediatorsActive));
 }
 
 void CreatureDamageableBase::SetMediatorsActive(bool isActive) {
@@ -61,8 +61,8 @@ VELDRA_TYPE(EnemyDamageable);
 
 void EnemyDamageable::Describe(Schema<EnemyDamageable>& schema) {
     schema.Base<CreatureDamageableBase>();
-    schema.Link("enemyHealth", &EnemyDamageable::enemyHealth).Required();
-    schema.Link("enemyTarget", &EnemyDamageable::enemyTarget).Required();
+    schema.Link(VELDRA_MEMBER(EnemyDamageable, enemyHealth)).Required();
+    schema.Link(VELDRA_MEMBER(EnemyDamageable, enemyTarget)).Required();
 }
 
 void EnemyDamageable::DoDamage(const DamageInfo& info) {

@@ -5,10 +5,10 @@ namespace Veldra {
 VELDRA_TYPE(EnemyHealth);
 
 void EnemyHealth::Describe(Schema<EnemyHealth>& schema) {
-    schema.Field("fullHealth", &EnemyHealth::fullHealth).Required();
-    schema.Field("health", &EnemyHealth::health);
-    schema.Field("onDeathEvent", &EnemyHealth::onDeathEvent);
-    schema.Field("onResurectEvent", &EnemyHealth::onResurectEvent);
+    schema.Field(VELDRA_MEMBER(EnemyHealth, fullHealth)).Required();
+    schema.Field(VELDRA_MEMBER(EnemyHealth, health));
+    schema.Field(VELDRA_MEMBER(EnemyHealth, onDeathEvent));
+    schema.Field(VELDRA_MEMBER(EnemyHealth, onResurectEvent));
 }
 
 void EnemyHealth::SetHealth(float value) {

@@ -11,8 +11,8 @@ namespace Veldra {
 VELDRA_TYPE(EnemyIsInCombatChecker);
 
 void EnemyIsInCombatChecker::Describe(Schema<EnemyIsInCombatChecker>& schema) {
-    schema.Link("behaviorTree", &EnemyIsInCombatChecker::behaviorTree).Required();
-    schema.Field("checkPeriod", &EnemyIsInCombatChecker::checkPeriod);
+    schema.Link(VELDRA_MEMBER(EnemyIsInCombatChecker, behaviorTree)).Required();
+    schema.Field(VELDRA_MEMBER(EnemyIsInCombatChecker, checkPeriod));
 }
 
 void EnemyIsInCombatChecker::Start() {

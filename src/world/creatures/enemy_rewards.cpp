@@ -14,10 +14,10 @@ namespace Veldra {
 VELDRA_TYPE(EnemyLoot);
 
 void EnemyLoot::Describe(Schema<EnemyLoot>& schema) {
-    schema.Link("lootInventory", &EnemyLoot::lootInventory).Required();
-    schema.Link("enemyHealth", &EnemyLoot::enemyHealth).Required();
-    schema.Field("lootCollider", &EnemyLoot::lootCollider).Required();
-    schema.Field("lootSettings", &EnemyLoot::lootSettings).Required();
+    schema.Link(VELDRA_MEMBER(EnemyLoot, lootInventory)).Required();
+    schema.Link(VELDRA_MEMBER(EnemyLoot, enemyHealth)).Required();
+    schema.Field(VELDRA_MEMBER(EnemyLoot, lootCollider)).Required();
+    schema.Field(VELDRA_MEMBER(EnemyLoot, lootSettings)).Required();
 }
 
 void EnemyLoot::OnEnable() { Listen(enemyHealth->OnDeath, this, &EnemyLoot::FillLoot); }
@@ -43,8 +43,8 @@ void EnemyLoot::StopWatchingLoot() {
 VELDRA_TYPE(EnemyExperience);
 
 void EnemyExperience::Describe(Schema<EnemyExperience>& schema) {
-    schema.Link("enemyDamageable", &EnemyExperience::enemyDamageable).Required();
-    schema.Field("experience", &EnemyExperience::experience);
+    schema.Link(VELDRA_MEMBER(EnemyExperience, enemyDamageable)).Required();
+    schema.Field(VELDRA_MEMBER(EnemyExperience, experience));
 }
 
 void EnemyExperience::OnEnable() { Listen(enemyDamageable->OnDeathFrom, this, &EnemyExperience::Reward); }

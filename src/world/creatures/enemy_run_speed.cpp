@@ -10,7 +10,7 @@ namespace Veldra {
 VELDRA_TYPE(EnemyRunSpeedModificator);
 
 void EnemyRunSpeedModificator::Describe(Schema<EnemyRunSpeedModificator>& schema) {
-    schema.Link("behaviorTree", &EnemyRunSpeedModificator::behaviorTree).Required();
+    schema.Link(VELDRA_MEMBER(EnemyRunSpeedModificator, behaviorTree)).Required();
 }
 
 void EnemyRunSpeedModificator::AddMultiplier(float multiplier) {

@@ -7,8 +7,8 @@ namespace Veldra {
 VELDRA_TYPE(EnemySound);
 
 void EnemySound::Describe(Schema<EnemySound>& schema) {
-    schema.Field("enemySounds", &EnemySound::enemySounds);
-    schema.Link("audioSource", &EnemySound::audioSource).Required();
+    schema.Field(VELDRA_MEMBER(EnemySound, enemySounds));
+    schema.Link(VELDRA_MEMBER(EnemySound, audioSource)).Required();
 }
 
 void EnemySound::PlaySound(EnemySoundID id) {

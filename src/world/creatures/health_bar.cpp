@@ -10,12 +10,12 @@ namespace Veldra::Views {
 VELDRA_TYPE(EnemyHealthView);
 
 void EnemyHealthView::Describe(Schema<EnemyHealthView>& schema) {
-    schema.Link("indicatorSlider", &EnemyHealthView::indicatorSlider).Required();
-    schema.Field("horizontalPadding", &EnemyHealthView::horizontalPadding);
-    schema.Field("verticalPadding", &EnemyHealthView::verticalPadding);
-    schema.Field("maxShowDistance", &EnemyHealthView::maxShowDistance);
-    schema.Field("minScale", &EnemyHealthView::minScale);
-    schema.Field("maxScale", &EnemyHealthView::maxScale);
+    schema.Link(VELDRA_MEMBER(EnemyHealthView, indicatorSlider)).Required();
+    schema.Field(VELDRA_MEMBER(EnemyHealthView, horizontalPadding));
+    schema.Field(VELDRA_MEMBER(EnemyHealthView, verticalPadding));
+    schema.Field(VELDRA_MEMBER(EnemyHealthView, maxShowDistance));
+    schema.Field(VELDRA_MEMBER(EnemyHealthView, minScale));
+    schema.Field(VELDRA_MEMBER(EnemyHealthView, maxScale));
 }
 
 void EnemyHealthView::SetHealth(float fraction) { indicatorSlider->SetValue(fraction); }
@@ -38,7 +38,7 @@ void EnemyHealthView::Follow(Vec3 point, float pointScale) {
 }
 
 void HealthViewControllerBase::Describe(Schema<HealthViewControllerBase>& schema) {
-    schema.Field("pivot", &HealthViewControllerBase::pivot).Required();
+    schema.Field(VELDRA_MEMBER(HealthViewControllerBase, pivot)).Required();
 }
 
 void HealthViewControllerBase::OnEnable() {
@@ -63,7 +63,7 @@ VELDRA_TYPE(EnemyHealthViewController);
 
 void EnemyHealthViewController::Describe(Schema<EnemyHealthViewController>& schema) {
     schema.Base<HealthViewControllerBase>();
-    schema.Link("enemyHealth", &EnemyHealthViewController::enemyHealth).Required();
+    schema.Link(VELDRA_MEMBER(EnemyHealthViewController, enemyHealth)).Required();
 }
 
 IHealth& EnemyHealthViewController::WatchedHealth() const { return *enemyHealth; }

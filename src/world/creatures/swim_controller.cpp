@@ -14,13 +14,13 @@ constexpr float SinkSeconds = 1;
 }  // namespace
 
 void SwimControllerBase::Describe(Schema<SwimControllerBase>& schema) {
-    schema.Link("waterDetector", &SwimControllerBase::waterDetector).Required();
-    schema.Link("animator", &SwimControllerBase::animator).Required();
-    schema.Field("viewTransform", &SwimControllerBase::viewTransform).Required();
-    schema.Link("enemyRunSpeedModificator", &SwimControllerBase::enemyRunSpeedModificator).Required();
-    schema.Field("swimRunSpeedMultiplier", &SwimControllerBase::swimRunSpeedMultiplier);
-    schema.Field("swimDeathOffset", &SwimControllerBase::swimDeathOffset);
-    schema.Field("swimDeathOffsetDelay", &SwimControllerBase::swimDeathOffsetDelay);
+    schema.Link(VELDRA_MEMBER(SwimControllerBase, waterDetector)).Required();
+    schema.Link(VELDRA_MEMBER(SwimControllerBase, animator)).Required();
+    schema.Field(VELDRA_MEMBER(SwimControllerBase, viewTransform)).Required();
+    schema.Link(VELDRA_MEMBER(SwimControllerBase, enemyRunSpeedModificator)).Required();
+    schema.Field(VELDRA_MEMBER(SwimControllerBase, swimRunSpeedMultiplier));
+    schema.Field(VELDRA_MEMBER(SwimControllerBase, swimDeathOffset));
+    schema.Field(VELDRA_MEMBER(SwimControllerBase, swimDeathOffsetDelay));
 }
 
 void SwimControllerBase::OnEnable() {
@@ -86,7 +86,7 @@ VELDRA_TYPE(EnemySwimController);
 
 void EnemySwimController::Describe(Schema<EnemySwimController>& schema) {
     schema.Base<SwimControllerBase>();
-    schema.Link("enemyHealth", &EnemySwimController::enemyHealth).Required();
+    schema.Link(VELDRA_MEMBER(EnemySwimController, enemyHealth)).Required();
 }
 
 IHealth& EnemySwimController::WatchedHealth() const { return *enemyHealth; }

@@ -8,7 +8,7 @@ VELDRA_TYPE(TargetEnemy);
 
 void TargetEnemy::Describe(Schema<TargetEnemy>& schema) {
     schema.Base<Target>();
-    schema.Link("behaviorTree", &TargetEnemy::behaviorTree);
+    schema.Link(VELDRA_MEMBER(TargetEnemy, behaviorTree));
 }
 
 BehaviorTree* TargetEnemy::GetBehaviorTree() const { return behaviorTree; }

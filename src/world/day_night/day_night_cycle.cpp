@@ -10,23 +10,23 @@ namespace Veldra {
 VELDRA_TYPE(DayNightCycle);
 
 void DayNightCycle::Describe(Schema<DayNightCycle>& schema) {
-    schema.Field("fakeSun", &DayNightCycle::fakeSun).Required();
-    schema.Field("moon", &DayNightCycle::moon);
-    schema.Field("stars", &DayNightCycle::stars);
-    schema.Field("nightDayColor", &DayNightCycle::nightDayColor);
-    schema.Field("nightDayFogColor", &DayNightCycle::nightDayFogColor);
-    schema.Field("nightDayGroundColor", &DayNightCycle::nightDayGroundColor);
-    schema.Field("fogDensityCurve", &DayNightCycle::fogDensityCurve);
-    schema.Field("lightIntensity", &DayNightCycle::lightIntensity);
-    schema.Field("bounceIntensity", &DayNightCycle::bounceIntensity);
-    schema.Field("ambientIntensity", &DayNightCycle::ambientIntensity);
-    schema.Field("atmosphereThickness", &DayNightCycle::atmosphereThickness);
-    schema.Field("fogScale", &DayNightCycle::fogScale);
-    schema.Field("activateMoonTime", &DayNightCycle::activateMoonTime);
-    schema.Field("deactivateMoonTime", &DayNightCycle::deactivateMoonTime);
-    schema.Field("activateStarsTime", &DayNightCycle::activateStarsTime);
-    schema.Field("deactivateStarsTime", &DayNightCycle::deactivateStarsTime);
-    schema.Field("dungeonLightDatas", &DayNightCycle::dungeonLightDatas);
+    schema.Field(VELDRA_MEMBER(DayNightCycle, fakeSun)).Required();
+    schema.Field(VELDRA_MEMBER(DayNightCycle, moon));
+    schema.Field(VELDRA_MEMBER(DayNightCycle, stars));
+    schema.Field(VELDRA_MEMBER(DayNightCycle, nightDayColor));
+    schema.Field(VELDRA_MEMBER(DayNightCycle, nightDayFogColor));
+    schema.Field(VELDRA_MEMBER(DayNightCycle, nightDayGroundColor));
+    schema.Field(VELDRA_MEMBER(DayNightCycle, fogDensityCurve));
+    schema.Field(VELDRA_MEMBER(DayNightCycle, lightIntensity));
+    schema.Field(VELDRA_MEMBER(DayNightCycle, bounceIntensity));
+    schema.Field(VELDRA_MEMBER(DayNightCycle, ambientIntensity));
+    schema.Field(VELDRA_MEMBER(DayNightCycle, atmosphereThickness));
+    schema.Field(VELDRA_MEMBER(DayNightCycle, fogScale));
+    schema.Field(VELDRA_MEMBER(DayNightCycle, activateMoonTime));
+    schema.Field(VELDRA_MEMBER(DayNightCycle, deactivateMoonTime));
+    schema.Field(VELDRA_MEMBER(DayNightCycle, activateStarsTime));
+    schema.Field(VELDRA_MEMBER(DayNightCycle, deactivateStarsTime));
+    schema.Field(VELDRA_MEMBER(DayNightCycle, dungeonLightDatas));
 }
 
 void DayNightCycle::Check(ContentCheck& check) const {

@@ -14,15 +14,15 @@ Models::DayNightCycleModel& Clock() { return *GameModels().dayNightCycleModel; }
 VELDRA_TYPE(DayNightCycleController);
 
 void WeatherPresetData::Describe(Schema<WeatherPresetData>& schema) {
-    schema.Field("weatherPreset", &WeatherPresetData::weatherPreset).Required();
-    schema.Field("durationDaysMin", &WeatherPresetData::durationDaysMin);
-    schema.Field("durationDaysMax", &WeatherPresetData::durationDaysMax);
-    schema.Field("mayRepeat", &WeatherPresetData::mayRepeat);
+    schema.Field(VELDRA_MEMBER(WeatherPresetData, weatherPreset)).Required();
+    schema.Field(VELDRA_MEMBER(WeatherPresetData, durationDaysMin));
+    schema.Field(VELDRA_MEMBER(WeatherPresetData, durationDaysMax));
+    schema.Field(VELDRA_MEMBER(WeatherPresetData, mayRepeat));
 }
 
 void DungeonLightData::Describe(Schema<DungeonLightData>& schema) {
-    schema.Field("dungeonSceneIndex", &DungeonLightData::dungeonSceneIndex).Required();
-    schema.Field("lightFromDayTime", &DungeonLightData::lightFromDayTime);
+    schema.Field(VELDRA_MEMBER(DungeonLightData, dungeonSceneIndex)).Required();
+    schema.Field(VELDRA_MEMBER(DungeonLightData, lightFromDayTime));
 }
 
 const DungeonLightData* DungeonLightData::OfCurrentScene(const std::vector<DungeonLightData>& entries) {
@@ -32,12 +32,12 @@ const DungeonLightData* DungeonLightData::OfCurrentScene(const std::vector<Dunge
 }
 
 void DayNightCycleController::Describe(Schema<DayNightCycleController>& schema) {
-    schema.Link("sky", &DayNightCycleController::sky);
-    schema.Field("weatherPresets", &DayNightCycleController::weatherPresets);
-    schema.Field("calmWeatherPresets", &DayNightCycleController::calmWeatherPresets);
-    schema.Method("SetIsCalm", &DayNightCycleController::SetIsCalm);
-    schema.Field("dungeonLightDatas", &DayNightCycleController::dungeonLightDatas);
-    schema.Field("dungeonWeatherPreset", &DayNightCycleController::dungeonWeatherPreset);
+    schema.Link(VELDRA_MEMBER(DayNightCycleController, sky));
+    schema.Field(VELDRA_MEMBER(DayNightCycleController, weatherPresets));
+    schema.Field(VELDRA_MEMBER(DayNightCycleController, calmWeatherPresets));
+    schema.Method(VELDRA_MEMBER(DayNightCycleController, SetIsCalm));
+    schema.Field(VELDRA_MEMBER(DayNightCycleController, dungeonLightDatas));
+    schema.Field(VELDRA_MEMBER(DayNightCycleController, dungeonWeatherPreset));
 }
 
 Routine DayNightCycleController::BeginOnceRestored() {

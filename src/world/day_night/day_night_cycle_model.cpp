@@ -7,17 +7,17 @@ namespace Veldra::Models {
 VELDRA_MODEL(DayNightCycleModel, dayNightCycleModel);
 
 void DayNightCycleData::Describe(Schema<DayNightCycleData>& schema) {
-    schema.Field("time", &DayNightCycleData::time);
-    schema.Field("day", &DayNightCycleData::day);
-    schema.Field("changeWeatherTime", &DayNightCycleData::changeWeatherTime);
-    schema.Field("weatherIndex", &DayNightCycleData::weatherIndex);
+    schema.Field(VELDRA_MEMBER(DayNightCycleData, time));
+    schema.Field(VELDRA_MEMBER(DayNightCycleData, day));
+    schema.Field(VELDRA_MEMBER(DayNightCycleData, changeWeatherTime));
+    schema.Field(VELDRA_MEMBER(DayNightCycleData, weatherIndex));
 }
 
 void DayNightCycleModel::Describe(Schema<DayNightCycleModel>& schema) {
     schema.Base<Saved>();
-    schema.Field("dayDurationSec", &DayNightCycleModel::dayDurationSec);
-    schema.Field("dayStartTime", &DayNightCycleModel::dayStartTime);
-    schema.Field("nightStartTime", &DayNightCycleModel::nightStartTime);
+    schema.Field(VELDRA_MEMBER(DayNightCycleModel, dayDurationSec));
+    schema.Field(VELDRA_MEMBER(DayNightCycleModel, dayStartTime));
+    schema.Field(VELDRA_MEMBER(DayNightCycleModel, nightStartTime));
 }
 
 void DayNightCycleModel::Check(ContentCheck& check) const {
@@ -30,13 +30,9 @@ void DayNightCycleModel::SetTime(float time) {
     OnTimeChanged.Raise();
 }
 
-void DayNightCycleModel::SetDay(int day) {
-    if (std::exchange(data.day, day) != day) OnDayChanged.Raise();
-}
+void DayNightCycleModel::SetDay(int day) { SetAndRaiseIfChanged(data.day, day, OnDayChanged); }
 
-void DayNightCycleModel::SetIsDayNow(bool isDay) {
-    if (std::exchange(isDayNow, isDay) != isDay) OnIsDayNowChanged.Raise();
-}
+void DayNightCycleModel::SetIsDayNow(bool isDay) { SetAndRaiseIfChanged(isDayNow, isDay, OnIsDayNowChanged); }
 
 void DayNightCycleModel::Update() {
     SetTime(data.time + timeRate * Veldra::Time::Delta());

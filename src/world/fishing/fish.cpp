@@ -14,17 +14,17 @@ constexpr float ArrivalDistance = 0.1f;
 VELDRA_TYPE(Fish);
 
 void Fish::Describe(Schema<Fish>& schema) {
-    schema.Link("animator", &Fish::animator).Required();
-    schema.Field("catchedObjectKey", &Fish::catchedObjectKey).Required();
-    schema.Field("randomLootSettings", &Fish::randomLootSettings).Required();
-    schema.Field("catchExperience", &Fish::catchExperience);
-    schema.Field("normalSpeed", &Fish::normalSpeed);
-    schema.Field("escapeSpeed", &Fish::escapeSpeed);
-    schema.Field("idleMinTime", &Fish::idleMinTime);
-    schema.Field("idleMaxTime", &Fish::idleMaxTime);
-    schema.Field("rotationSpeed", &Fish::rotationSpeed);
-    schema.Field("playerEscapeDistance", &Fish::playerEscapeDistance);
-    schema.Field("updateEscapeTimeRate", &Fish::updateEscapeTimeRate);
+    schema.Link(VELDRA_MEMBER(Fish, animator)).Required();
+    schema.Field(VELDRA_MEMBER(Fish, catchedObjectKey)).Required();
+    schema.Field(VELDRA_MEMBER(Fish, randomLootSettings)).Required();
+    schema.Field(VELDRA_MEMBER(Fish, catchExperience));
+    schema.Field(VELDRA_MEMBER(Fish, normalSpeed));
+    schema.Field(VELDRA_MEMBER(Fish, escapeSpeed));
+    schema.Field(VELDRA_MEMBER(Fish, idleMinTime));
+    schema.Field(VELDRA_MEMBER(Fish, idleMaxTime));
+    schema.Field(VELDRA_MEMBER(Fish, rotationSpeed));
+    schema.Field(VELDRA_MEMBER(Fish, playerEscapeDistance));
+    schema.Field(VELDRA_MEMBER(Fish, updateEscapeTimeRate));
 }
 
 void Fish::Init(Vec3 zoneSize, Quat zoneRotation, Vec3 zoneCenter) {

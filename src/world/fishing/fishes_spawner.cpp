@@ -10,10 +10,10 @@ class FishesSpawner : public Spawner {
 public:
     static void Describe(Schema<FishesSpawner>& schema) {
         schema.Base<Spawner>();
-        schema.Field("fishPoolName", &FishesSpawner::fishPoolName).Required();
-        schema.Field("swimZoneSize", &FishesSpawner::swimZoneSize);
-        schema.Field("activeDistance", &FishesSpawner::activeDistance);
-        schema.Field("refreshRate", &FishesSpawner::refreshRate);
+        schema.Field(VELDRA_MEMBER(FishesSpawner, fishPoolName)).Required();
+        schema.Field(VELDRA_MEMBER(FishesSpawner, swimZoneSize));
+        schema.Field(VELDRA_MEMBER(FishesSpawner, activeDistance));
+        schema.Field(VELDRA_MEMBER(FishesSpawner, refreshRate));
     }
 
 private:

@@ -17,8 +17,8 @@ namespace Veldra {
 class Fishing : public ItemAbility {
 public:
     static void Describe(Schema<Fishing>& schema) {
-        schema.Field("idleAnimationsSubstateIndex", &Fishing::idleAnimationsSubstateIndex);
-        schema.Field("pullingAnimationsSubstateIndex", &Fishing::pullingAnimationsSubstateIndex);
+        schema.Field(VELDRA_MEMBER(Fishing, idleAnimationsSubstateIndex));
+        schema.Field(VELDRA_MEMBER(Fishing, pullingAnimationsSubstateIndex));
     }
 
     std::optional<int> GetItemSubstateIndex(int /*slot*/) const override {

@@ -14,17 +14,17 @@ constexpr float SurfacingSeconds = 0.25f;
 VELDRA_TYPE(FishingFloat);
 
 void FishingFloat::Describe(Schema<FishingFloat>& schema) {
-    schema.Field("floatTransform", &FishingFloat::floatTransform).Required();
-    schema.Field("defaultPoint", &FishingFloat::defaultPoint).Required();
-    schema.Field("rodTopPoint", &FishingFloat::rodTopPoint).Required();
-    schema.Field("itemObjectContainer", &FishingFloat::itemObjectContainer).Required();
-    schema.Link("fishingLineRenderer", &FishingFloat::fishingLineRenderer).Required();
-    schema.Field("floatFlyTime", &FishingFloat::floatFlyTime);
-    schema.Field("bitingShiftY", &FishingFloat::bitingShiftY);
-    schema.Field("bitingMoveTime", &FishingFloat::bitingMoveTime);
-    schema.Field("pullingShiftY", &FishingFloat::pullingShiftY);
-    schema.Field("pullingMoveSpeed", &FishingFloat::pullingMoveSpeed);
-    schema.Field("pullingRadius", &FishingFloat::pullingRadius);
+    schema.Field(VELDRA_MEMBER(FishingFloat, floatTransform)).Required();
+    schema.Field(VELDRA_MEMBER(FishingFloat, defaultPoint)).Required();
+    schema.Field(VELDRA_MEMBER(FishingFloat, rodTopPoint)).Required();
+    schema.Field(VELDRA_MEMBER(FishingFloat, itemObjectContainer)).Required();
+    schema.Link(VELDRA_MEMBER(FishingFloat, fishingLineRenderer)).Required();
+    schema.Field(VELDRA_MEMBER(FishingFloat, floatFlyTime));
+    schema.Field(VELDRA_MEMBER(FishingFloat, bitingShiftY));
+    schema.Field(VELDRA_MEMBER(FishingFloat, bitingMoveTime));
+    schema.Field(VELDRA_MEMBER(FishingFloat, pullingShiftY));
+    schema.Field(VELDRA_MEMBER(FishingFloat, pullingMoveSpeed));
+    schema.Field(VELDRA_MEMBER(FishingFloat, pullingRadius));
 }
 
 void FishingFloat::SetState(FloatState value) {

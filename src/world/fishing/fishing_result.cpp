@@ -12,14 +12,14 @@ namespace Veldra::Views {
 class FishingResultView : public ViewBase {
 public:
     static void Describe(Schema<FishingResultView>& schema) {
-        schema.Link("canvasGroup", &FishingResultView::canvasGroup).Required();
-        schema.Field("winRoot", &FishingResultView::winRoot).Required();
-        schema.Field("loseRoot", &FishingResultView::loseRoot).Required();
-        schema.Field("itemIcon", &FishingResultView::itemIcon).Required();
-        schema.Field("itemCountText", &FishingResultView::itemCountText).Required();
-        schema.Field("showAnimationTime", &FishingResultView::showAnimationTime);
-        schema.Field("showTime", &FishingResultView::showTime);
-        schema.Field("hideAnimationTime", &FishingResultView::hideAnimationTime);
+        schema.Link(VELDRA_MEMBER(FishingResultView, canvasGroup)).Required();
+        schema.Field(VELDRA_MEMBER(FishingResultView, winRoot)).Required();
+        schema.Field(VELDRA_MEMBER(FishingResultView, loseRoot)).Required();
+        schema.Field(VELDRA_MEMBER(FishingResultView, itemIcon)).Required();
+        schema.Field(VELDRA_MEMBER(FishingResultView, itemCountText)).Required();
+        schema.Field(VELDRA_MEMBER(FishingResultView, showAnimationTime));
+        schema.Field(VELDRA_MEMBER(FishingResultView, showTime));
+        schema.Field(VELDRA_MEMBER(FishingResultView, hideAnimationTime));
     }
 
     void ShowAnimation() {

@@ -10,32 +10,32 @@ VELDRA_TYPE(FishingPlace);
 
 void FishingMiniGameSettings::Describe(Schema<FishingMiniGameSettings>& schema) {
     using S = FishingMiniGameSettings;
-    schema.Field("bitingTime", &S::bitingTime);
-    schema.Field("bitingIntervalMin", &S::bitingIntervalMin);
-    schema.Field("bitingIntervalMax", &S::bitingIntervalMax);
-    schema.Field("catchZoneSize", &S::catchZoneSize);
-    schema.Field("catchZoneMoveSpeed", &S::catchZoneMoveSpeed);
-    schema.Field("catchZoneAcceleration", &S::catchZoneAcceleration);
-    schema.Field("fishSize", &S::fishSize);
-    schema.Field("fishMoveSpeedMin", &S::fishMoveSpeedMin);
-    schema.Field("fishMoveSpeedMax", &S::fishMoveSpeedMax);
-    schema.Field("fishAcceleration", &S::fishAcceleration);
-    schema.Field("fishChangeMoveTimeMin", &S::fishChangeMoveTimeMin);
-    schema.Field("fishChangeMoveTimeMax", &S::fishChangeMoveTimeMax);
-    schema.Field("startProgress", &S::startProgress);
-    schema.Field("progressForwardSpeed", &S::progressForwardSpeed);
-    schema.Field("progressBackSpeed", &S::progressBackSpeed);
+    schema.Field(VELDRA_MEMBER(S, bitingTime));
+    schema.Field(VELDRA_MEMBER(S, bitingIntervalMin));
+    schema.Field(VELDRA_MEMBER(S, bitingIntervalMax));
+    schema.Field(VELDRA_MEMBER(S, catchZoneSize));
+    schema.Field(VELDRA_MEMBER(S, catchZoneMoveSpeed));
+    schema.Field(VELDRA_MEMBER(S, catchZoneAcceleration));
+    schema.Field(VELDRA_MEMBER(S, fishSize));
+    schema.Field(VELDRA_MEMBER(S, fishMoveSpeedMin));
+    schema.Field(VELDRA_MEMBER(S, fishMoveSpeedMax));
+    schema.Field(VELDRA_MEMBER(S, fishAcceleration));
+    schema.Field(VELDRA_MEMBER(S, fishChangeMoveTimeMin));
+    schema.Field(VELDRA_MEMBER(S, fishChangeMoveTimeMax));
+    schema.Field(VELDRA_MEMBER(S, startProgress));
+    schema.Field(VELDRA_MEMBER(S, progressForwardSpeed));
+    schema.Field(VELDRA_MEMBER(S, progressBackSpeed));
 }
 
 void FishingItem::Describe(Schema<FishingItem>& schema) {
-    schema.Field("itemDefinition", &FishingItem::itemDefinition).Required();
-    schema.Field("fishingMiniGameSettings", &FishingItem::fishingMiniGameSettings).Required();
-    schema.Field("itemObject", &FishingItem::itemObject).Required();
-    schema.Field("chanceWeight", &FishingItem::chanceWeight);
+    schema.Field(VELDRA_MEMBER(FishingItem, itemDefinition)).Required();
+    schema.Field(VELDRA_MEMBER(FishingItem, fishingMiniGameSettings)).Required();
+    schema.Field(VELDRA_MEMBER(FishingItem, itemObject)).Required();
+    schema.Field(VELDRA_MEMBER(FishingItem, chanceWeight));
 }
 
 void FishingPlaceSettings::Describe(Schema<FishingPlaceSettings>& schema) {
-    schema.Field("randomFishingItems", &FishingPlaceSettings::randomFishingItems);
+    schema.Field(VELDRA_MEMBER(FishingPlaceSettings, randomFishingItems));
 }
 
 const FishingItem* FishingPlaceSettings::GetRandomFishingItem() const {
@@ -47,7 +47,7 @@ void FishingPlaceSettings::Check(ContentCheck& check) const {
 }
 
 void FishingPlace::Describe(Schema<FishingPlace>& schema) {
-    schema.Field("fishingPlaceSettings", &FishingPlace::fishingPlaceSettings).Required();
+    schema.Field(VELDRA_MEMBER(FishingPlace, fishingPlaceSettings)).Required();
 }
 
 void FishingPlaceSettings::AddItemSources(ItemSources& sources) const {

@@ -52,27 +52,27 @@ VELDRA_TYPE(FishingViewController);
 
 void FishingView::Describe(Schema<FishingView>& schema) {
     schema.Base<ClosableViewBase>();
-    schema.Field("headerBack", &FishingView::headerBack).Required();
-    schema.Field("headerText", &FishingView::headerText).Required();
-    schema.Field("miniGameCanvasGroup", &FishingView::miniGameCanvasGroup).Required();
-    schema.Field("closeButtonCanvasGroup", &FishingView::closeButtonCanvasGroup).Required();
-    schema.Field("pullButtonCanvasGroup", &FishingView::pullButtonCanvasGroup).Required();
-    schema.Field("miniGameArea", &FishingView::miniGameArea).Required();
-    schema.Field("catchZone", &FishingView::catchZone).Required();
-    schema.Field("fish", &FishingView::fish).Required();
-    schema.Field("catchZoneImage", &FishingView::catchZoneImage).Required();
-    schema.Field("progressFillImage", &FishingView::progressFillImage).Required();
-    schema.Field("pullButtonIcon", &FishingView::pullButtonIcon).Required();
-    schema.Field("pullButtonOutline", &FishingView::pullButtonOutline).Required();
-    schema.Field("hookSprite", &FishingView::hookSprite).Required();
-    schema.Field("pullSprite", &FishingView::pullSprite).Required();
-    schema.Field("inCatchZoneColor", &FishingView::inCatchZoneColor);
-    schema.Field("outCatchZoneColor", &FishingView::outCatchZoneColor);
-    schema.Field("normalIconColor", &FishingView::normalIconColor);
-    schema.Field("normalOutlineColor", &FishingView::normalOutlineColor);
-    schema.Field("highlightIconColor", &FishingView::highlightIconColor);
-    schema.Field("highlightOutlineColor", &FishingView::highlightOutlineColor);
-    schema.Field("progressGradient", &FishingView::progressGradient);
+    schema.Field(VELDRA_MEMBER(FishingView, headerBack)).Required();
+    schema.Field(VELDRA_MEMBER(FishingView, headerText)).Required();
+    schema.Field(VELDRA_MEMBER(FishingView, miniGameCanvasGroup)).Required();
+    schema.Field(VELDRA_MEMBER(FishingView, closeButtonCanvasGroup)).Required();
+    schema.Field(VELDRA_MEMBER(FishingView, pullButtonCanvasGroup)).Required();
+    schema.Field(VELDRA_MEMBER(FishingView, miniGameArea)).Required();
+    schema.Field(VELDRA_MEMBER(FishingView, catchZone)).Required();
+    schema.Field(VELDRA_MEMBER(FishingView, fish)).Required();
+    schema.Field(VELDRA_MEMBER(FishingView, catchZoneImage)).Required();
+    schema.Field(VELDRA_MEMBER(FishingView, progressFillImage)).Required();
+    schema.Field(VELDRA_MEMBER(FishingView, pullButtonIcon)).Required();
+    schema.Field(VELDRA_MEMBER(FishingView, pullButtonOutline)).Required();
+    schema.Field(VELDRA_MEMBER(FishingView, hookSprite)).Required();
+    schema.Field(VELDRA_MEMBER(FishingView, pullSprite)).Required();
+    schema.Field(VELDRA_MEMBER(FishingView, inCatchZoneColor));
+    schema.Field(VELDRA_MEMBER(FishingView, outCatchZoneColor));
+    schema.Field(VELDRA_MEMBER(FishingView, normalIconColor));
+    schema.Field(VELDRA_MEMBER(FishingView, normalOutlineColor));
+    schema.Field(VELDRA_MEMBER(FishingView, highlightIconColor));
+    schema.Field(VELDRA_MEMBER(FishingView, highlightOutlineColor));
+    schema.Field(VELDRA_MEMBER(FishingView, progressGradient));
 }
 
 void FishingView::PlayOpening() {

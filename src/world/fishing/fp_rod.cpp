@@ -16,15 +16,15 @@ class FPRod : public FPMeleeWeapon {
 public:
     static void Describe(Schema<FPRod>& schema) {
         schema.Base<FPMeleeWeapon>();
-        schema.Field("rayCastMask", &FPRod::rayCastMask);
-        schema.Field("depthCheckMask", &FPRod::depthCheckMask);
-        schema.Field("maxFishingDistance", &FPRod::maxFishingDistance);
-        schema.Field("notDirectFishingDistance", &FPRod::notDirectFishingDistance);
-        schema.Field("notDirectDownMaxDistance", &FPRod::notDirectDownMaxDistance);
-        schema.Field("minFishingDepth", &FPRod::minFishingDepth);
-        schema.Field("plopSound", &FPRod::plopSound);
-        schema.Field("winSound", &FPRod::winSound);
-        schema.Link("fishingFloat", &FPRod::fishingFloat).Required();
+        schema.Field(VELDRA_MEMBER(FPRod, rayCastMask));
+        schema.Field(VELDRA_MEMBER(FPRod, depthCheckMask));
+        schema.Field(VELDRA_MEMBER(FPRod, maxFishingDistance));
+        schema.Field(VELDRA_MEMBER(FPRod, notDirectFishingDistance));
+        schema.Field(VELDRA_MEMBER(FPRod, notDirectDownMaxDistance));
+        schema.Field(VELDRA_MEMBER(FPRod, minFishingDepth));
+        schema.Field(VELDRA_MEMBER(FPRod, plopSound));
+        schema.Field(VELDRA_MEMBER(FPRod, winSound));
+        schema.Link(VELDRA_MEMBER(FPRod, fishingFloat)).Required();
     }
 
 private:

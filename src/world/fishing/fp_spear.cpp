@@ -15,9 +15,9 @@ VELDRA_TYPE(FPSpear);
 
 void FPSpear::Describe(Schema<FPSpear>& schema) {
     schema.Base<FPMeleeWeapon>();
-    schema.Field("catchedFishPosition", &FPSpear::catchedFishPosition).Required();
-    schema.Field("catchedFishTime", &FPSpear::catchedFishTime);
-    schema.Field("pickupSound", &FPSpear::pickupSound);
+    schema.Field(VELDRA_MEMBER(FPSpear, catchedFishPosition)).Required();
+    schema.Field(VELDRA_MEMBER(FPSpear, catchedFishTime));
+    schema.Field(VELDRA_MEMBER(FPSpear, pickupSound));
 }
 
 void FPSpear::OnEnable() {

@@ -9,17 +9,17 @@ VELDRA_TYPE(PartsSpawner);
 VELDRA_TYPE(AddForceOnEnable);
 
 void DestroyedPartSettings::Describe(Schema<DestroyedPartSettings>& schema) {
-    schema.Field("part", &DestroyedPartSettings::part).Required();
-    schema.Field("position", &DestroyedPartSettings::position);
-    schema.Field("rotation", &DestroyedPartSettings::rotation);
-    schema.Field("scale", &DestroyedPartSettings::scale);
+    schema.Field(VELDRA_MEMBER(DestroyedPartSettings, part)).Required();
+    schema.Field(VELDRA_MEMBER(DestroyedPartSettings, position));
+    schema.Field(VELDRA_MEMBER(DestroyedPartSettings, rotation));
+    schema.Field(VELDRA_MEMBER(DestroyedPartSettings, scale));
 }
 
 void DestroyedObjectParts::Describe(Schema<DestroyedObjectParts>& schema) {
-    schema.Field("partsSettings", &DestroyedObjectParts::partsSettings);
-    schema.Field("partsParent", &DestroyedObjectParts::partsParent);
-    schema.Field("disablePartsDelay", &DestroyedObjectParts::disablePartsDelay);
-    schema.Method("PlaceParts", &DestroyedObjectParts::PlaceParts);
+    schema.Field(VELDRA_MEMBER(DestroyedObjectParts, partsSettings));
+    schema.Field(VELDRA_MEMBER(DestroyedObjectParts, partsParent));
+    schema.Field(VELDRA_MEMBER(DestroyedObjectParts, disablePartsDelay));
+    schema.Method(VELDRA_MEMBER(DestroyedObjectParts, PlaceParts));
 }
 
 void DestroyedObjectParts::PlaceParts() {
@@ -49,9 +49,9 @@ void DestroyedObjectParts::RemoveParts() {
 }
 
 void PartsSpawner::Describe(Schema<PartsSpawner>& schema) {
-    schema.Field("debris", &PartsSpawner::debris).Required();
-    schema.Field("partsLifetime", &PartsSpawner::partsLifetime);
-    schema.Method("SpawnParts", &PartsSpawner::SpawnParts);
+    schema.Field(VELDRA_MEMBER(PartsSpawner, debris)).Required();
+    schema.Field(VELDRA_MEMBER(PartsSpawner, partsLifetime));
+    schema.Method(VELDRA_MEMBER(PartsSpawner, SpawnParts));
 }
 
 void PartsSpawner::SpawnParts() {
@@ -59,9 +59,9 @@ void PartsSpawner::SpawnParts() {
 }
 
 void AddForceOnEnable::Describe(Schema<AddForceOnEnable>& schema) {
-    schema.Link("rigidbody", &AddForceOnEnable::rigidbody).Required();
-    schema.Field("force", &AddForceOnEnable::force);
-    schema.Field("torque", &AddForceOnEnable::torque);
+    schema.Link(VELDRA_MEMBER(AddForceOnEnable, rigidbody)).Required();
+    schema.Field(VELDRA_MEMBER(AddForceOnEnable, force));
+    schema.Field(VELDRA_MEMBER(AddForceOnEnable, torque));
 }
 
 void AddForceOnEnable::OnEnable() {

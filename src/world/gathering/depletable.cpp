@@ -7,9 +7,9 @@ namespace Veldra {
 
 void Depletable::Describe(Schema<Depletable>& schema) {
     schema.Base<Spawner>();
-    schema.Link("hitboxCollider", &Depletable::hitboxCollider).Required();
-    schema.Field("outlineColor", &Depletable::outlineColor);
-    schema.Field("renderers", &Depletable::renderers);
+    schema.Link(VELDRA_MEMBER(Depletable, hitboxCollider)).Required();
+    schema.Field(VELDRA_MEMBER(Depletable, outlineColor));
+    schema.Field(VELDRA_MEMBER(Depletable, renderers));
 }
 
 void Depletable::OnDisable() {

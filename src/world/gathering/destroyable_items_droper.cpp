@@ -10,11 +10,11 @@ VELDRA_TYPE(DestroyableItemsDroper);
 
 void DestroyableItemsDroper::Describe(Schema<DestroyableItemsDroper>& schema) {
     schema.Base<Depletable>();
-    schema.Link("enemyHealth", &DestroyableItemsDroper::enemyHealth).Required();
-    schema.Field("activeObjects", &DestroyableItemsDroper::activeObjects);
-    schema.Field("notActiveObjects", &DestroyableItemsDroper::notActiveObjects);
-    schema.Field("OnTakeDamage", &DestroyableItemsDroper::OnTakeDamage);
-    schema.Field("OnDestroyed", &DestroyableItemsDroper::OnDestroyed);
+    schema.Link(VELDRA_MEMBER(DestroyableItemsDroper, enemyHealth)).Required();
+    schema.Field(VELDRA_MEMBER(DestroyableItemsDroper, activeObjects));
+    schema.Field(VELDRA_MEMBER(DestroyableItemsDroper, notActiveObjects));
+    schema.Field(VELDRA_MEMBER(DestroyableItemsDroper, OnTakeDamage));
+    schema.Field(VELDRA_MEMBER(DestroyableItemsDroper, OnDestroyed));
 }
 
 void DestroyableItemsDroper::DoDamage(const DamageInfo& damageInfo) {

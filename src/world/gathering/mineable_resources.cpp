@@ -14,17 +14,17 @@ VELDRA_TYPE(MineableResourcesSaver);
 
 void MineableResources::Describe(Schema<MineableResources>& schema) {
     schema.Base<Depletable>();
-    schema.Field("toolType", &MineableResources::toolType);
-    schema.Field("startAmaunt", &MineableResources::startAmaunt);
-    schema.Field("minLeftAmaunt", &MineableResources::minLeftAmaunt);
-    schema.Field("resourcesItemDefinition", &MineableResources::resourcesItemDefinition).Required();
-    schema.Field("bonusLootSettings", &MineableResources::bonusLootSettings);
-    schema.Field("resourcesVisibleObjects", &MineableResources::resourcesVisibleObjects);
-    schema.Field("emptyResourcesVisibleObjects", &MineableResources::emptyResourcesVisibleObjects);
-    schema.Field("onToolUse", &MineableResources::onToolUse);
-    schema.Field("onDepleted", &MineableResources::onDepleted);
-    schema.Field("mineExperice", &MineableResources::mineExperice);
-    schema.Link("hitParticles", &MineableResources::hitParticles);
+    schema.Field(VELDRA_MEMBER(MineableResources, toolType));
+    schema.Field(VELDRA_MEMBER(MineableResources, startAmaunt));
+    schema.Field(VELDRA_MEMBER(MineableResources, minLeftAmaunt));
+    schema.Field(VELDRA_MEMBER(MineableResources, resourcesItemDefinition)).Required();
+    schema.Field(VELDRA_MEMBER(MineableResources, bonusLootSettings));
+    schema.Field(VELDRA_MEMBER(MineableResources, resourcesVisibleObjects));
+    schema.Field(VELDRA_MEMBER(MineableResources, emptyResourcesVisibleObjects));
+    schema.Field(VELDRA_MEMBER(MineableResources, onToolUse));
+    schema.Field(VELDRA_MEMBER(MineableResources, onDepleted));
+    schema.Field(VELDRA_MEMBER(MineableResources, mineExperice));
+    schema.Link(VELDRA_MEMBER(MineableResources, hitParticles));
 }
 
 void MineableResources::Init() {
@@ -77,12 +77,12 @@ void MineableResources::PlayHitEffect(Vec3 hitPoint) {
 }
 
 void MineableResourcesSaveData::Describe(Schema<MineableResourcesSaveData>& schema) {
-    schema.Field("respawnTimeTicks", &MineableResourcesSaveData::respawnTimeTicks);
-    schema.Field("amaunt", &MineableResourcesSaveData::amaunt);
+    schema.Field(VELDRA_MEMBER(MineableResourcesSaveData, respawnTimeTicks));
+    schema.Field(VELDRA_MEMBER(MineableResourcesSaveData, amaunt));
 }
 
 void MineableResourcesRecord::Describe(Schema<MineableResourcesRecord>& schema) {
-    schema.Field("mineableResourcesSaveDatas", &MineableResourcesRecord::mineableResourcesSaveDatas);
+    schema.Field(VELDRA_MEMBER(MineableResourcesRecord, mineableResourcesSaveDatas));
 }
 
 MineableResourcesSaveData MineableResourcesSaver::Take(const MineableResources& source) const {

@@ -16,11 +16,11 @@ VELDRA_TYPE(PickupBagSpawner);
 
 void PickupSpawner::Describe(Schema<PickupSpawner>& schema) {
     schema.Base<Spawner>();
-    schema.Field("pickupItemDefinition", &PickupSpawner::pickupItemDefinition).Required();
-    schema.Field("amount", &PickupSpawner::amount);
-    schema.Link("interactable", &PickupSpawner::interactable).Required();
-    schema.Field("activeView", &PickupSpawner::activeView).Required();
-    schema.Field("pickupExperince", &PickupSpawner::pickupExperince);
+    schema.Field(VELDRA_MEMBER(PickupSpawner, pickupItemDefinition)).Required();
+    schema.Field(VELDRA_MEMBER(PickupSpawner, amount));
+    schema.Link(VELDRA_MEMBER(PickupSpawner, interactable)).Required();
+    schema.Field(VELDRA_MEMBER(PickupSpawner, activeView)).Required();
+    schema.Field(VELDRA_MEMBER(PickupSpawner, pickupExperince));
 }
 
 void PickupSpawner::Init() {
@@ -51,8 +51,8 @@ void PickupSpawner::PickUp(InventoryInteractor&) {
 
 void LootBoxSpawner::Describe(Schema<LootBoxSpawner>& schema) {
     schema.Base<Spawner>();
-    schema.Link("lootBoxInventory", &LootBoxSpawner::lootBoxInventory).Required();
-    schema.Field("lootSettings", &LootBoxSpawner::lootSettings).Required();
+    schema.Link(VELDRA_MEMBER(LootBoxSpawner, lootBoxInventory)).Required();
+    schema.Field(VELDRA_MEMBER(LootBoxSpawner, lootSettings)).Required();
 }
 
 void LootBoxSpawner::PreOpen() {
@@ -69,9 +69,9 @@ void LootBoxSpawner::StartRespawn() {
 }
 
 void PickupBagSpawner::Describe(Schema<PickupBagSpawner>& schema) {
-    schema.Field("randomLootSettings", &PickupBagSpawner::randomLootSettings).Required();
-    schema.Field("itemPickup", &PickupBagSpawner::itemPickup).Required();
-    schema.Method("Spawn", &PickupBagSpawner::Spawn);
+    schema.Field(VELDRA_MEMBER(PickupBagSpawner, randomLootSettings)).Required();
+    schema.Field(VELDRA_MEMBER(PickupBagSpawner, itemPickup)).Required();
+    schema.Method(VELDRA_MEMBER(PickupBagSpawner, Spawn));
 }
 
 void PickupBagSpawner::Spawn() {

@@ -11,9 +11,9 @@ VELDRA_TYPE(MyInventorySaver);
 VELDRA_TYPE(WorldObject);
 
 void WorldObject::Describe(Schema<WorldObject>& schema) {
-    schema.Field("worldObjectID", &WorldObject::worldObjectID).Required();
-    schema.Field("savers", &WorldObject::savers);
-    schema.Field("inventorySavers", &WorldObject::inventorySavers);
+    schema.Field(VELDRA_MEMBER(WorldObject, worldObjectID)).Required();
+    schema.Field(VELDRA_MEMBER(WorldObject, savers));
+    schema.Field(VELDRA_MEMBER(WorldObject, inventorySavers));
 }
 
 bool WorldObject::HasRecordsUnder(int postfix) const {

@@ -6,8 +6,8 @@ namespace {
 
 struct WorldObjectPositionData {
     static void Describe(Schema<WorldObjectPositionData>& schema) {
-        schema.Field("position", &WorldObjectPositionData::position);
-        schema.Field("rotation", &WorldObjectPositionData::rotation);
+        schema.Field(VELDRA_MEMBER(WorldObjectPositionData, position));
+        schema.Field(VELDRA_MEMBER(WorldObjectPositionData, rotation));
     }
 
     Vec3 position;
@@ -33,7 +33,7 @@ class ItemObjectSever : public Saved<ItemRecord> {
 public:
     static void Describe(Schema<ItemObjectSever>& schema) {
         schema.Base<Saved<ItemRecord>>();
-        schema.Link("itemObject", &ItemObjectSever::itemObject).Required();
+        schema.Link(VELDRA_MEMBER(ItemObjectSever, itemObject)).Required();
     }
 
 private:

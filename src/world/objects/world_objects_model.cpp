@@ -8,19 +8,19 @@ VELDRA_ASSET(WorldObjectsProvider, "worldObjectsProviders", "world objects provi
 VELDRA_MODEL(WorldObjectsModel, worldObjectsModel);
 
 void WorldObjectSaveData::Describe(Schema<WorldObjectSaveData>& schema) {
-    schema.Field("id", &WorldObjectSaveData::id);
-    schema.Field("saveKeyPostfix", &WorldObjectSaveData::saveKeyPostfix);
+    schema.Field(VELDRA_MEMBER(WorldObjectSaveData, id));
+    schema.Field(VELDRA_MEMBER(WorldObjectSaveData, saveKeyPostfix));
 }
 
 void WorldObjectsData::Describe(Schema<WorldObjectsData>& schema) {
-    schema.Field("saveKeyPostfix", &WorldObjectsData::saveKeyPostfix);
-    schema.Field("worldObjectSaveDatas", &WorldObjectsData::worldObjectSaveDatas);
+    schema.Field(VELDRA_MEMBER(WorldObjectsData, saveKeyPostfix));
+    schema.Field(VELDRA_MEMBER(WorldObjectsData, worldObjectSaveDatas));
 }
 
 void WorldObjectsModel::Describe(Schema<WorldObjectsModel>& schema) {
     schema.Base<Saved<WorldObjectsData>>();
-    schema.Field("worldObjectsProvider", &WorldObjectsModel::worldObjectsProvider).Required();
-    schema.Field("worldObjectsHolder", &WorldObjectsModel::worldObjectsHolder).Required();
+    schema.Field(VELDRA_MEMBER(WorldObjectsModel, worldObjectsProvider)).Required();
+    schema.Field(VELDRA_MEMBER(WorldObjectsModel, worldObjectsHolder)).Required();
 }
 
 }  // namespace Veldra::Models

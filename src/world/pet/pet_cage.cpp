@@ -12,13 +12,13 @@ class PetCage : public WorldEventSource, public QuestInteractable {
 public:
     static void Describe(Schema<PetCage>& schema) {
         schema.Base<WorldEventSource>();
-        schema.Field("cageGateTransform", &PetCage::cageGateTransform).Required();
-        schema.Field("cageGateTargetRotation", &PetCage::cageGateTargetRotation);
-        schema.Field("cageGateRotationTime", &PetCage::cageGateRotationTime);
-        schema.Field("petAgent", &PetCage::petAgent).Required();
-        schema.Field("petTargetPosition", &PetCage::petTargetPosition).Required();
-        schema.Field("virtualCamera", &PetCage::virtualCamera).Required();
-        schema.Field("cinematicTime", &PetCage::cinematicTime);
+        schema.Field(VELDRA_MEMBER(PetCage, cageGateTransform)).Required();
+        schema.Field(VELDRA_MEMBER(PetCage, cageGateTargetRotation));
+        schema.Field(VELDRA_MEMBER(PetCage, cageGateRotationTime));
+        schema.Field(VELDRA_MEMBER(PetCage, petAgent)).Required();
+        schema.Field(VELDRA_MEMBER(PetCage, petTargetPosition)).Required();
+        schema.Field(VELDRA_MEMBER(PetCage, virtualCamera)).Required();
+        schema.Field(VELDRA_MEMBER(PetCage, cinematicTime));
     }
 
     void Interact() override { StartRoutine(FreePet()); }

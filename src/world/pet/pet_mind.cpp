@@ -11,8 +11,8 @@ namespace Veldra::AI {
 VELDRA_TYPE(PetBehaviorTreeEvents);
 
 void PetBehaviorTreeEvents::Describe(Schema<PetBehaviorTreeEvents>& schema) {
-    schema.Link("petDamageable", &PetBehaviorTreeEvents::petDamageable).Required();
-    schema.Link("behaviourTree", &PetBehaviorTreeEvents::behaviourTree).Required();
+    schema.Link(VELDRA_MEMBER(PetBehaviorTreeEvents, petDamageable)).Required();
+    schema.Link(VELDRA_MEMBER(PetBehaviorTreeEvents, behaviourTree)).Required();
 }
 
 void PetBehaviorTreeEvents::OnEnable() {
@@ -44,8 +44,8 @@ Routine PetBehaviorTreeEvents::WriteVariablesNextFrame() {
 class PlayerCallForHelp : public Component {
 public:
     static void Describe(Schema<PlayerCallForHelp>& schema) {
-        schema.Link("behaviourTree", &PlayerCallForHelp::behaviourTree).Required();
-        schema.Link("target", &PlayerCallForHelp::target).Required();
+        schema.Link(VELDRA_MEMBER(PlayerCallForHelp, behaviourTree)).Required();
+        schema.Link(VELDRA_MEMBER(PlayerCallForHelp, target)).Required();
     }
 
 protected:
@@ -72,7 +72,7 @@ VELDRA_TYPE(PetActivator);
 
 void PetActivator::Describe(Schema<PetActivator>& schema) {
     schema.Base<CreatureActivatorBase>();
-    schema.Link("petBehaviorTreeEvents", &PetActivator::petBehaviorTreeEvents);
+    schema.Link(VELDRA_MEMBER(PetActivator, petBehaviorTreeEvents));
 }
 
 void PetActivator::Activate() {

@@ -18,20 +18,16 @@ VELDRA_MODEL(PetHealthModel, petHealthModel);
 VELDRA_MODEL(PlayerCallForHelpModel, playerCallForHelpModel);
 
 void PetStateData::Describe(Schema<PetStateData>& schema) {
-    schema.Field("isSummoned", &PetStateData::isSummoned);
-    schema.Field("aggressiveModeOn", &PetStateData::aggressiveModeOn);
-    schema.Field("gatherModeOn", &PetStateData::gatherModeOn);
-    schema.Field("checkDone", &PetStateData::checkDone);
+    schema.Field(VELDRA_MEMBER(PetStateData, isSummoned));
+    schema.Field(VELDRA_MEMBER(PetStateData, aggressiveModeOn));
+    schema.Field(VELDRA_MEMBER(PetStateData, gatherModeOn));
+    schema.Field(VELDRA_MEMBER(PetStateData, checkDone));
 }
 
 void PetStateModel::Describe(Schema<PetStateModel>& schema) {
     schema.Base<Saved>();
-    schema.Field("petQuestId", &PetStateModel::petQuestId);
-    schema.Field("petQuestChapterId", &PetStateModel::petQuestChapterId);
-}
-
-void PetStateModel::Switch(bool& stored, bool value, const Event<>& changed) {
-    if (std::exchange(stored, value) != value) changed.Raise();
+    schema.Field(VELDRA_MEMBER(PetStateModel, petQuestId));
+    schema.Field(VELDRA_MEMBER(PetStateModel, petQuestChapterId));
 }
 
 void PetStateModel::SpawnAtPosition(Vec3 position) {
@@ -46,23 +42,23 @@ void PetStateModel::OnApplied() {
 }
 
 void PetLevelInfo::Describe(Schema<PetLevelInfo>& schema) {
-    schema.Field("nextLevelExperience", &PetLevelInfo::nextLevelExperience);
-    schema.Field("attack", &PetLevelInfo::attack).Required();
-    schema.Field("health", &PetLevelInfo::health).Required();
-    schema.Field("armor", &PetLevelInfo::armor);
+    schema.Field(VELDRA_MEMBER(PetLevelInfo, nextLevelExperience));
+    schema.Field(VELDRA_MEMBER(PetLevelInfo, attack)).Required();
+    schema.Field(VELDRA_MEMBER(PetLevelInfo, health)).Required();
+    schema.Field(VELDRA_MEMBER(PetLevelInfo, armor));
 }
 
 void PetLevelingData::Describe(Schema<PetLevelingData>& schema) {
-    schema.Field("petLevel", &PetLevelingData::petLevel);
-    schema.Field("petExperience", &PetLevelingData::petExperience);
-    schema.Field("expToday", &PetLevelingData::expToday);
-    schema.Field("resetDailyExpDate", &PetLevelingData::resetDailyExpDate);
+    schema.Field(VELDRA_MEMBER(PetLevelingData, petLevel));
+    schema.Field(VELDRA_MEMBER(PetLevelingData, petExperience));
+    schema.Field(VELDRA_MEMBER(PetLevelingData, expToday));
+    schema.Field(VELDRA_MEMBER(PetLevelingData, resetDailyExpDate));
 }
 
 void PetLevelingModel::Describe(Schema<PetLevelingModel>& schema) {
     schema.Base<Saved>();
-    schema.Field("levelsData", &PetLevelingModel::levelsData);
-    schema.Field("dailyExpLimit", &PetLevelingModel::dailyExpLimit);
+    schema.Field(VELDRA_MEMBER(PetLevelingModel, levelsData));
+    schema.Field(VELDRA_MEMBER(PetLevelingModel, dailyExpLimit));
 }
 
 void PetLevelingModel::Check(ContentCheck& check) const {

@@ -26,11 +26,13 @@ public:
     int PetQuestChapterId() const { return petQuestChapterId; }
 
     bool IsSummoned() const { return data.isSummoned; }
-    void SetIsSummoned(bool value) { Switch(data.isSummoned, value, OnIsSummonedChanged); }
+    void SetIsSummoned(bool value) { SetAndRaiseIfChanged(data.isSummoned, value, OnIsSummonedChanged); }
     bool AggressiveModeOn() const { return data.aggressiveModeOn; }
-    void SetAggressiveModeOn(bool value) { Switch(data.aggressiveModeOn, value, OnAggressiveModeOnChanged); }
+    void SetAggressiveModeOn(bool value) {
+        SetAndRaiseIfChanged(data.aggressiveModeOn, value, OnAggressiveModeOnChanged);
+    }
     bool GatherModeOn() const { return data.gatherModeOn; }
-    void SetGatherModeOn(bool value) { Switch(data.gatherModeOn, value, OnGatherModeOnChanged); }
+    void SetGatherModeOn(bool value) { SetAndRaiseIfChanged(data.gatherModeOn, value, OnGatherModeOnChanged); }
     bool CheckDone() const { return data.checkDone; }
     void SetCheckDone(bool value) { data.checkDone = value; }
 
@@ -44,7 +46,6 @@ public:
     Event<> OnIsSummonedChanged, OnAggressiveModeOnChanged, OnGatherModeOnChanged, OnTryRespawn;
 
 private:
-    static void Switch(bool& stored, bool value, const Event<>& changed);
     void OnApplied() override;
 
     int petQuestId = 71;
@@ -110,7 +111,7 @@ private:
 };
 
 struct PetHealthData {
-    static void Describe(Schema<PetHealthData>& schema) { schema.Field("health", &PetHealthData::health); }
+    static void Describe(Schema<PetHealthData>& schema) { schema.Field(VELDRA_MEMBER(PetHealthData, health)); }
 
     float health = 50;
 };

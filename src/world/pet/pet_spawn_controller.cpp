@@ -37,13 +37,13 @@ namespace Veldra::Controllers {
 VELDRA_TYPE(PetSpawnController);
 
 void PetSpawnController::Describe(Schema<PetSpawnController>& schema) {
-    schema.Field("spawnDistanceFromPlayer", &PetSpawnController::spawnDistanceFromPlayer);
-    schema.Field("sideSpawnOffset", &PetSpawnController::sideSpawnOffset);
-    schema.Field("spawnRadius", &PetSpawnController::spawnRadius);
-    schema.Field("respawnRadius", &PetSpawnController::respawnRadius);
-    schema.Field("respawnTime", &PetSpawnController::respawnTime);
-    schema.Field("resurrectHealth", &PetSpawnController::resurrectHealth);
-    schema.Field("respawnEnemiesCheckRadius", &PetSpawnController::respawnEnemiesCheckRadius);
+    schema.Field(VELDRA_MEMBER(PetSpawnController, spawnDistanceFromPlayer));
+    schema.Field(VELDRA_MEMBER(PetSpawnController, sideSpawnOffset));
+    schema.Field(VELDRA_MEMBER(PetSpawnController, spawnRadius));
+    schema.Field(VELDRA_MEMBER(PetSpawnController, respawnRadius));
+    schema.Field(VELDRA_MEMBER(PetSpawnController, respawnTime));
+    schema.Field(VELDRA_MEMBER(PetSpawnController, resurrectHealth));
+    schema.Field(VELDRA_MEMBER(PetSpawnController, respawnEnemiesCheckRadius));
 }
 
 void PetSpawnController::OnEnable() {

@@ -32,25 +32,25 @@ VELDRA_TYPE(PetView);
 VELDRA_TYPE(PetViewController);
 
 void PetView::Describe(Schema<PetView>& schema) {
-    schema.Link("inventoryGrid", &PetView::inventoryGrid).Required();
-    schema.Field("itemInfoFilter", &PetView::itemInfoFilter);
-    schema.Field("levelText", &PetView::levelText).Required();
-    schema.Field("attackText", &PetView::attackText).Required();
-    schema.Field("armorText", &PetView::armorText).Required();
-    schema.Field("healthText", &PetView::healthText).Required();
-    schema.Field("healthBarText", &PetView::healthBarText).Required();
-    schema.Field("expBarLevelText", &PetView::expBarLevelText).Required();
-    schema.Field("expBarExpText", &PetView::expBarExpText).Required();
-    schema.Field("expBarTimerText", &PetView::expBarTimerText).Required();
-    schema.Field("summonedToggle", &PetView::summonedToggle).Required();
-    schema.Field("aggressiveToggle", &PetView::aggressiveToggle).Required();
-    schema.Field("gatherToggle", &PetView::gatherToggle).Required();
-    schema.Field("healthFill", &PetView::healthFill).Required();
-    schema.Field("expFill", &PetView::expFill).Required();
-    schema.Field("normalHealthFillColor", &PetView::normalHealthFillColor);
-    schema.Field("changeHealthFillColor", &PetView::changeHealthFillColor);
-    schema.Field("normalExpFillColor", &PetView::normalExpFillColor);
-    schema.Field("changeExpFillColor", &PetView::changeExpFillColor);
+    schema.Link(VELDRA_MEMBER(PetView, inventoryGrid)).Required();
+    schema.Field(VELDRA_MEMBER(PetView, itemInfoFilter));
+    schema.Field(VELDRA_MEMBER(PetView, levelText)).Required();
+    schema.Field(VELDRA_MEMBER(PetView, attackText)).Required();
+    schema.Field(VELDRA_MEMBER(PetView, armorText)).Required();
+    schema.Field(VELDRA_MEMBER(PetView, healthText)).Required();
+    schema.Field(VELDRA_MEMBER(PetView, healthBarText)).Required();
+    schema.Field(VELDRA_MEMBER(PetView, expBarLevelText)).Required();
+    schema.Field(VELDRA_MEMBER(PetView, expBarExpText)).Required();
+    schema.Field(VELDRA_MEMBER(PetView, expBarTimerText)).Required();
+    schema.Field(VELDRA_MEMBER(PetView, summonedToggle)).Required();
+    schema.Field(VELDRA_MEMBER(PetView, aggressiveToggle)).Required();
+    schema.Field(VELDRA_MEMBER(PetView, gatherToggle)).Required();
+    schema.Field(VELDRA_MEMBER(PetView, healthFill)).Required();
+    schema.Field(VELDRA_MEMBER(PetView, expFill)).Required();
+    schema.Field(VELDRA_MEMBER(PetView, normalHealthFillColor));
+    schema.Field(VELDRA_MEMBER(PetView, changeHealthFillColor));
+    schema.Field(VELDRA_MEMBER(PetView, normalExpFillColor));
+    schema.Field(VELDRA_MEMBER(PetView, changeExpFillColor));
 }
 
 void PetView::UpdateHealthBar(float fill, bool animate) {

@@ -7,15 +7,15 @@ namespace Veldra {
 VELDRA_TYPE(ActivateByItems);
 
 void ActivateByItemsData::Describe(Schema<ActivateByItemsData>& schema) {
-    schema.Field("activated", &ActivateByItemsData::activated);
+    schema.Field(VELDRA_MEMBER(ActivateByItemsData, activated));
 }
 
 void ActivateByItems::Describe(Schema<ActivateByItems>& schema) {
     schema.Base<Saved>();
-    schema.Field("requiredItems", &ActivateByItems::requiredItems);
-    schema.Field("message", &ActivateByItems::message).Required();
-    schema.Field("onActivated", &ActivateByItems::onActivated);
-    schema.Field("onDeactivated", &ActivateByItems::onDeactivated);
+    schema.Field(VELDRA_MEMBER(ActivateByItems, requiredItems));
+    schema.Field(VELDRA_MEMBER(ActivateByItems, message)).Required();
+    schema.Field(VELDRA_MEMBER(ActivateByItems, onActivated));
+    schema.Field(VELDRA_MEMBER(ActivateByItems, onDeactivated));
 }
 
 void ActivateByItems::SetActivated(bool value) {

@@ -17,8 +17,8 @@ class SwitchCursorViewController : public CursorViewController<SwitchCursorDataV
 class ActivateByItemsCursorView : public InteractCursorView {
 public:
     static void Describe(Schema<ActivateByItemsCursorView>& schema) {
-        schema.Link("craftIngredientsView", &ActivateByItemsCursorView::craftIngredientsView).Required();
-        schema.Field("messageText", &ActivateByItemsCursorView::messageText).Required();
+        schema.Link(VELDRA_MEMBER(ActivateByItemsCursorView, craftIngredientsView)).Required();
+        schema.Field(VELDRA_MEMBER(ActivateByItemsCursorView, messageText)).Required();
     }
 
     Ref<CraftIngredientsView> craftIngredientsView;

@@ -8,20 +8,20 @@ namespace Veldra {
 VELDRA_TYPE(PuzzleMovingObject);
 
 void PuzzleMovingObject::Describe(Schema<PuzzleMovingObject>& schema) {
-    schema.Field("isOn", &PuzzleMovingObject::isOn);
-    schema.Field("movingObject", &PuzzleMovingObject::movingObject).Required();
-    schema.Field("animationDuration", &PuzzleMovingObject::animationDuration);
-    schema.Field("playMovingAnimation", &PuzzleMovingObject::playMovingAnimation);
-    schema.Field("onPosition", &PuzzleMovingObject::onPosition);
-    schema.Field("offPosition", &PuzzleMovingObject::offPosition);
-    schema.Field("playRotationAnimation", &PuzzleMovingObject::playRotationAnimation);
-    schema.Field("onRotation", &PuzzleMovingObject::onRotation);
-    schema.Field("offRotation", &PuzzleMovingObject::offRotation);
-    schema.Field("loopSound", &PuzzleMovingObject::loopSound);
-    schema.Link("audioSource", &PuzzleMovingObject::audioSource);
-    schema.Field("switchSound", &PuzzleMovingObject::switchSound);
-    schema.Field("onMoveStarted", &PuzzleMovingObject::onMoveStarted);
-    schema.Field("onMoveStopped", &PuzzleMovingObject::onMoveStopped);
+    schema.Field(VELDRA_MEMBER(PuzzleMovingObject, isOn));
+    schema.Field(VELDRA_MEMBER(PuzzleMovingObject, movingObject)).Required();
+    schema.Field(VELDRA_MEMBER(PuzzleMovingObject, animationDuration));
+    schema.Field(VELDRA_MEMBER(PuzzleMovingObject, playMovingAnimation));
+    schema.Field(VELDRA_MEMBER(PuzzleMovingObject, onPosition));
+    schema.Field(VELDRA_MEMBER(PuzzleMovingObject, offPosition));
+    schema.Field(VELDRA_MEMBER(PuzzleMovingObject, playRotationAnimation));
+    schema.Field(VELDRA_MEMBER(PuzzleMovingObject, onRotation));
+    schema.Field(VELDRA_MEMBER(PuzzleMovingObject, offRotation));
+    schema.Field(VELDRA_MEMBER(PuzzleMovingObject, loopSound));
+    schema.Link(VELDRA_MEMBER(PuzzleMovingObject, audioSource));
+    schema.Field(VELDRA_MEMBER(PuzzleMovingObject, switchSound));
+    schema.Field(VELDRA_MEMBER(PuzzleMovingObject, onMoveStarted));
+    schema.Field(VELDRA_MEMBER(PuzzleMovingObject, onMoveStopped));
 }
 
 void PuzzleMovingObject::SetIsOn(bool value) {

@@ -12,8 +12,8 @@ void SwitchOff(PuzzleSwitch& puzzleSwitch) {
 
 struct PuzzleSwitchSetting {
     static void Describe(Schema<PuzzleSwitchSetting>& schema) {
-        schema.Field("puzzleSwitch", &PuzzleSwitchSetting::puzzleSwitch).Required();
-        schema.Field("neighbours", &PuzzleSwitchSetting::neighbours);
+        schema.Field(VELDRA_MEMBER(PuzzleSwitchSetting, puzzleSwitch)).Required();
+        schema.Field(VELDRA_MEMBER(PuzzleSwitchSetting, neighbours));
     }
 
     Ref<PuzzleSwitch> puzzleSwitch;
@@ -24,8 +24,8 @@ struct PuzzleSwitchSetting {
 class PuzzleDiabloLikeController : public Component {
 public:
     static void Describe(Schema<PuzzleDiabloLikeController>& schema) {
-        schema.Field("switchSettings", &PuzzleDiabloLikeController::switchSettings);
-        schema.Field("resetSwitch", &PuzzleDiabloLikeController::resetSwitch).Required();
+        schema.Field(VELDRA_MEMBER(PuzzleDiabloLikeController, switchSettings));
+        schema.Field(VELDRA_MEMBER(PuzzleDiabloLikeController, resetSwitch)).Required();
     }
 
 private:
@@ -63,9 +63,9 @@ private:
 class PuzzleSwitchTimeReseter : public Component {
 public:
     static void Describe(Schema<PuzzleSwitchTimeReseter>& schema) {
-        schema.Link("puzzleSwitch", &PuzzleSwitchTimeReseter::puzzleSwitch).Required();
-        schema.Field("resetTime", &PuzzleSwitchTimeReseter::resetTime);
-        schema.Field("resetToValue", &PuzzleSwitchTimeReseter::resetToValue);
+        schema.Link(VELDRA_MEMBER(PuzzleSwitchTimeReseter, puzzleSwitch)).Required();
+        schema.Field(VELDRA_MEMBER(PuzzleSwitchTimeReseter, resetTime));
+        schema.Field(VELDRA_MEMBER(PuzzleSwitchTimeReseter, resetToValue));
     }
 
 private:
@@ -96,8 +96,8 @@ private:
 class PuzzleSwitchesSequenceReseter : public Component {
 public:
     static void Describe(Schema<PuzzleSwitchesSequenceReseter>& schema) {
-        schema.Field("switches", &PuzzleSwitchesSequenceReseter::switches);
-        schema.Field("resetTimeDelay", &PuzzleSwitchesSequenceReseter::resetTimeDelay);
+        schema.Field(VELDRA_MEMBER(PuzzleSwitchesSequenceReseter, switches));
+        schema.Field(VELDRA_MEMBER(PuzzleSwitchesSequenceReseter, resetTimeDelay));
     }
 
 private:

@@ -6,14 +6,14 @@
 namespace Veldra {
 
 void PuzzlePartData::Describe(Schema<PuzzlePartData>& schema) {
-    schema.Field("isOn", &PuzzlePartData::isOn);
-    schema.Field("switchUsed", &PuzzlePartData::switchUsed);
+    schema.Field(VELDRA_MEMBER(PuzzlePartData, isOn));
+    schema.Field(VELDRA_MEMBER(PuzzlePartData, switchUsed));
 }
 
 void PuzzlePart::Describe(Schema<PuzzlePart>& schema) {
     schema.Base<Saved>();
-    schema.Field("useOnce", &PuzzlePart::useOnce);
-    schema.Link("puzzleMovingObject", &PuzzlePart::puzzleMovingObject).Required();
+    schema.Field(VELDRA_MEMBER(PuzzlePart, useOnce));
+    schema.Link(VELDRA_MEMBER(PuzzlePart, puzzleMovingObject)).Required();
 }
 
 void PuzzlePart::ApplyData(const std::string& text) {
@@ -39,8 +39,8 @@ VELDRA_TYPE(PuzzleMovingMechanism);
 
 void PuzzleMovingMechanism::Describe(Schema<PuzzleMovingMechanism>& schema) {
     schema.Base<PuzzlePart>();
-    schema.Field("puzzleSwitches", &PuzzleMovingMechanism::puzzleSwitches);
-    schema.Field("onSwitchValues", &PuzzleMovingMechanism::onSwitchValues);
+    schema.Field(VELDRA_MEMBER(PuzzleMovingMechanism, puzzleSwitches));
+    schema.Field(VELDRA_MEMBER(PuzzleMovingMechanism, onSwitchValues));
 }
 
 void PuzzleMovingMechanism::OnEnable() {
@@ -73,7 +73,7 @@ Routine PuzzleMovingMechanism::CheckSwitches() {
 class DamageablePuzzleSwitch : public Component, public IDamageable {
 public:
     static void Describe(Schema<DamageablePuzzleSwitch>& schema) {
-        schema.Link("puzzleSwitch", &DamageablePuzzleSwitch::puzzleSwitch).Required();
+        schema.Link(VELDRA_MEMBER(DamageablePuzzleSwitch, puzzleSwitch)).Required();
     }
 
     void DoDamage(const DamageInfo&) override { puzzleSwitch->Switch(); }

@@ -13,26 +13,26 @@ namespace Veldra {
 VELDRA_TYPE(TowerLift);
 
 void TowerLiftData::Describe(Schema<TowerLiftData>& schema) {
-    schema.Field("currentFloor", &TowerLiftData::currentFloor);
-    schema.Field("currentPosition", &TowerLiftData::currentPosition);
+    schema.Field(VELDRA_MEMBER(TowerLiftData, currentFloor));
+    schema.Field(VELDRA_MEMBER(TowerLiftData, currentPosition));
 }
 
 void FloorSetting::Describe(Schema<FloorSetting>& schema) {
-    schema.Field("liftPosition", &FloorSetting::liftPosition).Required();
-    schema.Field("blockingMechanisms", &FloorSetting::blockingMechanisms);
-    schema.Field("callLiftSwitches", &FloorSetting::callLiftSwitches);
+    schema.Field(VELDRA_MEMBER(FloorSetting, liftPosition)).Required();
+    schema.Field(VELDRA_MEMBER(FloorSetting, blockingMechanisms));
+    schema.Field(VELDRA_MEMBER(FloorSetting, callLiftSwitches));
 }
 
 void TowerLift::Describe(Schema<TowerLift>& schema) {
     schema.Base<Saved>();
-    schema.Field("floorSettings", &TowerLift::floorSettings);
-    schema.Field("moveUpSwitch", &TowerLift::moveUpSwitch).Required();
-    schema.Field("moveDownSwitch", &TowerLift::moveDownSwitch).Required();
-    schema.Field("liftTransform", &TowerLift::liftTransform).Required();
-    schema.Link("detectPlayerZone", &TowerLift::detectPlayerZone).Required();
-    schema.Field("moveSpeed", &TowerLift::moveSpeed);
-    schema.Link("audioSource", &TowerLift::audioSource);
-    schema.Field("switchSound", &TowerLift::switchSound);
+    schema.Field(VELDRA_MEMBER(TowerLift, floorSettings));
+    schema.Field(VELDRA_MEMBER(TowerLift, moveUpSwitch)).Required();
+    schema.Field(VELDRA_MEMBER(TowerLift, moveDownSwitch)).Required();
+    schema.Field(VELDRA_MEMBER(TowerLift, liftTransform)).Required();
+    schema.Link(VELDRA_MEMBER(TowerLift, detectPlayerZone)).Required();
+    schema.Field(VELDRA_MEMBER(TowerLift, moveSpeed));
+    schema.Link(VELDRA_MEMBER(TowerLift, audioSource));
+    schema.Field(VELDRA_MEMBER(TowerLift, switchSound));
 }
 
 bool TowerLift::IsCanMoveToFloor(int floor) const {

@@ -7,7 +7,7 @@ namespace Veldra {
 class NoFogOnCamera : public Component {
 public:
     static void Describe(Schema<NoFogOnCamera>& schema) {
-        schema.Link("camera", &NoFogOnCamera::camera).Required();
+        schema.Link(VELDRA_MEMBER(NoFogOnCamera, camera)).Required();
         schema.Field("AllowFog", &NoFogOnCamera::allowFog);
     }
 

@@ -9,8 +9,8 @@ namespace {
 class PlaySingleSound : public Component {
 public:
     static void Describe(Schema<PlaySingleSound>& schema) {
-        schema.Field("sound", &PlaySingleSound::sound).Required();
-        schema.Method("Play", &PlaySingleSound::Play);
+        schema.Field(VELDRA_MEMBER(PlaySingleSound, sound)).Required();
+        schema.Method(VELDRA_MEMBER(PlaySingleSound, Play));
     }
 
     void Play() { GameModels().generalSoundsModel->PlaySound(sound); }

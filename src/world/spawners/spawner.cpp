@@ -4,7 +4,7 @@
 
 namespace Veldra {
 
-void Spawner::Describe(Schema<Spawner>& schema) { schema.Field("respawnDelaySec", &Spawner::respawnDelaySec); }
+void Spawner::Describe(Schema<Spawner>& schema) { schema.Field(VELDRA_MEMBER(Spawner, respawnDelaySec)); }
 
 void Spawner::OnEnable() { StartRoutine(InitNextFrame()); }
 

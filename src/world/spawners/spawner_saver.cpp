@@ -7,7 +7,7 @@ namespace Veldra {
 VELDRA_TYPE(SpawnerSaver);
 
 void SpawnersRecord::Describe(Schema<SpawnersRecord>& schema) {
-    schema.Field("spawnersRespawnTime", &SpawnersRecord::spawnersRespawnTime);
+    schema.Field(VELDRA_MEMBER(SpawnersRecord, spawnersRespawnTime));
 }
 
 int64_t SpawnerSaver::Take(const Spawner& spawner) const { return spawner.RespawnTimeTicks(); }

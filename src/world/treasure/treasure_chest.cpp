@@ -12,21 +12,21 @@ namespace Veldra {
 VELDRA_TYPE(TreasureChest);
 
 void TreasureChest::Describe(Schema<TreasureChest>& schema) {
-    schema.Field("groundObject", &TreasureChest::groundObject).Required();
-    schema.Field("chestObject", &TreasureChest::chestObject).Required();
-    schema.Field("pointerObject", &TreasureChest::pointerObject).Required();
-    schema.Field("groundCollider", &TreasureChest::groundCollider).Required();
-    schema.Field("chestCollider", &TreasureChest::chestCollider).Required();
-    schema.Field("chestInventory", &TreasureChest::chestInventory).Required();
-    schema.Field("digUpParticles", &TreasureChest::digUpParticles).Required();
-    schema.Field("toolType", &TreasureChest::toolType);
-    schema.Field("chesDownPosition", &TreasureChest::chesDownPosition);
-    schema.Field("chestUpPosition", &TreasureChest::chestUpPosition);
-    schema.Field("chestDigUpTime", &TreasureChest::chestDigUpTime);
-    schema.Field("hitsToDigUpCount", &TreasureChest::hitsToDigUpCount);
-    schema.Field("hitParticles", &TreasureChest::hitParticles);
-    schema.Field("renderers", &TreasureChest::renderers);
-    schema.Field("outlineColor", &TreasureChest::outlineColor);
+    schema.Field(VELDRA_MEMBER(TreasureChest, groundObject)).Required();
+    schema.Field(VELDRA_MEMBER(TreasureChest, chestObject)).Required();
+    schema.Field(VELDRA_MEMBER(TreasureChest, pointerObject)).Required();
+    schema.Field(VELDRA_MEMBER(TreasureChest, groundCollider)).Required();
+    schema.Field(VELDRA_MEMBER(TreasureChest, chestCollider)).Required();
+    schema.Field(VELDRA_MEMBER(TreasureChest, chestInventory)).Required();
+    schema.Field(VELDRA_MEMBER(TreasureChest, digUpParticles)).Required();
+    schema.Field(VELDRA_MEMBER(TreasureChest, toolType));
+    schema.Field(VELDRA_MEMBER(TreasureChest, chesDownPosition));
+    schema.Field(VELDRA_MEMBER(TreasureChest, chestUpPosition));
+    schema.Field(VELDRA_MEMBER(TreasureChest, chestDigUpTime));
+    schema.Field(VELDRA_MEMBER(TreasureChest, hitsToDigUpCount));
+    schema.Field(VELDRA_MEMBER(TreasureChest, hitParticles));
+    schema.Field(VELDRA_MEMBER(TreasureChest, renderers));
+    schema.Field(VELDRA_MEMBER(TreasureChest, outlineColor));
 }
 
 void TreasureChest::Spawn(Vec3 position, Quat rotation, const RandomLootSettings* loot) {

@@ -8,27 +8,27 @@ namespace Veldra::Models {
 VELDRA_MODEL(TreasureHuntModel, treasureHuntModel);
 
 void TreasureSpawnPointsPoolData::Describe(Schema<TreasureSpawnPointsPoolData>& schema) {
-    schema.Field("level", &TreasureSpawnPointsPoolData::level);
-    schema.Field("spawnPoints", &TreasureSpawnPointsPoolData::spawnPoints);
+    schema.Field(VELDRA_MEMBER(TreasureSpawnPointsPoolData, level));
+    schema.Field(VELDRA_MEMBER(TreasureSpawnPointsPoolData, spawnPoints));
 }
 
 void TreasureLevelLootData::Describe(Schema<TreasureLevelLootData>& schema) {
-    schema.Field("level", &TreasureLevelLootData::level);
-    schema.Field("lootSettings", &TreasureLevelLootData::lootSettings).Required();
+    schema.Field(VELDRA_MEMBER(TreasureLevelLootData, level));
+    schema.Field(VELDRA_MEMBER(TreasureLevelLootData, lootSettings)).Required();
 }
 
 void TreasureHuntData::Describe(Schema<TreasureHuntData>& schema) {
-    schema.Field("isTreasureActive", &TreasureHuntData::isTreasureActive);
-    schema.Field("poolIndex", &TreasureHuntData::poolIndex);
-    schema.Field("spawnPointIndex", &TreasureHuntData::spawnPointIndex);
+    schema.Field(VELDRA_MEMBER(TreasureHuntData, isTreasureActive));
+    schema.Field(VELDRA_MEMBER(TreasureHuntData, poolIndex));
+    schema.Field(VELDRA_MEMBER(TreasureHuntData, spawnPointIndex));
 }
 
 void TreasureHuntModel::Describe(Schema<TreasureHuntModel>& schema) {
     schema.Base<Saved>();
-    schema.Field("levelPoolsList", &TreasureHuntModel::levelPoolsList);
-    schema.Field("levelLootDatas", &TreasureHuntModel::levelLootDatas);
-    schema.Link("treasureChest", &TreasureHuntModel::treasureChest).Required();
-    schema.Field("mapPiecesToGetMap", &TreasureHuntModel::mapPiecesToGetMap);
+    schema.Field(VELDRA_MEMBER(TreasureHuntModel, levelPoolsList));
+    schema.Field(VELDRA_MEMBER(TreasureHuntModel, levelLootDatas));
+    schema.Link(VELDRA_MEMBER(TreasureHuntModel, treasureChest)).Required();
+    schema.Field(VELDRA_MEMBER(TreasureHuntModel, mapPiecesToGetMap));
 }
 
 TreasureChest& TreasureHuntModel::TreasureObject() const { return *treasureChest; }

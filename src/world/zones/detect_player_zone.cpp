@@ -9,12 +9,12 @@ namespace Veldra {
 VELDRA_TYPE(DetectPlayerZone);
 
 void DetectPlayerZone::Describe(Schema<DetectPlayerZone>& schema) {
-    schema.Link("boxCollider", &DetectPlayerZone::boxCollider).Required();
-    schema.Field("OnIsPlayerInZoneChanged", &DetectPlayerZone::OnIsPlayerInZoneChanged);
+    schema.Link(VELDRA_MEMBER(DetectPlayerZone, boxCollider)).Required();
+    schema.Field(VELDRA_MEMBER(DetectPlayerZone, OnIsPlayerInZoneChanged));
 }
 
 void DetectPlayerZone::SetIsPlayerInZone(bool value) {
-    if (std::exchange(isPlayerInZone, value) != value) OnIsPlayerInZoneChanged.Raise();
+    SetAndRaiseIfChanged(isPlayerInZone, value, OnIsPlayerInZoneChanged);
 }
 
 void DetectPlayerZone::Awake() { isNeedCheck = Random().Chance(0.5f); }

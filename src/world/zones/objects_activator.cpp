@@ -6,9 +6,9 @@ namespace Veldra {
 class ObjectsActivator : public Component {
 public:
     static void Describe(Schema<ObjectsActivator>& schema) {
-        schema.Link("detectPlayerZone", &ObjectsActivator::detectPlayerZone).Required();
-        schema.Field("objectsToActivate", &ObjectsActivator::objectsToActivate);
-        schema.Field("objectsToDeactivate", &ObjectsActivator::objectsToDeactivate);
+        schema.Link(VELDRA_MEMBER(ObjectsActivator, detectPlayerZone)).Required();
+        schema.Field(VELDRA_MEMBER(ObjectsActivator, objectsToActivate));
+        schema.Field(VELDRA_MEMBER(ObjectsActivator, objectsToDeactivate));
     }
 
 private:

@@ -11,7 +11,7 @@ using testing::HasSubstr;
 
 class CueCounter : public Component {
 public:
-    static void Describe(Schema<CueCounter>& schema) { schema.Method("CountCue", &CueCounter::CountCue); }
+    static void Describe(Schema<CueCounter>& schema) { schema.Method(VELDRA_MEMBER(CueCounter, CountCue)); }
     void CountCue(int amount) { count += amount; }
 
     int count = 0;

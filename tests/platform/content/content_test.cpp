@@ -12,9 +12,9 @@ enum class Flavour { Bland = -1, Sweet = 2, Sour = 90 };
 class SampleJam : public Asset {
 public:
     static void Describe(Schema<SampleJam>& schema) {
-        schema.Field("flavour", &SampleJam::flavour);
-        schema.Field("jars", &SampleJam::jars);
-        schema.Field("goesWith", &SampleJam::goesWith);
+        schema.Field(VELDRA_MEMBER(SampleJam, flavour));
+        schema.Field(VELDRA_MEMBER(SampleJam, jars));
+        schema.Field(VELDRA_MEMBER(SampleJam, goesWith));
     }
 
     Flavour flavour = Flavour::Bland;
@@ -30,7 +30,7 @@ VELDRA_ASSET(SampleJam, "sampleJams", "jam");
 
 class SampleJar : public Asset {
 public:
-    static void Describe(Schema<SampleJar>& schema) { schema.Field("lid", &SampleJar::lid).Required(); }
+    static void Describe(Schema<SampleJar>& schema) { schema.Field(VELDRA_MEMBER(SampleJar, lid)).Required(); }
 
     std::string lid;
 };
@@ -39,7 +39,7 @@ VELDRA_ASSET(SampleJar, "sampleJars", "jar");
 struct SampleTrick : Object {};
 
 struct SampleAim : SampleTrick {
-    static void Describe(Schema<SampleAim>& schema) { schema.Field("at", &SampleAim::at); }
+    static void Describe(Schema<SampleAim>& schema) { schema.Field(VELDRA_MEMBER(SampleAim, at)); }
     Ref<GameObject> at;
 };
 VELDRA_TYPE(SampleAim);
@@ -47,12 +47,12 @@ VELDRA_TYPE(SampleAim);
 class SampleLamp : public Component {
 public:
     static void Describe(Schema<SampleLamp>& schema) {
-        schema.Field("power", &SampleLamp::power);
-        schema.Field("bulb", &SampleLamp::bulb);
-        schema.Field("spare", &SampleLamp::spare);
-        schema.Field("trick", &SampleLamp::trick);
-        schema.Field("onLit", &SampleLamp::onLit);
-        schema.Method("Boost", &SampleLamp::Boost);
+        schema.Field(VELDRA_MEMBER(SampleLamp, power));
+        schema.Field(VELDRA_MEMBER(SampleLamp, bulb));
+        schema.Field(VELDRA_MEMBER(SampleLamp, spare));
+        schema.Field(VELDRA_MEMBER(SampleLamp, trick));
+        schema.Field(VELDRA_MEMBER(SampleLamp, onLit));
+        schema.Method(VELDRA_MEMBER(SampleLamp, Boost));
     }
 
     void Boost(float amount) { power += amount; }
@@ -67,10 +67,10 @@ VELDRA_TYPE(SampleLamp);
 
 struct SampleRecord {
     static void Describe(Schema<SampleRecord>& schema) {
-        schema.Field("ticks", &SampleRecord::ticks);
-        schema.Field("share", &SampleRecord::share);
-        schema.Field("counts", &SampleRecord::counts);
-        schema.Field("flags", &SampleRecord::flags);
+        schema.Field(VELDRA_MEMBER(SampleRecord, ticks));
+        schema.Field(VELDRA_MEMBER(SampleRecord, share));
+        schema.Field(VELDRA_MEMBER(SampleRecord, counts));
+        schema.Field(VELDRA_MEMBER(SampleRecord, flags));
     }
 
     int64_t ticks = 5;

@@ -100,5 +100,19 @@ TEST(Event, AnUnboundDelegateAnswersNothing) {
     EXPECT_EQ(twice(4), 0);
 }
 
+TEST(Event, AValueIsRaisedOnlyWhenItChangesAndIsStoredFirst) {
+    Scribe scribe;
+    char stored = 'a';
+    Event<char> changed;
+    changed.Add(&scribe, [&](char mark) {
+        scribe.Write(stored);
+        scribe.Write(mark);
+    });
+    SetAndRaiseIfChanged(stored, 'b', changed, '!');
+    SetAndRaiseIfChanged(stored, 'b', changed, '?');
+    SetAndRaiseIfChanged(stored, 'c', changed, '.');
+    EXPECT_EQ(scribe.Take(), "b!c.");
+}
+
 }  // namespace
 }  // namespace Veldra

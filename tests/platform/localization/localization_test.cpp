@@ -9,7 +9,7 @@ using testing::HasSubstr;
 
 class TestSign : public Component {
 public:
-    static void Describe(Schema<TestSign>& schema) { schema.Field("text", &TestSign::text); }
+    static void Describe(Schema<TestSign>& schema) { schema.Field(VELDRA_MEMBER(TestSign, text)); }
 
     StringKey<Tables::UI> text;
 };

@@ -15,8 +15,8 @@ using testing::HasSubstr;
 
 struct JarData {
     static void Describe(Schema<JarData>& schema) {
-        schema.Field("beans", &JarData::beans);
-        schema.Field("label", &JarData::label);
+        schema.Field(VELDRA_MEMBER(JarData, beans));
+        schema.Field(VELDRA_MEMBER(JarData, label));
     }
 
     int beans = 0;

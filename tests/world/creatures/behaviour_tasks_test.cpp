@@ -27,7 +27,7 @@ private:
 /// Counts its runs, and succeeds or fails as told.
 class Tally : public ActionTask {
 public:
-    static void Describe(Schema<Tally>& schema) { schema.Field("fails", &Tally::fails); }
+    static void Describe(Schema<Tally>& schema) { schema.Field(VELDRA_MEMBER(Tally, fails)); }
     static inline int runs = 0;
 
 private:

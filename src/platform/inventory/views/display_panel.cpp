@@ -14,7 +14,7 @@ constexpr float Gap = 10;
 
 VELDRA_TYPE(DisplayPanel);
 
-void DisplayPanel::Describe(Schema<DisplayPanel>& schema) { schema.Field("keepClear", &DisplayPanel::keepClear); }
+void DisplayPanel::Describe(Schema<DisplayPanel>& schema) { schema.Field(VELDRA_MEMBER(DisplayPanel, keepClear)); }
 
 void DisplayPanel::Open() {
     Owner().SetActive(true);

@@ -11,7 +11,7 @@ VELDRA_TYPE(InventoryGrid);
 VELDRA_TYPE(ItemSlotCollectionView);
 
 void ItemInfoFilter::Describe(Schema<ItemInfoFilter>& schema) {
-    schema.Field("categories", &ItemInfoFilter::categories);
+    schema.Field(VELDRA_MEMBER(ItemInfoFilter, categories));
 }
 
 bool ItemInfoFilter::Filter(const ItemInfo& info) const {
@@ -24,8 +24,8 @@ bool ItemInfoFilter::Filter(const ItemInfo& info) const {
 
 void InventoryGrid::Describe(Schema<InventoryGrid>& schema) {
     schema.Base<ItemViewSlotsContainer>();
-    schema.Link("tabControl", &InventoryGrid::tabControl);
-    schema.Link("scrollView", &InventoryGrid::scrollView);
+    schema.Link(VELDRA_MEMBER(InventoryGrid, tabControl));
+    schema.Link(VELDRA_MEMBER(InventoryGrid, scrollView));
 }
 
 bool InventoryGrid::CanAddItem(const ItemInfo& info, int) {
@@ -71,7 +71,7 @@ size_t InventoryGrid::CellsToFillView(size_t stackCount) {
 
 void ItemSlotCollectionView::Describe(Schema<ItemSlotCollectionView>& schema) {
     schema.Base<ItemViewSlotsContainer>();
-    schema.Field("collectionName", &ItemSlotCollectionView::collectionName).Required();
+    schema.Field(VELDRA_MEMBER(ItemSlotCollectionView, collectionName)).Required();
 }
 
 bool ItemSlotCollectionView::CanAddItem(const ItemInfo& info, int index) {

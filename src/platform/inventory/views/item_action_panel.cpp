@@ -12,7 +12,7 @@ VELDRA_TYPE(ItemActionPanel);
 
 void ActionButton::Describe(Schema<ActionButton>& schema) {
     schema.Base<Button>();
-    schema.Link("text", &ActionButton::text).Required();
+    schema.Link(VELDRA_MEMBER(ActionButton, text)).Required();
 }
 
 void ActionButton::Show(const std::string& name, bool canInvoke) {
@@ -24,9 +24,9 @@ void ActionButton::SetButtonName(const std::string& name) { text->SetText(name);
 
 void ItemActionPanel::Describe(Schema<ItemActionPanel>& schema) {
     schema.Base<DisplayPanel>();
-    schema.Field("actions", &ItemActionPanel::actions);
-    schema.Field("buttons", &ItemActionPanel::buttons).Required();
-    schema.Link("itemView", &ItemActionPanel::itemView);
+    schema.Field(VELDRA_MEMBER(ItemActionPanel, actions));
+    schema.Field(VELDRA_MEMBER(ItemActionPanel, buttons)).Required();
+    schema.Link(VELDRA_MEMBER(ItemActionPanel, itemView));
 }
 
 void ItemActionPanel::OpenFor(const ItemInfo& info, const RectTransform& anchor) {

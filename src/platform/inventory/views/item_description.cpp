@@ -16,7 +16,7 @@ std::string AttributeInfo::Text() const {
 }
 
 void ItemAttributeView::Describe(Schema<ItemAttributeView>& schema) {
-    schema.Field("attribute", &ItemAttributeView::attribute).Required();
+    schema.Field(VELDRA_MEMBER(ItemAttributeView, attribute)).Required();
 }
 
 void ItemAttributeView::SetValue(const ItemInfo& info) {
@@ -29,10 +29,10 @@ void ItemAttributeView::SetValue(const ItemInfo& info) {
 }
 
 void ItemDescription::Describe(Schema<ItemDescription>& schema) {
-    schema.Field("nameText", &ItemDescription::nameText).Required();
-    schema.Field("descriptionText", &ItemDescription::descriptionText).Required();
-    schema.Field("descriptionAttributeName", &ItemDescription::descriptionAttributeName);
-    schema.Field("noDescriptionMessage", &ItemDescription::noDescriptionMessage);
+    schema.Field(VELDRA_MEMBER(ItemDescription, nameText)).Required();
+    schema.Field(VELDRA_MEMBER(ItemDescription, descriptionText)).Required();
+    schema.Field(VELDRA_MEMBER(ItemDescription, descriptionAttributeName));
+    schema.Field(VELDRA_MEMBER(ItemDescription, noDescriptionMessage));
 }
 
 void ItemDescription::OnSetValue() {

@@ -9,7 +9,7 @@ VELDRA_TYPE(ItemHotbar);
 
 void ItemHotbar::Describe(Schema<ItemHotbar>& schema) {
     schema.Base<ItemViewSlotsContainer>();
-    schema.Field("actions", &ItemHotbar::actions);
+    schema.Field(VELDRA_MEMBER(ItemHotbar, actions));
 }
 
 bool ItemHotbar::CanAddItem(const ItemInfo& info, int index) {

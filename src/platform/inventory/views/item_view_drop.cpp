@@ -30,9 +30,9 @@ VELDRA_TYPE(ItemViewDropAddAction);
 VELDRA_TYPE(ItemViewDropUnassignAction);
 
 void ItemViewDropAction::Describe(Schema<ItemViewDropAction>& schema) {
-    schema.Field("from", &ItemViewDropAction::from);
-    schema.Field("to", &ItemViewDropAction::to);
-    schema.Field("onlyIfExchangeable", &ItemViewDropAction::onlyIfExchangeable);
+    schema.Field(VELDRA_MEMBER(ItemViewDropAction, from));
+    schema.Field(VELDRA_MEMBER(ItemViewDropAction, to));
+    schema.Field(VELDRA_MEMBER(ItemViewDropAction, onlyIfExchangeable));
 }
 
 bool ItemViewDropAction::AppliesTo(const ItemViewDropHandler& drop) const {
@@ -41,7 +41,7 @@ bool ItemViewDropAction::AppliesTo(const ItemViewDropHandler& drop) const {
 }
 
 void ItemViewDropActionSet::Describe(Schema<ItemViewDropActionSet>& schema) {
-    schema.Field("actions", &ItemViewDropActionSet::actions).Required();
+    schema.Field(VELDRA_MEMBER(ItemViewDropActionSet, actions)).Required();
 }
 
 void ItemViewDropActionSet::Drop(const ItemViewDropHandler& drop) const {

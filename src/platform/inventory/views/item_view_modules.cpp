@@ -12,8 +12,8 @@ namespace {
 class IconItemView : public ItemViewModule {
 public:
     static void Describe(Schema<IconItemView>& schema) {
-        schema.Link("icon", &IconItemView::icon).Required();
-        schema.Field("whenEmpty", &IconItemView::whenEmpty);
+        schema.Link(VELDRA_MEMBER(IconItemView, icon)).Required();
+        schema.Field(VELDRA_MEMBER(IconItemView, whenEmpty));
     }
 
     void SetValue(const ItemInfo& info) override { Show(info ? info.item->Icon() : nullptr); }
@@ -33,7 +33,7 @@ private:
 class AmountItemView : public ItemViewModule {
 public:
     static void Describe(Schema<AmountItemView>& schema) {
-        schema.Link("amountText", &AmountItemView::amountText).Required();
+        schema.Link(VELDRA_MEMBER(AmountItemView, amountText)).Required();
     }
 
     void SetValue(const ItemInfo& info) override {
@@ -49,9 +49,9 @@ private:
 class OwnedAmountItemView : public ItemViewModule, public IInventoryDependent {
 public:
     static void Describe(Schema<OwnedAmountItemView>& schema) {
-        schema.Link("amountText", &OwnedAmountItemView::amountText).Required();
-        schema.Field("enoughColor", &OwnedAmountItemView::enoughColor);
-        schema.Field("notEnoughColor", &OwnedAmountItemView::notEnoughColor);
+        schema.Link(VELDRA_MEMBER(OwnedAmountItemView, amountText)).Required();
+        schema.Field(VELDRA_MEMBER(OwnedAmountItemView, enoughColor));
+        schema.Field(VELDRA_MEMBER(OwnedAmountItemView, notEnoughColor));
     }
 
     void SetInventory(Inventory* value) override { inventory = value; }

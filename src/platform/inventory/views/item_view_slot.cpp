@@ -12,7 +12,7 @@ VELDRA_TYPE(ItemViewSlot);
 
 void ItemViewSlot::Describe(Schema<ItemViewSlot>& schema) {
     schema.Base<Button>();
-    schema.Link("itemView", &ItemViewSlot::itemView).Required();
+    schema.Link(VELDRA_MEMBER(ItemViewSlot, itemView)).Required();
 }
 
 ItemViewSlotsContainer* ItemViewSlot::Container() const { return container; }

@@ -8,10 +8,10 @@
 namespace Veldra {
 
 void ItemViewSlotsContainer::Describe(Schema<ItemViewSlotsContainer>& schema) {
-    schema.Field("role", &ItemViewSlotsContainer::role);
-    schema.Field("actionPanel", &ItemViewSlotsContainer::actionPanel);
-    schema.Field("dropActions", &ItemViewSlotsContainer::dropActions);
-    schema.Field("dragView", &ItemViewSlotsContainer::dragView);
+    schema.Field(VELDRA_MEMBER(ItemViewSlotsContainer, role));
+    schema.Field(VELDRA_MEMBER(ItemViewSlotsContainer, actionPanel));
+    schema.Field(VELDRA_MEMBER(ItemViewSlotsContainer, dropActions));
+    schema.Field(VELDRA_MEMBER(ItemViewSlotsContainer, dragView));
 }
 
 Inventory* ItemViewSlotsContainer::GetInventory() const { return inventory; }

@@ -9,8 +9,8 @@ VELDRA_TYPE(TabControl);
 
 void TabToggle::Describe(Schema<TabToggle>& schema) {
     schema.Base<Button>();
-    schema.Field("category", &TabToggle::category);
-    schema.Field("whenSelected", &TabToggle::whenSelected).Required();
+    schema.Field(VELDRA_MEMBER(TabToggle, category));
+    schema.Field(VELDRA_MEMBER(TabToggle, whenSelected)).Required();
 }
 
 const ItemCategory* TabControl::SelectedCategory() const { return tabs.empty() ? nullptr : tabs[tabIndex]->Category(); }

@@ -20,13 +20,13 @@ void ReadSection(const Json& settings, std::string_view name, Options& options) 
 }  // namespace
 
 void CallOptions::Describe(Schema<CallOptions>& schema) {
-    schema.Field("answer", &CallOptions::answer);
-    schema.Field("delaySeconds", &CallOptions::delaySeconds);
+    schema.Field(VELDRA_MEMBER(CallOptions, answer));
+    schema.Field(VELDRA_MEMBER(CallOptions, delaySeconds));
 }
 
 void ServiceOptions::Describe(Schema<ServiceOptions>& schema) {
-    schema.Field("available", &ServiceOptions::available);
-    schema.Field("calls", &ServiceOptions::calls);
+    schema.Field(VELDRA_MEMBER(ServiceOptions, available));
+    schema.Field(VELDRA_MEMBER(ServiceOptions, calls));
 }
 
 CallOptions ServiceOptions::For(const std::string& call) const {
@@ -38,34 +38,34 @@ CallOptions ServiceOptions::For(const std::string& call) const {
 
 void ConsentOptions::Describe(Schema<ConsentOptions>& schema) {
     schema.Base<ServiceOptions>();
-    schema.Field("required", &ConsentOptions::required);
+    schema.Field(VELDRA_MEMBER(ConsentOptions, required));
 }
 
 void AnalyticsOptions::Describe(Schema<AnalyticsOptions>& schema) {
     schema.Base<ServiceOptions>();
-    schema.Field("remoteValues", &AnalyticsOptions::remoteValues);
-    schema.Field("metricsRemoteValues", &AnalyticsOptions::metricsRemoteValues);
+    schema.Field(VELDRA_MEMBER(AnalyticsOptions, remoteValues));
+    schema.Field(VELDRA_MEMBER(AnalyticsOptions, metricsRemoteValues));
 }
 
 void GamesOptions::Describe(Schema<GamesOptions>& schema) {
     schema.Base<ServiceOptions>();
-    schema.Field("userId", &GamesOptions::userId);
+    schema.Field(VELDRA_MEMBER(GamesOptions, userId));
 }
 
 void UpdateOptions::Describe(Schema<UpdateOptions>& schema) {
     schema.Base<ServiceOptions>();
-    schema.Field("availability", &UpdateOptions::availability);
-    schema.Field("availableVersionCode", &UpdateOptions::availableVersionCode);
-    schema.Field("status", &UpdateOptions::status);
-    schema.Field("priority", &UpdateOptions::priority);
-    schema.Field("stalenessDays", &UpdateOptions::stalenessDays);
-    schema.Field("immediateAllowed", &UpdateOptions::immediateAllowed);
-    schema.Field("flexibleAllowed", &UpdateOptions::flexibleAllowed);
+    schema.Field(VELDRA_MEMBER(UpdateOptions, availability));
+    schema.Field(VELDRA_MEMBER(UpdateOptions, availableVersionCode));
+    schema.Field(VELDRA_MEMBER(UpdateOptions, status));
+    schema.Field(VELDRA_MEMBER(UpdateOptions, priority));
+    schema.Field(VELDRA_MEMBER(UpdateOptions, stalenessDays));
+    schema.Field(VELDRA_MEMBER(UpdateOptions, immediateAllowed));
+    schema.Field(VELDRA_MEMBER(UpdateOptions, flexibleAllowed));
 }
 
 void DeviceOptions::Describe(Schema<DeviceOptions>& schema) {
     schema.Base<ServiceOptions>();
-    schema.Field("deviceId", &DeviceOptions::deviceId);
+    schema.Field(VELDRA_MEMBER(DeviceOptions, deviceId));
 }
 
 Settings Settings::Parse(std::string_view text) {

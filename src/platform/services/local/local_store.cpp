@@ -15,8 +15,8 @@ namespace Veldra::Local {
 class StoreListing : public Asset {
 public:
     static void Describe(Schema<StoreListing>& schema) {
-        schema.Field("title", &StoreListing::title).Required();
-        schema.Field("dollars", &StoreListing::dollars).Required();
+        schema.Field(VELDRA_MEMBER(StoreListing, title)).Required();
+        schema.Field(VELDRA_MEMBER(StoreListing, dollars)).Required();
     }
 
     ProductMetadata Metadata() const { return {title.Text(), dollars, "$" + FormatNumber(dollars, "0.00"), "USD"}; }

@@ -8,9 +8,9 @@ VELDRA_TYPE(Button);
 VELDRA_TYPE(Toggle);
 
 void Selectable::Describe(Schema<Selectable>& schema) {
-    schema.Field("interactable", &Selectable::interactable);
-    schema.Field("pressedShade", &Selectable::pressedShade);
-    schema.Field("lockedShade", &Selectable::lockedShade);
+    schema.Field(VELDRA_MEMBER(Selectable, interactable));
+    schema.Field(VELDRA_MEMBER(Selectable, pressedShade));
+    schema.Field(VELDRA_MEMBER(Selectable, lockedShade));
 }
 
 void Selectable::SetInteractable(bool value) {
@@ -36,7 +36,7 @@ void Selectable::ShowState(bool pressed) {
 
 void Button::Describe(Schema<Button>& schema) {
     schema.Base<Selectable>();
-    schema.Field("onClick", &Button::onClick);
+    schema.Field(VELDRA_MEMBER(Button, onClick));
 }
 
 void Button::Tapped() {
@@ -46,9 +46,9 @@ void Button::Tapped() {
 
 void Toggle::Describe(Schema<Toggle>& schema) {
     schema.Base<Selectable>();
-    schema.Field("isOn", &Toggle::isOn);
-    schema.Field("whenOn", &Toggle::whenOn);
-    schema.Field("whenOff", &Toggle::whenOff);
+    schema.Field(VELDRA_MEMBER(Toggle, isOn));
+    schema.Field(VELDRA_MEMBER(Toggle, whenOn));
+    schema.Field(VELDRA_MEMBER(Toggle, whenOff));
 }
 
 void Toggle::OnEnable() {

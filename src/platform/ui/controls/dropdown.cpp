@@ -8,15 +8,15 @@ VELDRA_TYPE(Dropdown);
 
 void Dropdown::Describe(Schema<Dropdown>& schema) {
     schema.Base<Selectable>();
-    schema.Field("options", &Dropdown::options);
-    schema.Field("value", &Dropdown::value);
-    schema.Field("caption", &Dropdown::caption).Required();
-    schema.Field("popup", &Dropdown::popup).Required();
-    schema.Field("blocker", &Dropdown::blocker).Required();
-    schema.Field("list", &Dropdown::list).Required();
-    schema.Field("rows", &Dropdown::rows).Required();
-    schema.Field("rowColor", &Dropdown::rowColor);
-    schema.Field("chosenRowColor", &Dropdown::chosenRowColor);
+    schema.Field(VELDRA_MEMBER(Dropdown, options));
+    schema.Field(VELDRA_MEMBER(Dropdown, value));
+    schema.Field(VELDRA_MEMBER(Dropdown, caption)).Required();
+    schema.Field(VELDRA_MEMBER(Dropdown, popup)).Required();
+    schema.Field(VELDRA_MEMBER(Dropdown, blocker)).Required();
+    schema.Field(VELDRA_MEMBER(Dropdown, list)).Required();
+    schema.Field(VELDRA_MEMBER(Dropdown, rows)).Required();
+    schema.Field(VELDRA_MEMBER(Dropdown, rowColor));
+    schema.Field(VELDRA_MEMBER(Dropdown, chosenRowColor));
 }
 
 void Dropdown::Awake() { blocker->OnClick.Add(this, &Dropdown::Close); }

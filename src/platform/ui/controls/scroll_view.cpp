@@ -15,11 +15,11 @@ constexpr float RestDistance = 0.5f;
 VELDRA_TYPE(ScrollView);
 
 void ScrollView::Describe(Schema<ScrollView>& schema) {
-    schema.Field("content", &ScrollView::content).Required();
-    schema.Field("horizontal", &ScrollView::horizontal);
-    schema.Field("vertical", &ScrollView::vertical);
-    schema.Field("elastic", &ScrollView::elastic);
-    schema.Field("thumb", &ScrollView::thumb);
+    schema.Field(VELDRA_MEMBER(ScrollView, content)).Required();
+    schema.Field(VELDRA_MEMBER(ScrollView, horizontal));
+    schema.Field(VELDRA_MEMBER(ScrollView, vertical));
+    schema.Field(VELDRA_MEMBER(ScrollView, elastic));
+    schema.Field(VELDRA_MEMBER(ScrollView, thumb));
 }
 
 Rect ScrollView::InViewport(const RectTransform& rect) const {

@@ -8,12 +8,12 @@ VELDRA_TYPE(Bar);
 VELDRA_TYPE(Slider);
 
 void Bar::Describe(Schema<Bar>& schema) {
-    schema.Field("value", &Bar::value);
-    schema.Field("minValue", &Bar::minValue);
-    schema.Field("maxValue", &Bar::maxValue);
-    schema.Field("wholeNumbers", &Bar::wholeNumbers);
-    schema.Field("fill", &Bar::fill);
-    schema.Field("handle", &Bar::handle);
+    schema.Field(VELDRA_MEMBER(Bar, value));
+    schema.Field(VELDRA_MEMBER(Bar, minValue));
+    schema.Field(VELDRA_MEMBER(Bar, maxValue));
+    schema.Field(VELDRA_MEMBER(Bar, wholeNumbers));
+    schema.Field(VELDRA_MEMBER(Bar, fill));
+    schema.Field(VELDRA_MEMBER(Bar, handle));
 }
 
 void Bar::SetValue(float newValue) {
@@ -47,7 +47,7 @@ void Bar::SetWholeNumbers(bool whole) {
 
 void Slider::Describe(Schema<Slider>& schema) {
     schema.Base<Bar>();
-    schema.Field("interactable", &Slider::interactable);
+    schema.Field(VELDRA_MEMBER(Slider, interactable));
 }
 
 void Slider::OnDrag(const PointerEvent& event) {

@@ -16,13 +16,13 @@ VELDRA_TYPE(TextField);
 
 void TextField::Describe(Schema<TextField>& schema) {
     schema.Base<Selectable>();
-    schema.Field("text", &TextField::text);
-    schema.Field("wholeNumber", &TextField::wholeNumber);
-    schema.Field("maxLength", &TextField::maxLength);
-    schema.Field("label", &TextField::label).Required();
-    schema.Field("placeholder", &TextField::placeholder);
-    schema.Field("caret", &TextField::caret);
-    schema.Field("selection", &TextField::selection);
+    schema.Field(VELDRA_MEMBER(TextField, text));
+    schema.Field(VELDRA_MEMBER(TextField, wholeNumber));
+    schema.Field(VELDRA_MEMBER(TextField, maxLength));
+    schema.Field(VELDRA_MEMBER(TextField, label)).Required();
+    schema.Field(VELDRA_MEMBER(TextField, placeholder));
+    schema.Field(VELDRA_MEMBER(TextField, caret));
+    schema.Field(VELDRA_MEMBER(TextField, selection));
 }
 
 void TextField::OnEnable() {

@@ -25,9 +25,9 @@ std::optional<Vec3> ReachablePointNear(const NavMeshAgent& agent, Vec3 wanted, f
 VELDRA_TYPE(FindRunAwayPoint);
 
 void FindRunAwayPoint::Describe(Schema<FindRunAwayPoint>& schema) {
-    schema.Field("targetObject", &FindRunAwayPoint::targetObject);
-    schema.Field("runAwayPoint", &FindRunAwayPoint::runAwayPoint);
-    schema.Field("runAwayDistance", &FindRunAwayPoint::runAwayDistance);
+    schema.Field(VELDRA_MEMBER(FindRunAwayPoint, targetObject));
+    schema.Field(VELDRA_MEMBER(FindRunAwayPoint, runAwayPoint));
+    schema.Field(VELDRA_MEMBER(FindRunAwayPoint, runAwayDistance));
 }
 
 TaskStatus FindRunAwayPoint::OnUpdate() {
@@ -51,8 +51,8 @@ Vec3 FindRunAwayPoint::FindPoint() {
 
 void AreaMovement::Describe(Schema<AreaMovement>& schema) {
     schema.Base<NavMeshMovement>();
-    schema.Field("areaCenter", &AreaMovement::areaCenter);
-    schema.Field("areaRadius", &AreaMovement::areaRadius);
+    schema.Field(VELDRA_MEMBER(AreaMovement, areaCenter));
+    schema.Field(VELDRA_MEMBER(AreaMovement, areaRadius));
 }
 
 Vec3 AreaMovement::Center() {
@@ -68,9 +68,9 @@ VELDRA_TYPE(MoveToPointInArea);
 
 void MoveToPointInArea::Describe(Schema<MoveToPointInArea>& schema) {
     schema.Base<AreaMovement>();
-    schema.Field("runSpeed", &MoveToPointInArea::runSpeed);
-    schema.Field("timeForReachPoint", &MoveToPointInArea::timeForReachPoint);
-    schema.Field("avoidCenter", &MoveToPointInArea::avoidCenter);
+    schema.Field(VELDRA_MEMBER(MoveToPointInArea, runSpeed));
+    schema.Field(VELDRA_MEMBER(MoveToPointInArea, timeForReachPoint));
+    schema.Field(VELDRA_MEMBER(MoveToPointInArea, avoidCenter));
 }
 
 void MoveToPointInArea::OnStart() {
@@ -107,9 +107,9 @@ VELDRA_TYPE(PatrolArea);
 
 void PatrolArea::Describe(Schema<PatrolArea>& schema) {
     schema.Base<AreaMovement>();
-    schema.Field("waypointPauseDuration", &PatrolArea::waypointPauseDuration);
-    schema.Field("patrolForever", &PatrolArea::patrolForever);
-    schema.Field("patrolWaypointsCount", &PatrolArea::patrolWaypointsCount);
+    schema.Field(VELDRA_MEMBER(PatrolArea, waypointPauseDuration));
+    schema.Field(VELDRA_MEMBER(PatrolArea, patrolForever));
+    schema.Field(VELDRA_MEMBER(PatrolArea, patrolWaypointsCount));
 }
 
 void PatrolArea::OnAwake() {
@@ -146,9 +146,9 @@ VELDRA_TYPE(SeekToAttack);
 
 void SeekToAttack::Describe(Schema<SeekToAttack>& schema) {
     schema.Base<NavMeshMovement>();
-    schema.Field("attackDistance", &SeekToAttack::attackDistance);
-    schema.Field("target", &SeekToAttack::target);
-    schema.Field("targetPosition", &SeekToAttack::targetPosition);
+    schema.Field(VELDRA_MEMBER(SeekToAttack, attackDistance));
+    schema.Field(VELDRA_MEMBER(SeekToAttack, target));
+    schema.Field(VELDRA_MEMBER(SeekToAttack, targetPosition));
 }
 
 void SeekToAttack::OnStart() {
@@ -177,8 +177,8 @@ Vec3 SeekToAttack::ChasePoint() {
 VELDRA_TYPE(TeleportToPoint);
 
 void TeleportToPoint::Describe(Schema<TeleportToPoint>& schema) {
-    schema.Field("teleportPoints", &TeleportToPoint::teleportPoints);
-    schema.Field("aroundStart", &TeleportToPoint::aroundStart);
+    schema.Field(VELDRA_MEMBER(TeleportToPoint, teleportPoints));
+    schema.Field(VELDRA_MEMBER(TeleportToPoint, aroundStart));
 }
 
 TaskStatus TeleportToPoint::OnUpdate() {

@@ -5,8 +5,8 @@ namespace Veldra::AI::BehaviourTasks {
 VELDRA_TYPE(PlaySound);
 
 void PlaySound::Describe(Schema<PlaySound>& schema) {
-    schema.Field("enemySoundID", &PlaySound::enemySoundID);
-    schema.Field("delayTime", &PlaySound::delayTime);
+    schema.Field(VELDRA_MEMBER(PlaySound, enemySoundID));
+    schema.Field(VELDRA_MEMBER(PlaySound, delayTime));
 }
 
 TaskStatus PlaySound::OnUpdate() {
@@ -22,10 +22,10 @@ VELDRA_TYPE(RandomCountRepeater);
 
 void RandomCountRepeater::Describe(Schema<RandomCountRepeater>& schema) {
     schema.Base<Decorator>();
-    schema.Field("countMin", &RandomCountRepeater::countMin);
-    schema.Field("countMax", &RandomCountRepeater::countMax);
-    schema.Field("repeatForever", &RandomCountRepeater::repeatForever);
-    schema.Field("endOnFailure", &RandomCountRepeater::endOnFailure);
+    schema.Field(VELDRA_MEMBER(RandomCountRepeater, countMin));
+    schema.Field(VELDRA_MEMBER(RandomCountRepeater, countMax));
+    schema.Field(VELDRA_MEMBER(RandomCountRepeater, repeatForever));
+    schema.Field(VELDRA_MEMBER(RandomCountRepeater, endOnFailure));
 }
 
 void RandomCountRepeater::OnStart() {

@@ -23,8 +23,8 @@ Relation RelationTo(GroupID own, const Target& other) {
 VELDRA_TYPE(CanReachTarget);
 
 void CanReachTarget::Describe(Schema<CanReachTarget>& schema) {
-    schema.Field("targetObject", &CanReachTarget::targetObject);
-    schema.Field("reachDistance", &CanReachTarget::reachDistance);
+    schema.Field(VELDRA_MEMBER(CanReachTarget, targetObject));
+    schema.Field(VELDRA_MEMBER(CanReachTarget, reachDistance));
 }
 
 TaskStatus CanReachTarget::OnUpdate() {
@@ -38,8 +38,8 @@ TaskStatus CanReachTarget::OnUpdate() {
 VELDRA_TYPE(CompareRelation);
 
 void CompareRelation::Describe(Schema<CompareRelation>& schema) {
-    schema.Field("target", &CompareRelation::target);
-    schema.Field("compareTo", &CompareRelation::compareTo);
+    schema.Field(VELDRA_MEMBER(CompareRelation, target));
+    schema.Field(VELDRA_MEMBER(CompareRelation, compareTo));
 }
 
 void CompareRelation::OnAwake() { groupID = GroupOf(Self()); }
@@ -52,13 +52,13 @@ TaskStatus CompareRelation::OnUpdate() {
 VELDRA_TYPE(EnemiesWithinDistance);
 
 void EnemiesWithinDistance::Describe(Schema<EnemiesWithinDistance>& schema) {
-    schema.Field("magnitude", &EnemiesWithinDistance::magnitude);
-    schema.Field("lineOfSight", &EnemiesWithinDistance::lineOfSight);
-    schema.Field("sightObstaclesLayerMask", &EnemiesWithinDistance::sightObstaclesLayerMask);
-    schema.Field("offset", &EnemiesWithinDistance::offset);
-    schema.Field("targetOffset", &EnemiesWithinDistance::targetOffset);
-    schema.Field("currentTargetObject", &EnemiesWithinDistance::currentTargetObject);
-    schema.Field("currentTarget", &EnemiesWithinDistance::currentTarget);
+    schema.Field(VELDRA_MEMBER(EnemiesWithinDistance, magnitude));
+    schema.Field(VELDRA_MEMBER(EnemiesWithinDistance, lineOfSight));
+    schema.Field(VELDRA_MEMBER(EnemiesWithinDistance, sightObstaclesLayerMask));
+    schema.Field(VELDRA_MEMBER(EnemiesWithinDistance, offset));
+    schema.Field(VELDRA_MEMBER(EnemiesWithinDistance, targetOffset));
+    schema.Field(VELDRA_MEMBER(EnemiesWithinDistance, currentTargetObject));
+    schema.Field(VELDRA_MEMBER(EnemiesWithinDistance, currentTarget));
 }
 
 void EnemiesWithinDistance::OnAwake() {
@@ -105,8 +105,8 @@ TaskStatus TargetAlive::OnUpdate() {
 VELDRA_TYPE(TargetNotNull);
 
 void TargetNotNull::Describe(Schema<TargetNotNull>& schema) {
-    schema.Field("targetGO", &TargetNotNull::targetGO);
-    schema.Field("target", &TargetNotNull::target);
+    schema.Field(VELDRA_MEMBER(TargetNotNull, targetGO));
+    schema.Field(VELDRA_MEMBER(TargetNotNull, target));
 }
 
 }  // namespace Veldra::AI::BehaviourTasks
