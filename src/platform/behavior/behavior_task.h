@@ -2,7 +2,7 @@
 
 #include <span>
 
-#include "platform/behaviour/behavior_tree.h"
+#include "platform/behavior/behavior_tree.h"
 
 namespace Veldra {
 
