@@ -36,14 +36,16 @@ using Views::ViewConfigID;
 constexpr int MainCategoryTab = 0, WeaponCategoryTab = 1, FoodCategoryTab = 3;
 
 Hint Tap(Style style, std::string_view key, const Component* control, std::string_view missingText = {}) {
-    return {style, key, control, missingText, nullptr, std::nullopt};
+    return {.style = style, .key = key, .control = control, .missingText = missingText};
 }
 
 Hint Drag(std::string_view key, const Component* from, const Component* to, std::string_view missingText) {
-    return {Style::Window, key, from, missingText, to, std::nullopt};
+    return {.style = Style::Window, .key = key, .control = from, .missingText = missingText, .dragTo = to};
 }
 
-Hint Seek(std::string_view key, WorldTargetType target) { return {Style::World, key, nullptr, {}, nullptr, target}; }
+Hint Seek(std::string_view key, WorldTargetType target) {
+    return {.style = Style::World, .key = key, .target = target};
+}
 
 bool Is(const ItemInfo& info, std::string_view name) { return info.item && info.item->Name() == name; }
 

@@ -23,7 +23,7 @@ VELDRA_TYPE(LibraryComponent);
 
 class OutsideServicesTest : public ServicesTest {
 protected:
-    /// How often one of the two analytics services was sent this event.
+    /// How often the analytics service named `service` was sent this event.
     int TimesSent(std::string_view service, std::string_view event) const {
         const std::string journal = ServiceText("analytics.jsonl");
         const std::string entry = fmt::format(R"("service":"{}","event":"{}")", service, event);

@@ -2,7 +2,7 @@
 
 #include "driver/game_driver.h"
 #include "framework/models/models_holder.h"
-#include "platform/behaviour/behavior_tree.h"
+#include "platform/behavior/behavior_tree.h"
 #include "platform/core/date_time.h"
 #include "platform/inventory/inventory.h"
 #include "platform/physics/collider.h"

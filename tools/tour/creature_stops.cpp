@@ -1,6 +1,6 @@
 #include "driver/creature_driver.h"
 #include "platform/animation/animator.h"
-#include "platform/behaviour/behavior_tree.h"
+#include "platform/behavior/behavior_tree.h"
 #include "platform/navigation/nav_mesh_agent.h"
 #include "player/damage/player_damageable.h"
 #include "player/damage/target.h"

@@ -27,7 +27,8 @@ public:
     void RotatePreview(Vec3 eulerAngles) { turn *= FromEuler(eulerAngles); }
     /// Where the selected piece would go, while it is shown.
     const MeshRenderer* Preview() const;
-    /// Raises one of the two results, unless nothing is being placed.
+    /// Raises `OnPiecePlaced` with the piece it places where the preview fits, or else `OnPieceFailedToPlace`;
+    /// neither when no piece is being placed.
     void PlacePiece();
     /// Where building is forbidden, nothing fits.
     void SetBuildingAllowed(bool allowed) { buildingAllowed = allowed; }

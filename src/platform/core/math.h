@@ -46,7 +46,7 @@ T Lerp(const T& from, const T& to, float t) {
     return from + (to - from) * Clamp01(t);
 }
 
-/// Where `value` lies between the two, clamped to [0, 1]; 0 when they are equal.
+/// Where `value` lies between `from` and `to`, clamped to [0, 1]; 0 when they are equal.
 float InverseLerp(float from, float to, float value);
 float SmoothStep(float from, float to, float value);
 /// Wraps into [0, length).

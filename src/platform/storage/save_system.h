@@ -21,8 +21,8 @@ public:
     /// Read from the main slot when first asked for, which is after start-up has had its chance to replace that slot.
     SavedGame& Game();
 
-    /// Records every restored saver and stores the whole game, between the two events. A slot that holds the game of
-    /// a newer version is left as it is, with an error in the log.
+    /// Records every restored saver and stores the whole game, between `OnSaveStarted` and `OnSaveEnded`. A slot that
+    /// holds the game of a newer version is left as it is, with an error in the log.
     /// Answers whether the game was stored; it reaches the disk a moment later.
     bool SaveToSlot(int slot = SavedGame::MainSlot);
     /// The same, stalling the frame to answer whether it is on the disk.

@@ -13,7 +13,8 @@ struct PlayerDeathData {
     bool videoResurrectUsed = false;
 };
 
-/// What dying costs, and the two ways back. The penalties are taken by those who listen to `OnRestart`.
+/// What dying costs, and the two ways back: a restart at the start point, or a resurrection on the spot bought with
+/// coins. The penalties are taken by those who listen to `OnRestart`.
 class PlayerDeathModel : public Saved<PlayerDeathData> {
 public:
     static void Describe(Schema<PlayerDeathModel>& schema);

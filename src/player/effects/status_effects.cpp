@@ -1,6 +1,6 @@
 #include "player/effects/status_effects.h"
 
-#include "platform/behaviour/behavior_tree.h"
+#include "platform/behavior/behavior_tree.h"
 #include "player/damage/target.h"
 #include "world/creatures/enemy_run_speed.h"
 #include "world/creatures/tree_vocabulary.h"

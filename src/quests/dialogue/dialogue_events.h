@@ -19,7 +19,7 @@ private:
     const RandomLootSettings* reward = nullptr;
 };
 
-/// Tells the storyline that something has been said.
+/// Raises `worldEvent` on the storyline when the conversation reaches it, for a quest step that waits for those words.
 class WorldQuestEvent : public Wendle::DialogueEventSO {
 public:
     static void Describe(Schema<WorldQuestEvent>& schema);

@@ -14,7 +14,8 @@ Models::QuestsModel& Daily() { return *GameModels().questsModel; }
 
 }  // namespace
 
-/// Lights a badge while one of the quest tabs, or any of them, has something new or something to collect.
+/// Lights a badge while the quest tab that `notificationType` names (with `All`, any of them) has something new or
+/// something to collect.
 class QuestsNotificationActivator : public Component {
 public:
     enum class QuestsNotificationType { All, Main, Daily, Achievements, Collections };

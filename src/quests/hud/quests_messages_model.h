@@ -9,7 +9,7 @@ class Sprite;
 
 namespace Veldra::Models {
 
-/// Requests to the two quest banners of the HUD.
+/// Requests to the HUD's quest banners: the storyline's (which the tutorial's messages borrow) and the daily quests'.
 class QuestsMessagesModel : public Component {
 public:
     static void Describe(Schema<QuestsMessagesModel>& schema);

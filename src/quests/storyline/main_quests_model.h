@@ -29,6 +29,11 @@ struct MainQuestsData {
 class MainQuestsModel : public Saved<MainQuestsData> {
 public:
     using QuestSaveData = Data::QuestSaveData;
+    /// The numbers that the quest events below carry: a quest's `id`, its active step's place among its steps, and
+    /// that step's progress.
+    using QuestID = int;
+    using StepIndex = int;
+    using StepProgress = int;
 
     static void Describe(Schema<MainQuestsModel>& schema);
 
@@ -78,11 +83,11 @@ public:
     Event<> OnActiveChapterChanged;
     Event<> OnActiveChapterRewardTaken;
     Event<> OnQuestsWatchedByPlayerChanged;
-    /// Each of these four gives the quest's id and the new value.
-    Event<int, int> OnQuestActiveStepChanged;
-    Event<int, int> OnQuestActiveStepProgressChanged;
-    Event<int, bool> OnQuestIsCompleteChanged;
-    Event<int, bool> OnQuestIsRewardTakenChanged;
+    /// Each of these four gives the quest and the value that its setter stored.
+    Event<QuestID, StepIndex> OnQuestActiveStepChanged;
+    Event<QuestID, StepProgress> OnQuestActiveStepProgressChanged;
+    Event<QuestID, bool> OnQuestIsCompleteChanged;
+    Event<QuestID, bool> OnQuestIsRewardTakenChanged;
     Event<const std::string&> OnWorldQuestEvent;
 
 private:

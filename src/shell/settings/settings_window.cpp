@@ -19,7 +19,7 @@ public:
     Ref<GameObject> subViewsContainer;
 };
 
-/// Pauses the game and holds one of the two tabs.
+/// Pauses the game and holds the general tab or the graphics tab; it opens on the general one.
 class SettingsViewController : public ViewControllerBase<SettingsView> {
     void Show() override {
         Listen(View().OnClose, this, &SettingsViewController::Close);

@@ -1,4 +1,4 @@
-#include "platform/behaviour/behavior_tree.h"
+#include "platform/behavior/behavior_tree.h"
 #include "world/bosses/bubble_special_attack.h"
 #include "world/creatures/enemy_damageable.h"
 #include "world/creatures/enemy_health.h"

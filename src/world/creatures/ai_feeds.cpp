@@ -2,7 +2,7 @@
 
 #include "framework/models/models_holder.h"
 #include "platform/animation/animator.h"
-#include "platform/behaviour/behavior_tree.h"
+#include "platform/behavior/behavior_tree.h"
 #include "platform/navigation/nav_mesh_agent.h"
 #include "world/creatures/enemy_damageable.h"
 #include "world/creatures/enemy_health.h"

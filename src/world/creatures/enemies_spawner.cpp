@@ -1,7 +1,7 @@
 #include "world/creatures/enemies_spawner.h"
 
 #include "framework/models/models_holder.h"
-#include "platform/behaviour/behavior_tree.h"
+#include "platform/behavior/behavior_tree.h"
 #include "platform/scene/object_pool.h"
 #include "world/creatures/enemy_activator.h"
 #include "world/creatures/enemy_health.h"

@@ -1,7 +1,7 @@
 #include "world/creatures/enemy_activator.h"
 
 #include "platform/animation/animator.h"
-#include "platform/behaviour/behavior_tree.h"
+#include "platform/behavior/behavior_tree.h"
 #include "platform/navigation/nav_mesh_agent.h"
 #include "world/creatures/enemy_health.h"
 

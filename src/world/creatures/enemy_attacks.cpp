@@ -1,6 +1,6 @@
 #include "world/creatures/enemy_attacks.h"
 
-#include "platform/behaviour/behavior_tree.h"
+#include "platform/behavior/behavior_tree.h"
 #include "platform/scene/object_pool.h"
 #include "player/damage/target.h"
 #include "player/weapons/projectiles.h"

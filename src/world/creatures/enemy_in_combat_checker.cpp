@@ -1,7 +1,7 @@
 #include "world/creatures/enemy_in_combat_checker.h"
 
 #include "framework/models/models_holder.h"
-#include "platform/behaviour/behavior_tree.h"
+#include "platform/behavior/behavior_tree.h"
 #include "player/damage/in_combat_model.h"
 #include "player/damage/target.h"
 #include "world/creatures/tree_vocabulary.h"

@@ -2,7 +2,7 @@
 
 #include <numeric>
 
-#include "platform/behaviour/behavior_tree.h"
+#include "platform/behavior/behavior_tree.h"
 #include "world/creatures/tree_vocabulary.h"
 
 namespace Veldra {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/behaviour/shared.h"
+#include "platform/behavior/shared.h"
 #include "platform/scene/component.h"
 
 namespace Veldra {

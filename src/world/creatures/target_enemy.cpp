@@ -1,6 +1,6 @@
 #include "world/creatures/target_enemy.h"
 
-#include "platform/behaviour/behavior_tree.h"
+#include "platform/behavior/behavior_tree.h"
 
 namespace Veldra {
 

@@ -1,6 +1,6 @@
 #include "world/pet/pet_mind.h"
 
-#include "platform/behaviour/behavior_tree.h"
+#include "platform/behavior/behavior_tree.h"
 #include "player/damage/target.h"
 #include "world/creatures/enemy_damageable.h"
 #include "world/creatures/tree_vocabulary.h"

@@ -1,6 +1,6 @@
 #include "driver/creature_driver.h"
-#include "platform/behaviour/behavior_task.h"
-#include "platform/behaviour/behavior_tree.h"
+#include "platform/behavior/behavior_task.h"
+#include "platform/behavior/behavior_tree.h"
 #include "platform/navigation/nav_mesh_agent.h"
 #include "platform/terrain/terrain.h"
 #include "player/player_fixture.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "driver/creature_driver.h"
-#include "platform/behaviour/behavior_tree.h"
+#include "platform/behavior/behavior_tree.h"
 #include "player/damage/player_damageable.h"
 #include "player/damage/target.h"
 #include "support/engine_test.h"

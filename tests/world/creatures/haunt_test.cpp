@@ -1,4 +1,4 @@
-#include "platform/behaviour/behavior_tree.h"
+#include "platform/behavior/behavior_tree.h"
 #include "world/creatures/creature_fixture.h"
 #include "world/creatures/enemies_spawner.h"
 

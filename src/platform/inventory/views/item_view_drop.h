@@ -31,7 +31,7 @@ public:
     virtual void Drop(const ItemViewDropHandler& drop) const = 0;
 
 private:
-    /// The roles of the two containers; empty for any.
+    /// The roles of the container dragged from and of the one dropped on; empty for any.
     std::string from, to;
     /// Only when the item under the finger could take the dragged one's place.
     bool onlyIfExchangeable = false;

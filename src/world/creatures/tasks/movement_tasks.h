@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/behaviour/nav_mesh_movement.h"
+#include "platform/behavior/nav_mesh_movement.h"
 #include "platform/navigation/nav_mesh_path.h"
 
 namespace Veldra::AI::BehaviourTasks {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/behaviour/behavior_task.h"
+#include "platform/behavior/behavior_task.h"
 #include "world/creatures/enemy_sound.h"
 
 namespace Veldra::AI::BehaviourTasks {

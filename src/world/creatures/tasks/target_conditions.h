@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/behaviour/behavior_task.h"
+#include "platform/behavior/behavior_task.h"
 #include "platform/navigation/nav_mesh_path.h"
 #include "player/damage/target.h"
 

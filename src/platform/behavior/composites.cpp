@@ -1,4 +1,4 @@
-#include "platform/behaviour/behavior_task.h"
+#include "platform/behavior/behavior_task.h"
 
 // The tasks that arrange other tasks. Only content names them.
 namespace Veldra {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/behaviour/behavior_task.h"
+#include "platform/behavior/behavior_task.h"
 
 namespace Veldra {
 

@@ -1,4 +1,4 @@
-#include "platform/behaviour/behavior_task.h"
+#include "platform/behavior/behavior_task.h"
 #include "support/engine_test.h"
 
 namespace Veldra {

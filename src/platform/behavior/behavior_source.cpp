@@ -1,6 +1,6 @@
-#include "platform/behaviour/behavior_source.h"
+#include "platform/behavior/behavior_source.h"
 
-#include "platform/behaviour/behavior_task.h"
+#include "platform/behavior/behavior_task.h"
 
 namespace Veldra {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <span>
 
-#include "platform/behaviour/behavior_tree.h"
+#include "platform/behavior/behavior_tree.h"
 
 namespace Veldra {
 
@@ -57,7 +57,8 @@ private:
     bool hasStarted = false;
 };
 
-/// A task that changes something.
+/// A task that acts (waits, moves, sets a variable, sends an event, plays a sound) rather than tests, so it is never
+/// asked again while later tasks run, as a `Conditional` is.
 class ActionTask : public BehaviorTask {};
 
 /// A task that answers at once and may be asked again while later tasks run.

@@ -1,4 +1,4 @@
-#include "platform/behaviour/nav_mesh_movement.h"
+#include "platform/behavior/nav_mesh_movement.h"
 
 #include "platform/navigation/nav_mesh_agent.h"
 #include "platform/scene/game_object.h"

@@ -1,5 +1,5 @@
 #include "platform/animation/animator.h"
-#include "platform/behaviour/behavior_task.h"
+#include "platform/behavior/behavior_task.h"
 #include "platform/core/random.h"
 #include "platform/scene/game_object.h"
 

@@ -1,7 +1,7 @@
-#include "platform/behaviour/behavior_tree.h"
+#include "platform/behavior/behavior_tree.h"
 
-#include "platform/behaviour/behavior_source.h"
-#include "platform/behaviour/behavior_task.h"
+#include "platform/behavior/behavior_source.h"
+#include "platform/behavior/behavior_task.h"
 #include "platform/scene/game_object.h"
 
 namespace Veldra {

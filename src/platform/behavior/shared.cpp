@@ -1,6 +1,6 @@
-#include "platform/behaviour/shared.h"
+#include "platform/behavior/shared.h"
 
-#include "platform/behaviour/behavior_source.h"
+#include "platform/behavior/behavior_source.h"
 
 namespace Veldra {
 namespace {
