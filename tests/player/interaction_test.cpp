@@ -160,5 +160,21 @@ TEST_F(InteractionTest, APickaxeDigsUpAChestThatLiesUnderATree) {
     EXPECT_EQ(PlayerInventory().GetItemAmount(*ItemDefinition::Find("Wood")), 0) << "the tree wants an axe";
 }
 
+TEST_F(InteractionTest, AnAxeFellsATreeThatHasAChestUnderItAndLeavesTheChestBuried) {
+    Equip("Axe Stone");
+    RunFor(1);
+    GameObject& oak = Spawn("Test Buried Oak", Origin + Axis::Forward * 1.8f);
+    auto& chest = *oak.GetComponent<TreasureChest>();
+    Step();
+    chest.Spawn(oak.Position(), oak.Rotation(), nullptr);
+    bool dug = false;
+    chest.OnDigUp.Add(&chest, [&dug] { dug = true; });
+    player.LookAt(oak.Position() + Axis::Up * 1.6f);
+
+    const ItemDefinition& wood = *ItemDefinition::Find("Wood");
+    EXPECT_TRUE(RunUntil([&wood] { return PlayerInventory().GetItemAmount(wood) >= 2; }, 5));
+    EXPECT_FALSE(dug) << "the chest wants a pickaxe";
+}
+
 }  // namespace
 }  // namespace Veldra

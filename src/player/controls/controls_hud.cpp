@@ -1,6 +1,7 @@
 #include "player/controls/controls_hud.h"
 
 #include "framework/views/view_activator.h"
+#include "items/inventory/player_inventory.h"
 #include "platform/building/builder.h"
 #include "platform/inventory/inventory.h"
 #include "platform/render/gradient.h"
@@ -82,7 +83,7 @@ void ControllButtonsView::SetRunAndAttackShown(bool shown) {
 }
 
 void ControllButtonsViewController::Show() {
-    equippedWeaponCollection = GameModels().playerGO->GetComponent<Inventory>()->GetItemCollection("EquippedWeapon");
+    equippedWeaponCollection = PlayerInventory().GetItemCollection("EquippedWeapon");
     View().Owner().SetAsFirstSibling();
 
     Models::PlayerStaminaModel& stamina = *GameModels().playerStaminaModel;

@@ -1,5 +1,6 @@
 #include "player/weapons/held_items.h"
 
+#include "framework/tools/tool_target.h"
 #include "platform/audio/audio.h"
 #include "platform/character/character_events.h"
 #include "platform/character/item_abilities.h"
@@ -12,7 +13,6 @@
 #include "player/vitals/vitals.h"
 #include "player/weapons/projectiles.h"
 #include "world/pet/pet_models.h"
-#include "world/treasure/treasure_chest.h"
 
 namespace Veldra {
 
@@ -118,34 +118,33 @@ void FPTool::Describe(Schema<FPTool>& schema) {
     schema.Field(VELDRA_MEMBER(FPTool, toolType)).Required();
 }
 
+namespace {
+
+/// The first of the object's tool targets that a tool of that type works, or none. A chest may lie under a resource
+/// that wants the other tool: each is worked by its own.
+IToolTarget* TargetWorkedBy(const GameObject& object, ToolType toolType) {
+    for (IToolTarget* target : object.GetComponents<IToolTarget>()) {
+        if (target->GetToolType() == toolType) return target;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
 std::optional<ToolType> FPTool::NeededFor(const GameObject& object) {
-    if (const auto* resource = object.GetComponent<MineableResources>()) return resource->GetToolType();
-    if (const auto* chest = object.GetComponent<TreasureChest>()) return chest->GetToolType();
+    if (const auto* target = object.GetComponent<IToolTarget>()) return target->GetToolType();
     return std::nullopt;
 }
 
-bool FPTool::CanWorkOn(const GameObject& object) const {
-    const auto* resource = object.GetComponent<MineableResources>();
-    const auto* chest = object.GetComponent<TreasureChest>();
-    return (resource && resource->GetToolType() == toolType) || (chest && chest->GetToolType() == toolType);
-}
+bool FPTool::CanWorkOn(const GameObject& object) const { return TargetWorkedBy(object, toolType) != nullptr; }
 
 void FPTool::OnItemUsed() {
     FPMeleeWeapon::OnItemUsed();
     const Collider* target = TargetInRange();
     if (!target) return;
-
-    // A chest may lie under a resource that wants the other tool: each is worked by its own.
-    const Vec3 hitPoint = GameModels().raycastModel->HitPoint();
-    auto* resource = target->GetComponent<MineableResources>();
-    auto* chest = target->GetComponent<TreasureChest>();
-    if (resource && resource->GetToolType() == toolType) {
-        resource->ToolUse(Attribute("MineRate"), hitPoint);
-    } else if (chest && chest->GetToolType() == toolType) {
-        chest->ToolUse(hitPoint);
-    } else {
-        return;
-    }
+    IToolTarget* worked = TargetWorkedBy(target->Owner(), toolType);
+    if (!worked) return;
+    worked->ToolUse(Attribute("MineRate"), GameModels().raycastModel->HitPoint());
     ReportUse();
 }
 

@@ -1,4 +1,5 @@
 #include "framework/hub/main_menu_view_model.h"
+#include "framework/tools/tool_target.h"
 #include "framework/views/view_activator.h"
 #include "framework/views/view_controller_base.h"
 #include "items/crafting/craft_model.h"
@@ -16,7 +17,6 @@
 #include "player/leveling/leveling.h"
 #include "player/weapons/held_items.h"
 #include "world/fishing/fp_spear.h"
-#include "world/gathering/mineable_resources.h"
 
 namespace Veldra::Views {
 namespace {

@@ -2,6 +2,7 @@
 
 #include "framework/items/random_loot_settings.h"
 #include "framework/models/models_holder.h"
+#include "items/inventory/player_inventory.h"
 #include "platform/inventory/inventory.h"
 #include "platform/render/particle_system.h"
 #include "player/leveling/leveling.h"
@@ -53,15 +54,13 @@ void MineableResources::ToolUse(float mineRate, Vec3 hitPoint) {
 }
 
 void MineableResources::Give(int count) {
-    GameModels().playerGO->GetComponent<Inventory>()->MainItemCollection().AddItem(*resourcesItemDefinition, count);
+    PlayerInventory().MainItemCollection().AddItem(*resourcesItemDefinition, count);
     GameModels().miningResourcesModel->ResourcesMined(*resourcesItemDefinition, count);
 }
 
 void MineableResources::Deplete(int countLeft) {
     Give(countLeft);
-    if (bonusLootSettings)
-        GameModels().playerGO->GetComponent<Inventory>()->MainItemCollection().AddItems(
-            bonusLootSettings->GetRandomLoot());
+    if (bonusLootSettings) PlayerInventory().MainItemCollection().AddItems(bonusLootSettings->GetRandomLoot());
     amaunt = 0;
     onDepleted.Raise();
     GameModels().levelingModel->AddExperience(mineExperice);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/items/item_sources.h"
+#include "framework/tools/tool_target.h"
 #include "platform/scene/call_list.h"
 #include "platform/storage/parts_saver.h"
 #include "world/gathering/depletable.h"
@@ -11,15 +12,13 @@ class ItemDefinition;
 class ParticleSystem;
 class RandomLootSettings;
 
-enum class ToolType { Pickaxe, Hatchet };
-
 /// A tree, a stone or a vein: hands its resource out to hits of the right tool, and refills after the last hit.
-class MineableResources : public Depletable, public IItemSource {
+class MineableResources : public Depletable, public IItemSource, public IToolTarget {
 public:
     static void Describe(Schema<MineableResources>& schema);
     void AddItemSources(ItemSources& sources) const override;
 
-    ToolType GetToolType() const { return toolType; }
+    ToolType GetToolType() const override { return toolType; }
     float Amaunt() const { return amaunt; }
     void SetAmaunt(float value) { amaunt = value; }
     const ItemDefinition* Resource() const { return resourcesItemDefinition; }
@@ -28,7 +27,7 @@ public:
     int Experience() const { return mineExperice; }
 
     /// One hit. The player gets each whole unit that the amount crosses.
-    void ToolUse(float mineRate, Vec3 hitPoint);
+    void ToolUse(float mineRate, Vec3 hitPoint) override;
 
 protected:
     void Init() override;

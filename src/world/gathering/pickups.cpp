@@ -3,6 +3,7 @@
 #include "framework/general_sounds_model.h"
 #include "framework/items/random_loot_settings.h"
 #include "framework/models/models_holder.h"
+#include "items/inventory/player_inventory.h"
 #include "platform/inventory/inventory.h"
 #include "platform/inventory/item_pickup.h"
 #include "player/leveling/leveling.h"
@@ -40,8 +41,7 @@ void PickupSpawner::Deactivate() {
 }
 
 void PickupSpawner::PickUp(InventoryInteractor&) {
-    const ItemInfo added =
-        GameModels().playerGO->GetComponent<Inventory>()->MainItemCollection().AddItem(*pickupItemDefinition, amount);
+    const ItemInfo added = PlayerInventory().MainItemCollection().AddItem(*pickupItemDefinition, amount);
     GameModels().levelingModel->AddExperience(pickupExperince);
     Deactivate();
     StartRespawn();

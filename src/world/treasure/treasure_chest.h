@@ -2,7 +2,7 @@
 
 #include "framework/interaction/outline_target.h"
 #include "framework/items/item_sources.h"
-#include "world/gathering/mineable_resources.h"
+#include "framework/tools/tool_target.h"
 
 namespace Veldra {
 
@@ -12,7 +12,7 @@ class ParticleSystem;
 class RandomLootSettings;
 
 /// The one buried chest: a mound to dig at, and then a chest that rises from it and fills itself.
-class TreasureChest : public Component, public IOutlineTarget, public IItemSource {
+class TreasureChest : public Component, public IOutlineTarget, public IItemSource, public IToolTarget {
 public:
     static void Describe(Schema<TreasureChest>& schema);
     void AddItemSources(ItemSources& sources) const override;
@@ -20,8 +20,10 @@ public:
     void Spawn(Vec3 position, Quat rotation, const RandomLootSettings* loot);
     void Despawn();
 
-    ToolType GetToolType() const { return toolType; }
+    ToolType GetToolType() const override { return toolType; }
     void ToolUse(Vec3 hitPoint);
+    /// Every hit counts as one, whatever the tool's rate.
+    void ToolUse(float, Vec3 hitPoint) override { ToolUse(hitPoint); }
 
     int GetColor() const override { return outlineColor; }
     std::span<const Ref<MeshRenderer>> GetRenderers() const override { return renderers; }

@@ -1,4 +1,5 @@
 #include "framework/models/models_holder.h"
+#include "items/inventory/player_inventory.h"
 #include "platform/inventory/inventory.h"
 #include "platform/inventory/item_pickup.h"
 #include "platform/physics/collider.h"
@@ -21,8 +22,7 @@ struct GatheringTest : EngineTest {
     }
 
     static int Carried(std::string_view item) {
-        return GameModels().playerGO->GetComponent<Inventory>()->GetItemAmount(
-            *GameContent().Find<ItemDefinition>(item));
+        return PlayerInventory().GetItemAmount(*GameContent().Find<ItemDefinition>(item));
     }
 
     static void Pick(std::string_view path) {
