@@ -10,6 +10,7 @@
 #include "player/interaction/outlines.h"
 #include "player/interaction/raycast_model.h"
 #include "player/player_fixture.h"
+#include "player/weapons/held_items.h"
 #include "world/treasure/treasure_chest.h"
 
 namespace Veldra {
@@ -174,6 +175,27 @@ TEST_F(InteractionTest, AnAxeFellsATreeThatHasAChestUnderItAndLeavesTheChestBuri
     const ItemDefinition& wood = *ItemDefinition::Find("Wood");
     EXPECT_TRUE(RunUntil([&wood] { return PlayerInventory().GetItemAmount(wood) >= 2; }, 5));
     EXPECT_FALSE(dug) << "the chest wants a pickaxe";
+}
+
+/// A tool target of a chosen type, lying beneath the object's others or not.
+class ProbeTarget : public Component, public IToolTarget {
+public:
+    ToolType GetToolType() const override { return type; }
+    void ToolUse(float, Vec3) override {}
+    bool LiesBeneath() const override { return beneath; }
+
+    ToolType type = ToolType::Pickaxe;
+    bool beneath = false;
+};
+
+TEST_F(InteractionTest, TheToolHintNamesWhatStandsOnTheGroundBeforeWhatLiesBeneathIt) {
+    GameObject& object = GameObject::Create("Mound Under A Tree");
+    EXPECT_EQ(FPTool::NeededFor(object), std::nullopt);
+    // Listed first, as content may write it.
+    object.AddComponent<ProbeTarget>().beneath = true;
+    EXPECT_EQ(FPTool::NeededFor(object), ToolType::Pickaxe);
+    object.AddComponent<ProbeTarget>().type = ToolType::Hatchet;
+    EXPECT_EQ(FPTool::NeededFor(object), ToolType::Hatchet);
 }
 
 }  // namespace

@@ -16,6 +16,9 @@ public:
     /// One hit of a tool of its type at that point. `mineRate` is how much of a resource the tool takes a hit; a
     /// target that is not mined by amount ignores it.
     virtual void ToolUse(float mineRate, Vec3 hitPoint) = 0;
+    /// Whether it lies beneath the object's other targets, as a chest buried under a tree: a tool and its hint
+    /// turn to it only after those.
+    virtual bool LiesBeneath() const { return false; }
 
 protected:
     ~IToolTarget() = default;

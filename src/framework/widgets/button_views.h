@@ -25,7 +25,8 @@ public:
         SoundFirstClicks().Remove(owner, method);
     }
     /// Leaves the click sound alone, and takes out every other listener, also those that other components added: for a
-    /// button whose one listener is replaced each time it is set up, such as a row that is filled again.
+    /// button whose one listener is replaced each time it is set up, such as a row that is filled again, or that its
+    /// window clears as it hides.
     void RemoveAllListeners();
 
     const std::string& Text() const { return text->Text(); }

@@ -189,7 +189,7 @@ std::vector<const TypeInfo*> RegisteredTypes();
 #define VELDRA_TYPE(T) VELDRA_REGISTER(::Veldra::Detail::RegisterType(typeid(T), ::Veldra::TypeOf<T>()))
 
 /// The name and address of a member whose content name is its own name as written:
-/// `schema.Field(VELDRA_MEMBER(Spring, refillSeconds))` is `schema.Field(VELDRA_MEMBER(Spring, refillSeconds))`, and
+/// `schema.Field(VELDRA_MEMBER(Spring, refillSeconds))` is `schema.Field("refillSeconds", &Spring::refillSeconds)`, and
 /// the same goes for `Link` and `Method`. A field that content spells otherwise keeps its name as a string. Renaming
 /// such a member renames the field in every content file and saved game, so odd spellings stay as they are.
 #define VELDRA_MEMBER(Owner, member) #member, &Owner::member

@@ -120,19 +120,28 @@ void FPTool::Describe(Schema<FPTool>& schema) {
 
 namespace {
 
-/// The first of the object's tool targets that a tool of that type works, or none. A chest may lie under a resource
-/// that wants the other tool: each is worked by its own.
-IToolTarget* TargetWorkedBy(const GameObject& object, ToolType toolType) {
+/// The object's tool targets that `wanted` accepts, those that lie beneath the others last: the first, or none.
+template <class Wanted>
+IToolTarget* FirstTarget(const GameObject& object, Wanted wanted) {
+    IToolTarget* beneath = nullptr;
     for (IToolTarget* target : object.GetComponents<IToolTarget>()) {
-        if (target->GetToolType() == toolType) return target;
+        if (!wanted(*target)) continue;
+        if (!target->LiesBeneath()) return target;
+        if (!beneath) beneath = target;
     }
-    return nullptr;
+    return beneath;
+}
+
+/// The target that a tool of that type works, or none. A chest may lie under a resource that wants the other tool:
+/// each is worked by its own.
+IToolTarget* TargetWorkedBy(const GameObject& object, ToolType toolType) {
+    return FirstTarget(object, [toolType](const IToolTarget& target) { return target.GetToolType() == toolType; });
 }
 
 }  // namespace
 
 std::optional<ToolType> FPTool::NeededFor(const GameObject& object) {
-    if (const auto* target = object.GetComponent<IToolTarget>()) return target->GetToolType();
+    if (const auto* target = FirstTarget(object, [](const IToolTarget&) { return true; })) return target->GetToolType();
     return std::nullopt;
 }
 

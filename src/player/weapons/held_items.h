@@ -69,8 +69,8 @@ public:
     static void Describe(Schema<FPTool>& schema);
 
     ToolType GetToolType() const { return toolType; }
-    /// The tool that a resource or a buried chest asks for (the first on the object, where a chest lies under a
-    /// resource); nothing for any other object.
+    /// The tool that a resource asks for, else a buried chest (one may lie under a resource); nothing for any other
+    /// object.
     static std::optional<ToolType> NeededFor(const GameObject& object);
     /// Whether the object holds a resource or a buried chest that this tool works.
     bool CanWorkOn(const GameObject& object) const;

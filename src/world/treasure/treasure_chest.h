@@ -24,6 +24,7 @@ public:
     void ToolUse(Vec3 hitPoint);
     /// Every hit counts as one, whatever the tool's rate.
     void ToolUse(float, Vec3 hitPoint) override { ToolUse(hitPoint); }
+    bool LiesBeneath() const override { return true; }
 
     int GetColor() const override { return outlineColor; }
     std::span<const Ref<MeshRenderer>> GetRenderers() const override { return renderers; }
