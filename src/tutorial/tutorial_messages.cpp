@@ -120,8 +120,7 @@ class TutorialMessagesViewController : public ViewControllerBase<TutorialMessage
         using enum TutorialMessagesViewData::MessageType;
         if (Data().type == PointerMessage) kept.push_back(HandArea(*View().pointer));
         // What the HUD draws over the hint would hide its words.
-        const std::vector<Rect> above = PaintedOver(View().Owner());
-        kept.insert(kept.end(), above.begin(), above.end());
+        PaintedOver(View().Owner(), kept);
         // The rows of the crafting grid are where the player looks for what to make; the note may lie over the rest of
         // the hub, whose words it weighs like those of any window.
         const std::vector<Rect> cells = ShownRecipeCells();

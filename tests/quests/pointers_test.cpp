@@ -54,8 +54,10 @@ TEST(PointerPlaceTest, PinsStayOverTheirGoalsAndTheirDistancesMoveApart) {
         {{700, 1040}, {700, 1040}}, {{100, 540}, {110, 540}, {105, 600}, {100, 480}},
         {{300, 300}, {800, 300}},
     };
+    // One buffer for every crowd, as the view keeps it from frame to frame.
+    std::vector<Vec2> offsets;
     for (const std::vector<Vec2>& points : crowds) {
-        const std::vector<Vec2> offsets = Views::PointerPlace::LabelsApart(points, icon, label, area);
+        Views::PointerPlace::LabelsApart(points, icon, label, area, {}, offsets);
         ASSERT_EQ(offsets.size(), points.size());
         const auto labelOf = [&](size_t a) {
             return Rect{points[a] + offsets[a] - label.Size() / 2.0f, points[a] + offsets[a] + label.Size() / 2.0f};

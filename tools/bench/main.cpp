@@ -41,10 +41,12 @@ std::string Measure(const std::string& name, Bench::Scene setUp, const BenchOpti
         const DrawStats stats = host.DrawFrame();
         host.GetWindow().FinishDrawing();
         const double drawn = NowMs(), cpuUsed = ThreadCpuMs() - cpuStart, allUsed = ProcessCpuMs() - allStart;
+        // Counted before the samples are kept, whose own growth is not the frame's.
+        const uint64_t allocated = AllocationCount() - allocationsBefore;
         if (frame < 0) continue;
         mainThreadMs.Add(cpuUsed);
         processMs.Add(allUsed);
-        allocations.Add(static_cast<double>(AllocationCount() - allocationsBefore));
+        allocations.Add(static_cast<double>(allocated));
         frameMs.Add(drawn - start);
         simulationMs.Add(simulated - start);
         drawCalls.Add(stats.drawCalls);

@@ -23,21 +23,23 @@ constexpr float WordsGap = 8, SearchStep = 16;
 /// a cell or a panel that holds them.
 constexpr float FigureSide = 110;
 
-/// The boxes, on the screen, of what the open windows and popups show for the player to read: words, icons, bars and
-/// buttons. Empty cells and the panels beneath may be covered.
-std::vector<Rect> WindowFigures() {
-    std::vector<const GameObject*> layers;
-    for (const Views::LayerID id : {Views::LayerID::Window, Views::LayerID::Popup}) {
+/// Adds to `figures` the boxes, on the screen, of what the open windows and popups show for the player to read: words,
+/// icons, bars and buttons. Empty cells and the panels beneath may be covered.
+void WindowFigures(std::vector<Rect>& figures) {
+    const auto openLayer = [](Views::LayerID id) -> const GameObject* {
         const auto found = GameViews().Layers().find(id);
-        if (found != GameViews().Layers().end() && found->second && found->second->ActiveInHierarchy())
-            layers.push_back(&*found->second);
-    }
+        if (found == GameViews().Layers().end() || !found->second || !found->second->ActiveInHierarchy())
+            return nullptr;
+        return &*found->second;
+    };
+    const std::array layers{openLayer(Views::LayerID::Window), openLayer(Views::LayerID::Popup)};
+    const auto isOnOpenLayer = [&](const GameObject& object) {
+        return std::ranges::any_of(layers, [&](const GameObject* layer) { return layer && object.IsChildOf(*layer); });
+    };
     const float figureSide = FigureSide * Canvas::ScaleFactor();
-    std::vector<Rect> figures;
     for (const UiSystem::Entry& entry : Engine::Get<UiSystem>().Entries()) {
         GameObject& object = entry.rect->Owner();
-        if (entry.opacity <= 0 || std::ranges::none_of(layers, [&](auto* layer) { return object.IsChildOf(*layer); }))
-            continue;
+        if (entry.opacity <= 0 || !isOnOpenLayer(object)) continue;
         const Rect shown = Shown(entry);
         const Vec2 size = shown.Size();
         if (size.x <= 0 || size.y <= 0) continue;
@@ -48,7 +50,6 @@ std::vector<Rect> WindowFigures() {
             image && image->Alpha() > 0 && (image->GetSprite() || std::min(size.x, size.y) < figureSide);
         if (isWords || isFigure) figures.push_back(shown);
     }
-    return figures;
 }
 
 /// Announces what reaches the player's bag from outside the player's own inventory.
@@ -119,11 +120,12 @@ void InventoryMonitorView::Place() {
 /// While a window is open, the stack takes the place nearest to its own where the notices on show hide the fewest
 /// words and figures of the windows below them, and keeps it while it hides none; with no window open it goes back.
 void InventoryMonitorView::KeepOffWindowFigures(RectTransform& stack) {
-    std::vector<Rect> shown;
+    shown.clear();
     for (const Ref<AddItemView>& toast : addItemViews) {
         if (toast->canvasGroup->Alpha() > 0) shown.push_back(toast->rectTransform->ScreenRect());
     }
-    const std::vector<Rect> words = shown.empty() ? std::vector<Rect>() : WindowFigures();
+    words.clear();
+    if (!shown.empty()) WindowFigures(words);
     const float scale = Canvas::ScaleFactor(), gap = WordsGap * scale;
     const auto hidden = [&](Vec2 shift) {
         return std::ranges::count_if(words, [&](const Rect& word) {

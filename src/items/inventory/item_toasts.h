@@ -61,6 +61,9 @@ private:
     std::deque<Ref<AddItemView>> itemViewsQueue;
     /// Where the content puts the stack, which it keeps while no window is open.
     std::optional<Vec2> homePosition;
+    /// The notices on show and the windows' figures, on the screen. Kept from frame to frame, so that placing the
+    /// stack allocates nothing once they have grown.
+    std::vector<Rect> shown, words;
 };
 
 }  // namespace Veldra::Views

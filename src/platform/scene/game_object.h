@@ -112,6 +112,9 @@ public:
     T* GetComponentInChildren(Inactive inactive = Inactive::Skip) const;
     template <class T>
     std::vector<T*> GetComponentsInChildren(Inactive inactive = Inactive::Skip) const;
+    /// The same into `found`, which is cleared first, so that a caller that asks every frame can keep one buffer.
+    template <class T>
+    void GetComponentsInChildren(std::vector<T*>& found, Inactive inactive = Inactive::Skip) const;
 
     /// Calls the method on each component whose schema exposes it, and answers whether there was one.
     bool Call(std::string_view method, const Json& argument = {});
@@ -219,12 +222,18 @@ T* GameObject::GetComponentInChildren(Inactive inactive) const {
 template <class T>
 std::vector<T*> GameObject::GetComponentsInChildren(Inactive inactive) const {
     std::vector<T*> found;
+    GetComponentsInChildren(found, inactive);
+    return found;
+}
+
+template <class T>
+void GameObject::GetComponentsInChildren(std::vector<T*>& found, Inactive inactive) const {
+    found.clear();
     const auto collect = [](Component& component, void* result) {
         if (T* match = dynamic_cast<T*>(&component)) static_cast<std::vector<T*>*>(result)->push_back(match);
         return false;
     };
     AnyBelow(inactive, collect, &found);
-    return found;
 }
 
 }  // namespace Veldra

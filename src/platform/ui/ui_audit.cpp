@@ -112,20 +112,18 @@ Rect Shown(const UiSystem::Entry& entry) {
     return {glm::max(shown.min, entry.screenClip.min), glm::min(shown.max, entry.screenClip.max)};
 }
 
-std::vector<Rect> PaintedOver(const GameObject& object) {
+void PaintedOver(const GameObject& object, std::vector<Rect>& painted) {
     const std::vector<UiSystem::Entry>& entries = Engine::Get<UiSystem>().Entries();
     const GameObject* part = PartOf(object);
     const auto first = std::ranges::find_if(entries, [&](const UiSystem::Entry& entry) {
         const GameObject& owner = entry.rect->Owner();
         return &owner == &object || owner.IsChildOf(object);
     });
-    std::vector<Rect> painted;
     for (auto entry = first; entry != entries.end(); ++entry) {
         if (PartOf(entry->rect->Owner()) == part || !Paints(*entry)) continue;
         const Rect shown = Shown(*entry);
         if (AreaOf(shown) > 0 && !IsBackdrop(shown)) painted.push_back(shown);
     }
-    return painted;
 }
 
 std::vector<std::string> CoveredTexts() {

@@ -13,9 +13,9 @@ class GameObject;
 /// The box of what is drawn on the screen, cut to what its clip lets be seen.
 Rect Shown(const UiSystem::Entry& entry);
 
-/// Where other views and widgets paint over `object` and what is in it, as screen rectangles: what is drawn after it
-/// and hides what is below, leaving out backdrops as large as the screen.
-std::vector<Rect> PaintedOver(const GameObject& object);
+/// Adds to `painted` where other views and widgets paint over `object` and what is in it, as screen rectangles: what
+/// is drawn after it and hides what is below, leaving out backdrops as large as the screen.
+void PaintedOver(const GameObject& object, std::vector<Rect>& painted);
 
 /// What a player would frown at in the interface as it stands, one line for each: texts that leave their box or are
 /// too small to read, and controls that are off the screen or too small for a finger.

@@ -31,8 +31,8 @@ Rect PointerPlace::FreeArea(Vec4 onNarrowest, Vec2 canvasSize) {
     return {{left, onNarrowest.y}, {1 - right, onNarrowest.y + onNarrowest.w}};
 }
 
-std::vector<Vec2> PointerPlace::LabelsApart(std::span<const Vec2> points, const Rect& icon, const Rect& label,
-                                            const Rect& area, std::span<const Rect> kept) {
+void PointerPlace::LabelsApart(std::span<const Vec2> points, const Rect& icon, const Rect& label, const Rect& area,
+                               std::span<const Rect> kept, std::vector<Vec2>& offsets) {
     // Steps away from a label's own place, nearest first, on a grid fine enough to slip between the icons of a crowd
     // and wide enough to reach past the HUD's column of plates at the screen's edge.
     static const std::vector<Vec2> steps = [] {
@@ -47,37 +47,45 @@ std::vector<Vec2> PointerPlace::LabelsApart(std::span<const Vec2> points, const 
     // Below the icon first, as drawn, then above it, then beside it, then the nearest clear place to its own.
     const Vec2 home = label.Center(), half = label.Size() / 2.0f;
     const float aside = icon.max.x + half.x + 4;
-    std::vector<Vec2> tries{home,
-                            {home.x, -home.y},
-                            {aside, 0},
-                            {-aside, 0},
-                            {aside, home.y},
-                            {-aside, home.y},
-                            {aside, -home.y},
-                            {-aside, -home.y}};
-    for (Vec2 step : steps) tries.push_back(home + step);
-    std::vector<Rect> taken(kept.begin(), kept.end());
-    for (Vec2 point : points) taken.push_back({point + icon.min, point + icon.max});
-    const size_t firstIcon = kept.size();
-    std::vector<Vec2> offsets;
+    const std::array<Vec2, 8> firstTries{home,
+                                         {home.x, -home.y},
+                                         {aside, 0},
+                                         {-aside, 0},
+                                         {aside, home.y},
+                                         {-aside, home.y},
+                                         {aside, -home.y},
+                                         {-aside, -home.y}};
+    const auto iconAt = [&](size_t pin) { return Rect{points[pin] + icon.min, points[pin] + icon.max}; };
+    const auto labelAt = [&](size_t pin, Vec2 offset) {
+        return Rect{points[pin] + offset - half, points[pin] + offset + half};
+    };
+    offsets.clear();
     for (size_t index = 0; index < points.size(); ++index) {
+        // Clear of the screen's edges, of what the HUD keeps, of the other pins' icons and of the labels placed so far.
         const auto isClear = [&](Vec2 offset) {
-            const Rect covered{points[index] + offset - half, points[index] + offset + half};
+            const Rect covered = labelAt(index, offset);
             if (covered.min != glm::clamp(covered.min, area.min, area.max) ||
                 covered.max != glm::clamp(covered.max, area.min, area.max))
                 return false;
-            for (size_t other = 0; other < taken.size(); ++other) {
-                if (other != firstIcon + index && covered.Overlaps(taken[other])) return false;
+            if (std::ranges::any_of(kept, [&](const Rect& other) { return covered.Overlaps(other); })) return false;
+            for (size_t other = 0; other < points.size(); ++other) {
+                if (other != index && covered.Overlaps(iconAt(other))) return false;
+            }
+            for (size_t placed = 0; placed < index; ++placed) {
+                if (covered.Overlaps(labelAt(placed, offsets[placed]))) return false;
             }
             return true;
         };
         // A label with no clear place keeps its own.
-        const auto found = std::ranges::find_if(tries, isClear);
-        const Vec2 offset = found != tries.end() ? *found : home;
+        Vec2 offset = home;
+        if (const auto found = std::ranges::find_if(firstTries, isClear); found != firstTries.end()) {
+            offset = *found;
+        } else if (const auto nearest = std::ranges::find_if(steps, [&](Vec2 step) { return isClear(home + step); });
+                   nearest != steps.end()) {
+            offset = home + *nearest;
+        }
         offsets.push_back(offset);
-        taken.push_back({points[index] + offset - half, points[index] + offset + half});
     }
-    return offsets;
 }
 
 void PointerView::Describe(Schema<PointerView>& schema) {
@@ -136,14 +144,10 @@ void PointerView::ShowDistance() {
 }
 
 void PointersView::Place() {
-    struct Shown {
-        PointerView* pointer;
-        PointerPlace place;
-        size_t order;
-    };
-    std::vector<Shown> shown;
+    shown.clear();
     Rect icon, label;
-    for (PointerView* pointer : pointersContainer->GetComponentsInChildren<PointerView>()) {
+    pointersContainer->GetComponentsInChildren(pointers);
+    for (PointerView* pointer : pointers) {
         const auto followed = pointer->Follow();
         if (!followed) continue;
         shown.push_back({pointer, followed->first, shown.size()});
@@ -155,12 +159,12 @@ void PointersView::Place() {
     const Vec2 canvas = Canvas::RootRect(Owner())->Size();
     const float scale = Canvas::ScaleFactor();
     // The HUD is drawn over the pointers, so their distances keep off its plates and buttons.
-    std::vector<Rect> kept;
-    for (const Rect& painted : PaintedOver(*pointersContainer))
-        kept.push_back({painted.min / scale, painted.max / scale});
-    std::vector<Vec2> points;
+    kept.clear();
+    PaintedOver(*pointersContainer, kept);
+    for (Rect& painted : kept) painted = {painted.min / scale, painted.max / scale};
+    points.clear();
     for (const Shown& one : shown) points.push_back(one.place.point * canvas);
-    const std::vector<Vec2> offsets = PointerPlace::LabelsApart(points, icon, label, {{0, 0}, canvas}, kept);
+    PointerPlace::LabelsApart(points, icon, label, {{0, 0}, canvas}, kept, offsets);
     for (size_t index = 0; index < shown.size(); ++index) {
         shown[index].pointer->StandAt(shown[index].place.point, shown[index].place.isAtEdge, offsets[index]);
     }

@@ -18,9 +18,9 @@ struct PointerPlace {
     /// in `kept`; the pins themselves stay over their goals. `points` are the pins' places on the canvas, the nearest
     /// goal's first, whose labels keep their own place as far as they can; `icon` and `label` are what a pin's icon
     /// and label cover around its place as drawn, and `area` where labels may be. Answers each label's offset from
-    /// its pin.
-    static std::vector<Vec2> LabelsApart(std::span<const Vec2> points, const Rect& icon, const Rect& label,
-                                         const Rect& area, std::span<const Rect> kept = {});
+    /// its pin, in `offsets`, which is cleared first.
+    static void LabelsApart(std::span<const Vec2> points, const Rect& icon, const Rect& label, const Rect& area,
+                            std::span<const Rect> kept, std::vector<Vec2>& offsets);
 
     Vec2 point;
     bool isAtEdge = false;
@@ -79,8 +79,20 @@ public:
     Ref<GameObject> pointersContainer;
 
 private:
+    struct Shown {
+        PointerView* pointer;
+        PointerPlace place;
+        size_t order;
+    };
+
     /// After the camera has moved, so that no pointer trails its goal.
     void LateUpdate() override { Place(); }
+
+    // Kept from frame to frame, so that placing allocates nothing once they have grown.
+    std::vector<PointerView*> pointers;
+    std::vector<Shown> shown;
+    std::vector<Rect> kept;
+    std::vector<Vec2> points, offsets;
 };
 
 }  // namespace Veldra::Views
