@@ -14,6 +14,8 @@ struct alignas(16) Scene {
     Vec4 cloudLight, cloudShade;
     std::array<Vec4, Frame::MostLights> lampPlaces, lampColors;
     float time, fogDensity, wind;
+    /// How many of the lamps are lit: each costs every pixel of a lit mesh.
+    int32_t lampCount;
 };
 
 constexpr std::string_view Common = R"(
@@ -23,6 +25,7 @@ layout(std140) uniform Scene {
     vec3 cloudLight, cloudShade;
     vec4 lampPlaces[4], lampColors[4];
     float time, fogDensity, wind;
+    int lampCount;
 };
 
 vec3 Haze(vec3 direction) {
@@ -151,8 +154,8 @@ void main() {
     color *= 1.0 + 0.06 * groundAndNearness.z * (Grain(1.3) + Grain(5.2) * groundAndNearness.z);
 #endif
 #if POINT_LIGHTS
-    vec3 lamps = Lamp(lampPlaces[0], lampColors[0]) + Lamp(lampPlaces[1], lampColors[1]) +
-                 Lamp(lampPlaces[2], lampColors[2]) + Lamp(lampPlaces[3], lampColors[3]);
+    vec3 lamps = vec3(0.0);
+    for (int i = 0; i < lampCount; ++i) lamps += Lamp(lampPlaces[i], lampColors[i]);
     // Capped as a whole, so that several fires together stay orange rather than turning white.
     lamps *= 1.4 / max(1.5 * max(lamps.r, max(lamps.g, lamps.b)), 1.0);
     // Lamplight washes colours out a little, so that grass by a fire looks warm rather than lime.
@@ -349,7 +352,8 @@ void Shaders::SetScene(const Frame& frame, const Mat4& worldToClip, const Mat4& 
                 .time = frame.time,
                 .fogDensity = air.fogDensity,
                 .wind = air.wind};
-    for (size_t i = 0; i < std::min(frame.lights.size(), Frame::MostLights); ++i) {
+    scene.lampCount = static_cast<int32_t>(std::min(frame.lights.size(), Frame::MostLights));
+    for (int i = 0; i < scene.lampCount; ++i) {
         const PointLight& light = frame.lights[i];
         scene.lampPlaces[i] = {light.position, 1 / (light.range * light.range)};
         scene.lampColors[i] = Padded(light.color);
