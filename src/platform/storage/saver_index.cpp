@@ -1,0 +1,34 @@
+#include "platform/storage/saver_index.h"
+
+#include "platform/scene/references.h"
+#include "platform/storage/saver.h"
+
+namespace Veldra {
+
+SaverIndex::SaverIndex() {
+    // Scenes are templates too.
+    for (const TemplateAsset* asset : Engine::Current().GetContent().All<TemplateAsset>()) {
+        for (const Saver* saver : asset->Root().GetComponentsInChildren<Saver>(Inactive::Include)) {
+            std::vector<const Saver*>& kinds = saversByKey[saver->Key()];
+            const auto sameKind = [&](const Saver* other) { return &other->Type() == &saver->Type(); };
+            if (std::ranges::none_of(kinds, sameKind)) kinds.push_back(saver);
+        }
+    }
+}
+
+bool SaverIndex::Reads(const std::string& key, const std::string& record) const {
+    auto found = saversByKey.find(key);
+    if (found == saversByKey.end()) {
+        const std::string_view stem = std::string_view(key).substr(0, key.find_last_not_of("0123456789") + 1);
+        if (stem.size() < key.size()) found = saversByKey.find(stem);
+    }
+    if (found == saversByKey.end()) return false;
+    return std::ranges::any_of(found->second, [&](const Saver* saver) { return saver->Reads(record); });
+}
+
+size_t SaverIndex::ReadableRecords(const SavedGame& game) const {
+    if (game.IsFromNewerVersion()) return 0;
+    return game.CountRecords([this](const std::string& key, const std::string& data) { return Reads(key, data); });
+}
+
+}  // namespace Veldra
