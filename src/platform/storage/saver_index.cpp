@@ -1,5 +1,7 @@
 #include "platform/storage/saver_index.h"
 
+#include <cctype>
+
 #include "platform/scene/references.h"
 #include "platform/storage/saver.h"
 
@@ -18,9 +20,10 @@ SaverIndex::SaverIndex() {
 
 bool SaverIndex::Reads(const std::string& key, const std::string& record) const {
     auto found = saversByKey.find(key);
-    if (found == saversByKey.end()) {
-        const std::string_view stem = std::string_view(key).substr(0, key.find_last_not_of("0123456789") + 1);
-        if (stem.size() < key.size()) found = saversByKey.find(stem);
+    // The number that completes a template's key may follow a key that ends in digits itself.
+    for (size_t length = key.size();
+         found == saversByKey.end() && length > 1 && std::isdigit(static_cast<unsigned char>(key[length - 1]));) {
+        found = saversByKey.find(std::string_view(key).substr(0, --length));
     }
     if (found == saversByKey.end()) return false;
     return std::ranges::any_of(found->second, [&](const Saver* saver) { return saver->Reads(record); });

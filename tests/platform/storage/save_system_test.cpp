@@ -36,7 +36,8 @@ protected:
 VELDRA_TYPE(TestJar);
 
 constexpr std::string_view Pantry = R"({
-  "templates": [{"name": "Placed", "TestJar": {"key": "Placed", "restoreOnStart": false}}],
+  "templates": [{"name": "Placed", "TestJar": {"key": "Placed", "restoreOnStart": false}},
+                {"name": "Shelf", "TestJar": {"key": "Shelf2", "restoreOnStart": false}}],
   "scenes": [
     {"name": "Kitchen", "buildIndex": 0, "children": [{"name": "Jar", "TestJar": {"data": {"beans": 5, "label": "a"}}}]},
     {"name": "Cellar", "buildIndex": 1, "children": [{"name": "Crock", "TestJar": {"key": "Crock"}}]}]})";
@@ -166,6 +167,7 @@ TEST_F(SaveTest, ARecordIsReadableOnlyWhereASaverOfItsKeyTakesAValueFromIt) {
         {"Crock", R"({"label": "b"})", true},
         // A placed object completes the template's key with its number.
         {"Placed7", R"({"beans": 2})", true},
+        {"Shelf27", R"({"beans": 2})", true},
         {"TestJar", "{}", false},
         {"TestJar", R"({"lid": true})", false},
         {"TestJar", R"({"beans": "many"})", false},
