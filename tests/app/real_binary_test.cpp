@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <csignal>
+#include <functional>
 #include <map>
 #include <optional>
 #include <sstream>
@@ -321,7 +322,29 @@ struct DamagedCopy {
     bool cloudClaimsMore = false;
     /// The same damage to the backup of the preferences too.
     bool backupToo = false;
+    /// The coins of the game that the backup of the preferences must still hold afterwards; nothing where it may
+    /// change.
+    std::optional<int64_t> backupCoins;
+    /// What the log must say.
+    std::string logged;
 };
+
+/// The same saved game with each record changed by `change`, which is told the record's key.
+std::string WithRecords(const std::string& text,
+                        const std::function<void(const std::string& key, Json& record)>& change) {
+    Json game = Json::Parse(text).value();
+    for (Json& entry : game.Find("entries")->EditItems()) {
+        Json record = Json::Parse(entry["data"].AsString()).value();
+        change(entry["key"].AsString(), record);
+        entry.Set("data", record.Dump());
+    }
+    return game.Dump();
+}
+
+/// Every value of the record of a kind that its saver does not read.
+void SpoilValues(Json& record) {
+    for (Json::Member& member : record.EditEntries()) member.value = member.value.IsString() ? Json(7) : Json("seven");
+}
 
 TEST_F(RealBinaryTest, WhateverCopyIsDamagedTheRichestReadableGameSurvivesAndNothingUnreadableIsWrittenOver) {
     // One played game gives three: the local one, the backup's, and the cloud's, which each has less play.
@@ -353,10 +376,24 @@ TEST_F(RealBinaryTest, WhateverCopyIsDamagedTheRichestReadableGameSurvivesAndNot
     const std::string unreadableRecords =
         R"({"version": 1, "sceneName": "Main", "entries": [{"key": "CoinsModel", "sceneIndex": -1, "data": "[]"}]})";
     const std::string half = localValues.Dump().substr(0, localValues.Dump().size() / 2);
+    const std::string unknownKey =
+        R"({"version": 1, "sceneName": "Main", "entries": [{"key": "Nope", "sceneIndex": -1, "data": "{}"}]})";
+    const std::string emptyRecords =
+        WithRecords(local, [](const std::string&, Json& record) { record = Json::MakeObject(); });
+    const std::string spoiled = WithRecords(local, [](const std::string&, Json& record) { SpoilValues(record); });
+    const std::string coinsAlone = WithRecords(local, [](const std::string& key, Json& record) {
+        if (key != "CoinsModel") SpoilValues(record);
+    });
 
     const auto file = [](std::string name, std::string path, std::string bytes, std::optional<int64_t> coins) {
         DamagedCopy copy{std::move(name), std::move(path), bytes, coins, coins};
         copy.unreadableBytes = std::move(bytes);
+        return copy;
+    };
+    const auto hollowCloudCopy = [](std::string name, const std::string& text) {
+        DamagedCopy copy{std::move(name), "services/cloud/save_0.bin", *Nrbf::WriteString(text), 111, 111};
+        copy.cloudClaimsMore = true;
+        copy.logged = "The cloud copy holds no record that this version can read; the local game stays";
         return copy;
     };
     const auto cloudFile = [&](std::string name, std::string path, std::string bytes) {
@@ -413,6 +450,22 @@ TEST_F(RealBinaryTest, WhateverCopyIsDamagedTheRichestReadableGameSurvivesAndNot
         file("truncated reminders", "services/notifications.json", R"({"channels": {}, "sched)", 111),
         file("reminders of the wrong types", "services/notifications.json", R"({"channels": [], "scheduled": {}})",
              111),
+        hollowCloudCopy("cloud copy of an unknown key", unknownKey),
+        hollowCloudCopy("cloud copy of empty records", emptyRecords),
+        {.name = "game of unreadable records",
+         .file = "preferences.json",
+         .bytes = withSave(spoiled),
+         .localCoins = 333,
+         .cloudCoins = 333,
+         .unreadableValue = Json(spoiled),
+         .logged = R"("Save1" is unreadable and was set aside as "Save1.damaged")"},
+        {.name = "game that kept only its coins",
+         .file = "preferences.json",
+         .bytes = withSave(coinsAlone),
+         .localCoins = 111,
+         .cloudCoins = 111,
+         .backupCoins = 333,
+         .logged = "; the backup is kept as it is"},
     };
 
     // Each in a folder of its own, a few at a time, so that the table costs what a few launches do.
@@ -484,6 +537,12 @@ TEST_F(RealBinaryTest, WhateverCopyIsDamagedTheRichestReadableGameSurvivesAndNot
                 }
                 EXPECT_TRUE(kept) << "the unreadable bytes are gone: " << log();
             }
+            if (copy.backupCoins) {
+                const Json backupNow =
+                    Json::Parse(ReadFile(folders[n] / "preferences.json.bak").value_or("")).value_or(Json());
+                EXPECT_EQ(CoinsIn(backupNow["Save1"].AsString()), copy.backupCoins) << log();
+            }
+            EXPECT_THAT(log(), HasSubstr(copy.logged));
             if (copy.unreadableValue) {
                 EXPECT_TRUE(std::ranges::any_of(
                     values.Entries(),

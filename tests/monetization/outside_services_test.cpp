@@ -226,6 +226,15 @@ TEST_F(OutsideServicesTest, ACloudCopyThatHoldsNoRecordIsRefusedAndThenWrittenOv
         {R"({"version": 1, "sceneName": "Main", "entries": []})", "holds no record"},
         {R"({"version": 1, "sceneName": "Main", "entries": [{"key": "CoinsModel", "sceneIndex": -1, "data": "[]"}]})",
          "holds no record"},
+        // Records that no saver of the game takes a single value from.
+        {R"({"version": 1, "sceneName": "Main", "entries": [{"key": "Nope", "sceneIndex": -1, "data": "{}"}]})",
+         "holds no record"},
+        {R"({"version": 1, "sceneName": "Main", "entries": [{"key": "CoinsModel", "sceneIndex": -1, "data": "{}"},
+            {"key": "LevelingModel", "sceneIndex": -1, "data": "{\"lid\": 1}"}]})",
+         "holds no record"},
+        {R"({"version": 1, "sceneName": "Main", "entries": [{"key": "CoinsModel", "sceneIndex": -1,
+            "data": "{\"coins\": \"many\"}"}]})",
+         "holds no record"},
         {"a text, but no game", "not a saved game"},
         // A copy that was never written is nothing to speak of.
         {"", nullptr},

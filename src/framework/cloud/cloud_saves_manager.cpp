@@ -7,6 +7,7 @@
 #include "platform/storage/nrbf.h"
 #include "platform/storage/preferences.h"
 #include "platform/storage/save_system.h"
+#include "platform/storage/saver_index.h"
 
 namespace Veldra {
 namespace {
@@ -52,7 +53,7 @@ std::optional<SavedGame> CloudSavesManager::StoredGame() const {
 
 bool CloudSavesManager::HasStoredGame() const {
     const std::optional<SavedGame> stored = StoredGame();
-    return stored && (stored->IsFromNewerVersion() || stored->HasReadableRecord());
+    return stored && Engine::Get<SaverIndex>().HoldsAGame(*stored);
 }
 
 std::optional<std::string> CloudSavesManager::SerializeSaveData(const std::string& text) {
@@ -159,7 +160,7 @@ void CloudSavesManager::ReplaceStoredSlot(const std::string& bytes) {
         cloudCopyIsNewer = true;
         return Log::Warning("The cloud copy was saved by a newer version; it is neither loaded nor overwritten");
     }
-    if (!game->HasReadableRecord()) {
+    if (Engine::Get<SaverIndex>().ReadableRecords(*game) == 0) {
         return Log::Error("The cloud copy holds no record that this version can read; the local game stays");
     }
     cloudCopyIsUnreadable = false;

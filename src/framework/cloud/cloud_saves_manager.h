@@ -48,7 +48,7 @@ private:
     TimeSpan LocalTimePlayed() const;
     /// The stored slot as a saved game, whatever its version; nothing when it holds none.
     std::optional<SavedGame> StoredGame() const;
-    /// Whether the stored slot holds a game worth keeping: one with records, or one of a newer version.
+    /// Whether the stored slot holds a game worth keeping: one with a readable record, or one of a newer version.
     bool HasStoredGame() const;
 
     std::string savesPlayerPresKey = "Save1";

@@ -17,4 +17,6 @@ void InventorySaver::ApplyData(const std::string& text) {
     if (const auto record = Parse<InventoryRecord>(text)) inventory->Restore(*record);
 }
 
+bool InventorySaver::Reads(const std::string& text) const { return GivesFieldsOf<InventoryRecord>(text); }
+
 }  // namespace Veldra

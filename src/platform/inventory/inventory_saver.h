@@ -13,6 +13,7 @@ public:
 
     std::string RecordData() override;
     void ApplyData(const std::string& text) override;
+    bool Reads(const std::string& text) const override;
 
 private:
     Ref<Inventory> inventory;

@@ -28,6 +28,8 @@ public:
         }
     }
 
+    bool Reads(const std::string& text) const override { return GivesFieldsOf<Data>(text); }
+
 protected:
     /// The entry that keeps the part's state.
     virtual Entry Take(const Part& part) const = 0;

@@ -69,7 +69,7 @@ void PreferenceFile::StartWriting() {
         if (onWritten) onWritten(std::make_error_code(std::errc::file_exists));
         return;
     }
-    const fs::path backup = fileIsGood ? backupPath : fs::path();
+    const fs::path backup = fileIsGood && !backupKept ? backupPath : fs::path();
     writing = std::async(std::launch::async,
                          [this, backup, snapshot = values] { return TryReplaceFile(path, snapshot.Dump(), backup); });
 }

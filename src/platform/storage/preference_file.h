@@ -21,6 +21,12 @@ public:
     /// Moves an unreadable value to another key, and brings back the newest earlier one that `isGood` accepts.
     void Recover(const std::string& key, const std::function<bool(const Json&)>& isGood);
 
+    /// What the backup held when the file was opened; an empty object when there was none.
+    const Json& BackupAtLaunch() const { return backupAtLaunch; }
+    /// No later write makes the file the backup, so that the backup stays as it is until the next launch.
+    void KeepBackup() { backupKept = true; }
+    bool KeepsBackup() const { return backupKept; }
+
     /// Starts writing what has changed on another thread. While a write is running it does nothing; call it again.
     void StartWriting();
     /// Returns when every change is on the disk, or has failed to get there, and answers which.
@@ -40,6 +46,7 @@ private:
     bool lastWriteFailed = false;
     /// Only a good file may take the backup's place.
     bool fileIsGood = false;
+    bool backupKept = false;
     /// A damaged file that could not be set aside must not be written over.
     bool writable = true;
 };

@@ -1,14 +1,21 @@
 #include "platform/storage/preferences.h"
 
-#include "platform/storage/saved_game.h"
+#include "platform/core/log.h"
+#include "platform/storage/saver_index.h"
 
 namespace Veldra {
 namespace {
 
-/// One without a single record restores nothing, and must not stand in the way of a backup that holds the game.
+/// One without a single readable record restores nothing, and must not stand in the way of a backup that holds the
+/// game.
 bool IsSavedGame(const Json& value) {
     const std::optional<SavedGame> game = SavedGame::Parse(value.AsString());
-    return game && (game->IsFromNewerVersion() || game->HasReadableRecord());
+    return game && Engine::Get<SaverIndex>().HoldsAGame(*game);
+}
+
+size_t ReadableRecords(const Json& value) {
+    const std::optional<SavedGame> game = SavedGame::Parse(value.AsString());
+    return game ? Engine::Get<SaverIndex>().ReadableRecords(*game) : 0;
 }
 
 }  // namespace
@@ -39,6 +46,14 @@ std::string Preferences::GetString(std::string_view key, std::string_view otherw
 
 void Preferences::RepairSavedGame(const std::string& key) {
     if (HasKey(key) && !IsSavedGame(file.Values()[key])) file.Recover(key, IsSavedGame);
+
+    // A game that has lost records it once had would otherwise push the last copy of them out at its first save.
+    const size_t kept = ReadableRecords(file.Values()[key]), inBackup = ReadableRecords(file.BackupAtLaunch()[key]);
+    if (inBackup > kept && !file.KeepsBackup()) {
+        Log::Warning("\"{}\" holds fewer readable records than its backup ({} of {}); the backup is kept as it is", key,
+                     kept, inBackup);
+        file.KeepBackup();
+    }
 }
 
 }  // namespace Veldra

@@ -27,7 +27,9 @@ public:
     /// Stalls the frame until everything is on the disk; false when it could not be written.
     bool SaveAndWait() { return file.WriteAndWait(); }
 
-    /// When the key holds something other than a saved game, sets that aside and brings back the last good one.
+    /// When the key holds something other than a saved game, sets that aside and brings back the last good one. When
+    /// the backup's game under the key has more readable records than the game now under it, no write of this run
+    /// makes the file the backup.
     void RepairSavedGame(const std::string& key);
 
     /// Raised on the main thread as each write ends: why it failed, or nothing once everything is on the disk.

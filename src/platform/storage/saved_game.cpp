@@ -33,12 +33,9 @@ std::string SavedGame::ToText() const {
     return root.Dump();
 }
 
-bool SavedGame::HasReadableRecord() const {
-    // Every saver's record is an object; the saver itself judges its fields.
-    return std::ranges::any_of(entries, [](const auto& entry) {
-        const std::optional<Json> record = Json::Parse(entry.second.data);
-        return record && record->IsObject();
-    });
+size_t SavedGame::CountRecords(
+    const std::function<bool(const std::string& key, const std::string& data)>& reads) const {
+    return std::ranges::count_if(entries, [&](const auto& entry) { return reads(entry.first, entry.second.data); });
 }
 
 const std::string& SavedGame::GetData(std::string_view key) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -21,8 +22,8 @@ public:
     std::string ToText() const;
 
     bool IsFromNewerVersion() const { return version > CurrentVersion; }
-    /// Whether any entry holds a record at all. One that holds none is a game that nothing can be restored from.
-    bool HasReadableRecord() const;
+    /// How many entries `reads` accepts, given each one's key and record.
+    size_t CountRecords(const std::function<bool(const std::string& key, const std::string& data)>& reads) const;
     void SetSceneName(std::string name) { sceneName = std::move(name); }
 
     /// Empty when the key has no entry.

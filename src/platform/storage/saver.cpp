@@ -48,6 +48,12 @@ void Saver::DeleteRecord() {
     saves.Game().DeleteData(Key());
 }
 
+bool Saver::GivesAnyField(const std::string& text, const TypeInfo& type) {
+    const std::optional<Json> record = Json::Parse(text);
+    return record && record->IsObject() &&
+           std::ranges::any_of(type.fields, [&](const FieldInfo& field) { return record->Find(field.name); });
+}
+
 void Saver::Start() {
     if (restoreOnStart && !restored) Restore();
     AfterStart();

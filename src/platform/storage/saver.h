@@ -24,6 +24,9 @@ public:
     virtual std::string RecordData() = 0;
     /// `text` may be empty or damaged.
     virtual void ApplyData(const std::string& text) = 0;
+    /// Whether applying `text` would take at least one value from it: a saved game is judged by this before the
+    /// scenes whose savers would read it are loaded. It changes nothing.
+    virtual bool Reads(const std::string& text) const = 0;
 
 protected:
     /// The first-frame step of a derived class; it follows the restoring.
@@ -38,10 +41,17 @@ protected:
         return record;
     }
 
+    /// Whether `Record` reads `text` whole, and `text` gives at least one of its fields.
+    template <class Record>
+    static bool GivesFieldsOf(const std::string& text) {
+        return ReadRecord<Record>(text).has_value() && GivesAnyField(text, TypeOf<Record>());
+    }
+
 private:
     friend class SaveSystem;
 
     void Start() final;
+    static bool GivesAnyField(const std::string& text, const TypeInfo& type);
 
     std::string key;
     /// Off for one whose key is completed at run time, by code that then calls `Restore`.
@@ -71,6 +81,8 @@ public:
         data = std::move(*record);
         OnApplied();
     }
+
+    bool Reads(const std::string& text) const override { return GivesFieldsOf<Data>(text); }
 
 protected:
     /// The place to copy state that lives elsewhere into `data`.

@@ -29,6 +29,12 @@ void VitalModel::ApplyData(const std::string& text) {
     RaiseChanged();
 }
 
+bool VitalModel::Reads(const std::string& text) const {
+    const std::optional<Json> record = Json::Parse(text);
+    const Json* field = record && record->IsObject() ? record->Find(recordField) : nullptr;
+    return field && ReadRecord<float>(field->Dump()).has_value();
+}
+
 void PlayerHealthModel::Describe(Schema<PlayerHealthModel>& schema) {
     schema.Base<VitalModel>();
     schema.Field("fullHealth", &PlayerHealthModel::baseMaximum).Required();

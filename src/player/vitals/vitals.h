@@ -22,6 +22,7 @@ public:
     std::string RecordData() final;
     /// Does not clamp to the maximum, since the bonuses may not be back yet.
     void ApplyData(const std::string& text) final;
+    bool Reads(const std::string& text) const final;
 
 protected:
     /// `recordField` names the one field of the saved record.

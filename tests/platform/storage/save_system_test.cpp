@@ -3,6 +3,7 @@
 #include "platform/storage/files.h"
 #include "platform/storage/preferences.h"
 #include "platform/storage/saver.h"
+#include "platform/storage/saver_index.h"
 #include "support/engine_test.h"
 
 namespace Veldra {
@@ -35,7 +36,8 @@ protected:
 VELDRA_TYPE(TestJar);
 
 constexpr std::string_view Pantry = R"({
-  "templates": [{"name": "Placed", "TestJar": {"key": "Placed", "restoreOnStart": false}}],
+  "templates": [{"name": "Placed", "TestJar": {"key": "Placed", "restoreOnStart": false}},
+                {"name": "Shelf", "TestJar": {"key": "Shelf2", "restoreOnStart": false}}],
   "scenes": [
     {"name": "Kitchen", "buildIndex": 0, "children": [{"name": "Jar", "TestJar": {"data": {"beans": 5, "label": "a"}}}]},
     {"name": "Cellar", "buildIndex": 1, "children": [{"name": "Crock", "TestJar": {"key": "Crock"}}]}]})";
@@ -68,6 +70,14 @@ protected:
         Quit();
         ASSERT_TRUE(ReplaceFile(File(), text));
         Relaunch();
+    }
+
+    /// The jar's beans in the saved game of a preferences file.
+    static std::optional<int64_t> BeansIn(const fs::path& file) {
+        const Json values = Json::Parse(ReadFile(file).value_or("")).value_or(Json());
+        const std::optional<SavedGame> game = SavedGame::Parse(values["Save1"].AsString());
+        const Json record = Json::Parse(game ? game->GetData("TestJar") : "").value_or(Json());
+        return record["beans"].IsInteger() ? std::optional(record["beans"].AsInteger()) : std::nullopt;
     }
 
     void RelaunchWithSlot(const std::string& text) { RelaunchWithFile(Json::MakeObject({{"Save1", text}}).Dump()); }
@@ -144,15 +154,89 @@ TEST_F(SaveTest, ADamagedFileIsSetAsideAndTheBackupUsed) {
     EXPECT_EQ(ReadFile(File(".damaged-2")), "again");
 }
 
+TEST_F(SaveTest, ARecordIsReadableOnlyWhereASaverOfItsKeyTakesAValueFromIt) {
+    const SaverIndex& index = Engine::Get<SaverIndex>();
+    const struct {
+        const char* key;
+        const char* record;
+        bool readable;
+    } cases[] = {
+        {"TestJar", R"({"beans": 2})", true},
+        {"TestJar", R"({"beans": 2, "lid": true})", true},
+        // The cellar is not loaded; its saver is known from the content.
+        {"Crock", R"({"label": "b"})", true},
+        // A placed object completes the template's key with its number.
+        {"Placed7", R"({"beans": 2})", true},
+        {"Shelf27", R"({"beans": 2})", true},
+        {"TestJar", "{}", false},
+        {"TestJar", R"({"lid": true})", false},
+        {"TestJar", R"({"beans": "many"})", false},
+        {"TestJar", R"({"beans": 2, "label": 5})", false},
+        {"TestJar", "[]", false},
+        {"TestJar", "", false},
+        {"Nope", R"({"beans": 2})", false},
+        {"Placed", R"({"beans": 2})", true},
+        {"Placedx", R"({"beans": 2})", false},
+        {"7", R"({"beans": 2})", false},
+    };
+    for (const auto& [key, record, readable] : cases) {
+        EXPECT_EQ(index.Reads(key, record), readable) << key << " " << record;
+    }
+}
+
 TEST_F(SaveTest, AnUnreadableSlotIsSetAsideAndNeverReachesTheBackup) {
     SaveBeans(1);
     SaveBeans(2);
-    RelaunchWithSlot(R"({"version": 1, "entries": 7})");
-    EXPECT_EQ(Beans(), 1);
-    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("set aside")));
+    const auto slot = [](std::string_view entries) {
+        return fmt::format(R"({{"version": 1, "sceneName": "Kitchen", "entries": {}}})", entries);
+    };
+    const std::string unreadable[] = {
+        R"({"version": 1, "entries": 7})",
+        // Saved games from which no saver would take a single value.
+        slot(R"([{"key": "TestJar", "sceneIndex": 0, "data": "{\"beans\": \"many\"}"},
+                 {"key": "Crock", "sceneIndex": 1, "data": "{\"label\": 5}"}])"),
+        slot(R"([{"key": "TestJar", "sceneIndex": 0, "data": "{}"}])"),
+        slot(R"([{"key": "Nope", "sceneIndex": -1, "data": "{\"beans\": 3}"}])"),
+    };
+    for (const std::string& text : unreadable) {
+        SCOPED_TRACE(text);
+        RelaunchWithSlot(text);
+        EXPECT_EQ(Beans(), 1);
+        EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("set aside as \"Save1.damaged\"")));
+        Relaunch();
+        EXPECT_EQ(Beans(), 1);
+        EXPECT_EQ(Engine::Get<Preferences>().GetString("Save1.damaged"), text);
+        EXPECT_EQ(BeansIn(File(".bak")), 1);
+    }
+}
+
+TEST_F(SaveTest, NoSaveRotatesOutABackupThatHoldsMoreOfTheGameThanItWasReadWith) {
+    LoadCellar();
+    Beans("Crock") = 3;
+    SaveBeans(1);
+    SaveBeans(2);
+    // The backup holds the jar and the crock; the file is left with the jar alone.
+    Quit();
+    Json values = Json::Parse(*ReadFile(File())).value();
+    SavedGame game = SavedGame::Parse(values["Save1"].AsString()).value();
+    game.DeleteData("Crock");
+    values.Set("Save1", game.ToText());
+    ASSERT_TRUE(ReplaceFile(File(), values.Dump()));
     Relaunch();
-    EXPECT_EQ(Engine::Get<Preferences>().GetString("Save1.damaged"), R"({"version": 1, "entries": 7})");
-    EXPECT_THAT(*ReadFile(File(".bak")), HasSubstr("beans"));
+    EXPECT_THAT(LogLines(), Contains(HasSubstr("fewer readable records than its backup (1 of 2)")));
+    const std::optional<std::string> backup = ReadFile(File(".bak"));
+    for (int beans = 3; beans <= 5; ++beans) SaveBeans(beans);
+    EXPECT_EQ(ReadFile(File(".bak")), backup);
+    Relaunch();
+    EXPECT_EQ(Beans(), 5);
+
+    // Once the game holds as much again, the backup follows it as before.
+    LoadCellar();
+    SaveBeans(6);
+    Relaunch();
+    SaveBeans(7);
+    SaveBeans(8);
+    EXPECT_EQ(BeansIn(File(".bak")), 7);
 }
 
 TEST_F(SaveTest, TheGameOfANewerVersionIsLeftAlone) {
