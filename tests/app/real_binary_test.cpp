@@ -321,7 +321,26 @@ struct DamagedCopy {
     bool cloudClaimsMore = false;
     /// The same damage to the backup of the preferences too.
     bool backupToo = false;
+    /// The play time of the backup of the preferences, in place of its whole one.
+    std::optional<Json> backupPlayTime;
+    /// Where the cloud copy replaces the game: the coins of the game that must be kept in "preferences.json.replaced"
+    /// (or a numbered one).
+    std::optional<int64_t> replacedCoins;
+    /// The file's permissions, and whether it belongs to somebody else than the game; either runs the game as an
+    /// ordinary user, since the system's administrator opens any file.
+    std::optional<fs::perms> permissions;
+    bool anotherOwner = false;
+    /// What the log must say.
+    std::optional<std::string> said;
 };
+
+/// The user that the game runs as where it must be kept out of files, and whether this test may make it so.
+std::optional<std::pair<uid_t, gid_t>> OrdinaryUser() {
+    if (geteuid() != 0) return std::nullopt;
+    const passwd* nobody = getpwnam("nobody");
+    if (!nobody) throw std::runtime_error("there is no user \"nobody\"");
+    return std::pair(nobody->pw_uid, nobody->pw_gid);
+}
 
 TEST_F(RealBinaryTest, WhateverCopyIsDamagedTheRichestReadableGameSurvivesAndNothingUnreadableIsWrittenOver) {
     // One played game gives three: the local one, the backup's, and the cloud's, which each has less play.
@@ -415,6 +434,76 @@ TEST_F(RealBinaryTest, WhateverCopyIsDamagedTheRichestReadableGameSurvivesAndNot
              111),
     };
 
+    // The local game's play time damaged: the backup's counts, or the local game is kept, and the log says which.
+    const auto playTime = [&](std::string name, std::string key, Json seconds, std::optional<Json> backupSeconds = {}) {
+        Json values = localValues;
+        values.Remove(CloudSavesManager::DefaultPlayTimeKey);
+        values.Set(key, seconds);
+        DamagedCopy copy{std::move(name), "preferences.json", values.Dump(), 111, 111, {}, std::move(seconds)};
+        copy.backupPlayTime = std::move(backupSeconds);
+        copy.said = copy.backupPlayTime ? "the saved game is kept, whatever play the cloud copy claims"
+                                        : "the saved game counts the 90 s of play of its backup";
+        return copy;
+    };
+    const std::string flippedBit = "TotalPlayTimd";
+    for (DamagedCopy& copy : std::vector<DamagedCopy>{
+             playTime("play time under a key with a flipped bit", flippedBit, 100),
+             playTime("play time as text", CloudSavesManager::DefaultPlayTimeKey, "100"),
+             playTime("play time of null", CloudSavesManager::DefaultPlayTimeKey, Json()),
+             playTime("negative play time", CloudSavesManager::DefaultPlayTimeKey, -100),
+             playTime("play time too large for the counter", CloudSavesManager::DefaultPlayTimeKey, 1e308),
+             playTime("play time as text in the backup too", CloudSavesManager::DefaultPlayTimeKey, "100", "90"),
+         }) {
+        copies.push_back(std::move(copy));
+    }
+
+    // The cloud copy that replaces the game keeps the game it replaces beside the preferences, numbered.
+    DamagedCopy replacing{"cloud copy with more play", "services/cloud/save_0.bin", cloudBytes, 222, 222};
+    replacing.cloudClaimsMore = true;
+    replacing.replacedCoins = 111;
+    replacing.said =
+        "The cloud copy (1000000 s of play) replaces the saved game (100 s), which is kept in "
+        "preferences.json.replaced";
+    copies.push_back(replacing);
+    DamagedCopy replacingAgain = file("cloud copy with more play after an earlier one", "preferences.json.replaced",
+                                      "an earlier replaced game", 222);
+    replacingAgain.cloudClaimsMore = true;
+    replacingAgain.replacedCoins = 111;
+    replacingAgain.said = "which is kept in preferences.json.replaced-2";
+    copies.push_back(replacingAgain);
+
+    // Damage inside a whole stream is set aside before the upload writes over it.
+    copies.push_back(cloudFile("cloud copy whose text is no game", "services/cloud/save_0.bin",
+                               *Nrbf::WriteString("a text, but no game")));
+    copies.push_back(cloudFile("cloud copy whose game is cut short", "services/cloud/save_0.bin",
+                               *Nrbf::WriteString(cloud.substr(0, cloud.size() / 2))));
+
+    // A cloud copy that is there but cannot be opened is left as it is, whatever play it claims.
+    const auto closed = [&](std::string name, std::string path, fs::perms permissions, bool anotherOwner,
+                            bool claimsMore) {
+        const std::string bytes = path == "services/cloud/save_0.bin" ? cloudBytes
+                                  : claimsMore                        ? R"({"playedSeconds": 1e6, "description": ""})"
+                                                                      : cloudMetadata;
+        DamagedCopy copy = file(std::move(name), std::move(path), bytes, 111);
+        copy.cloudCoins.reset();
+        copy.cloudClaimsMore = claimsMore;
+        copy.permissions = permissions;
+        copy.anotherOwner = anotherOwner;
+        copy.said = "cannot be read; it is left as it is";
+        return copy;
+    };
+    const fs::perms ownerOnly = fs::perms::owner_read | fs::perms::owner_write;
+    for (DamagedCopy& copy : std::vector<DamagedCopy>{
+             closed("cloud copy of mode 000", "services/cloud/save_0.bin", fs::perms::none, false, false),
+             closed("cloud copy of mode 000 that claims more play", "services/cloud/save_0.bin", fs::perms::none, false,
+                    true),
+             closed("cloud copy of another owner", "services/cloud/save_0.bin", ownerOnly, true, true),
+             closed("cloud play time of mode 000", "services/cloud/save_0.json", fs::perms::none, false, false),
+         }) {
+        if (copy.anotherOwner && !OrdinaryUser()) continue;
+        copies.push_back(std::move(copy));
+    }
+
     // Each in a folder of its own, a few at a time, so that the table costs what a few launches do.
     const fs::path content = ContentThatSavesAllTheTime();
     constexpr size_t AtOnce = 4;
@@ -433,15 +522,29 @@ TEST_F(RealBinaryTest, WhateverCopyIsDamagedTheRichestReadableGameSurvivesAndNot
                 ReplaceFile(folder / "services/cloud/save_0.json",
                             copy.cloudClaimsMore ? R"({"playedSeconds": 1e6, "description": ""})" : cloudMetadata));
             ASSERT_TRUE(ReplaceFile(folder / copy.file, copy.bytes));
-            if (copy.backupToo) {
+            if (copy.backupToo || copy.backupPlayTime) {
                 Json values = backupValues;
-                values.Set("Save1", *copy.unreadableValue);
+                if (copy.backupToo) values.Set("Save1", *copy.unreadableValue);
+                if (copy.backupPlayTime) values.Set(CloudSavesManager::DefaultPlayTimeKey, *copy.backupPlayTime);
                 ASSERT_TRUE(ReplaceFile(folder / "preferences.json.bak", values.Dump()));
+            }
+            GameProcess::Conditions conditions;
+            if (copy.permissions) {
+                conditions.user = OrdinaryUser();
+                fs::permissions(scratch.Path(), OpenFolder);
+                for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder)) {
+                    if (conditions.user)
+                        ASSERT_EQ(chown(entry.path().c_str(), conditions.user->first, conditions.user->second), 0);
+                }
+                if (conditions.user)
+                    ASSERT_EQ(chown(folder.c_str(), conditions.user->first, conditions.user->second), 0);
+                if (copy.anotherOwner) ASSERT_EQ(chown((folder / copy.file).c_str(), 0, 0), 0);
+                fs::permissions(folder / copy.file, *copy.permissions);
             }
             std::vector<std::string> arguments = Arguments(content);
             arguments[1] = folder.string();
-            games.push_back(
-                std::make_unique<GameProcess>(arguments, folder.parent_path() / fmt::format("copy-{}.txt", i)));
+            games.push_back(std::make_unique<GameProcess>(
+                arguments, folder.parent_path() / fmt::format("copy-{}.txt", i), conditions));
             folders.push_back(folder);
         }
 
@@ -453,7 +556,8 @@ TEST_F(RealBinaryTest, WhateverCopyIsDamagedTheRichestReadableGameSurvivesAndNot
             const auto done = [&] {
                 const std::string text = log();
                 return text.find("OnSavedGameWritten success") != text.npos ||
-                       text.find("Upload skipped") != text.npos || text.find("The game cannot be saved") != text.npos;
+                       text.find("Upload skipped") != text.npos || text.find("The game cannot be saved") != text.npos ||
+                       text.find("SavedGameWritten error") != text.npos;
             };
             for (const auto limit = Clock::now() + 90s; !done(); std::this_thread::sleep_for(10ms)) {
                 ASSERT_TRUE(games[n]->IsRunning()) << log();
@@ -462,6 +566,13 @@ TEST_F(RealBinaryTest, WhateverCopyIsDamagedTheRichestReadableGameSurvivesAndNot
             games[n]->Signal(SIGTERM);
             const std::optional<int> ended = games[n]->Wait(60s);
             ASSERT_TRUE(ended && *ended >= 0) << log();
+            if (copy.permissions) {
+                // Open again, to see what it holds.
+                fs::permissions(folders[n] / copy.file, fs::perms::owner_read | fs::perms::owner_write);
+            }
+            if (copy.said) {
+                EXPECT_THAT(log(), HasSubstr(*copy.said));
+            }
 
             const Json values = Json::Parse(ReadFile(folders[n] / "preferences.json").value_or("")).value_or(Json());
             const std::string cloudNow = ReadFile(folders[n] / "services/cloud/save_0.bin").value_or("");
@@ -489,6 +600,15 @@ TEST_F(RealBinaryTest, WhateverCopyIsDamagedTheRichestReadableGameSurvivesAndNot
                     values.Entries(),
                     [&](const Json::Member& member) { return member.value == *copy.unreadableValue; }))
                     << "the unreadable game is gone: " << values.Dump();
+            }
+            if (copy.replacedCoins) {
+                bool kept = false;
+                for (const fs::directory_entry& entry : fs::directory_iterator(folders[n])) {
+                    if (!entry.path().filename().string().starts_with("preferences.json.replaced")) continue;
+                    const Json replaced = Json::Parse(ReadFile(entry.path()).value_or("")).value_or(Json());
+                    kept = kept || CoinsIn(replaced["Save1"].AsString()) == copy.replacedCoins;
+                }
+                EXPECT_TRUE(kept) << "the replaced game is gone: " << log();
             }
         }
     }
