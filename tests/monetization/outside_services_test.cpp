@@ -284,6 +284,35 @@ TEST_F(OutsideServicesTest, AGameOfANewerVersionIsNeitherReplacedByTheCloudNorWr
     EXPECT_TRUE(CloudText() == newer) << "the newer cloud copy was written over";
 }
 
+TEST_F(OutsideServicesTest, AGameWhosePlayTimeIsLostStaysBeforeAnOlderCloudCopyOnLaterLaunchesToo) {
+    LaunchIntoWorld();
+    GameModels().coinsModel->SetCoins(123);
+    Quit();
+    std::string other = CloudText();
+    const std::string record = R"(\"coins\":123)";
+    ASSERT_NE(other.find(record), other.npos);
+    other.replace(other.find(record), record.size(), R"(\"coins\":777)");
+    SetCloudCopy(other, R"({"playedSeconds": 50})");
+    for (const char* name : {"preferences.json", "preferences.json.bak"}) {
+        Json values = Json::Parse(ReadFile(DataDirectory() / name).value_or("{}")).value();
+        values.Set("TotalPlayTime", "long");
+        ASSERT_TRUE(ReplaceFile(DataDirectory() / name, values.Dump()));
+    }
+
+    LaunchIntoWorld();
+    EXPECT_EQ(Coins(), 123);
+    EXPECT_EQ(TimesLogged("the saved game is kept, whatever play the cloud copy claims"), 1);
+    EXPECT_EQ(TimesLogged("is not read: the saved game is kept, and counts as much"), 1);
+    // Counted from the copy's play, the game wins the next launch as well, and the copy follows it.
+    RunFor(5);
+    Quit();
+    LaunchIntoWorld();
+    EXPECT_EQ(Coins(), 123);
+    EXPECT_NE(CloudText().find(record), std::string::npos) << "the cloud holds another game";
+    EXPECT_GE(Json::Parse(ReadFile(DataDirectory() / "preferences.json").value())->Find("TotalPlayTime")->AsNumber(),
+              55);
+}
+
 TEST_F(OutsideServicesTest, AnalyticsThatAnswerLateGetTheFirstFiftyCalls) {
     Launch(R"({"analytics": {"calls": {"checkDependencies": {"delaySeconds": 20}}}})");
     for (int i = 0; i < 60; ++i) SendAnalyticsEvent("Early bird");
