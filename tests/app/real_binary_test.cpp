@@ -637,6 +637,37 @@ TEST_F(RealBinaryTest, ASaveFromANewerVersionIsKeptAndTheGameQuitsSayingItWasNot
     EXPECT_TRUE((*after)["Save1"].AsString() == newer) << "the newer game was overwritten";
 }
 
+TEST_F(RealBinaryTest, OnAFullDiskACloudCopyWithMorePlayDoesNotReplaceTheGameThatCannotBeKept) {
+    PlayFirstLaunch();
+    const Json values = Json::Parse(ReadFile(PreferencesFile()).value()).value();
+    const std::string local = values["Save1"].AsString();
+    const std::optional<int64_t> coins = CoinsIn(local);
+    ASSERT_TRUE(coins);
+    const std::string cloudBytes = *Nrbf::WriteString(WithCoins(local, *coins, *coins + 100));
+    const fs::path cloud = DataDirectory() / "services/cloud";
+    ASSERT_TRUE(ReplaceFile(cloud / "save_0.bin", cloudBytes));
+    ASSERT_TRUE(ReplaceFile(cloud / "save_0.json", R"({"playedSeconds": 1e6, "description": ""})"));
+
+    // The copy of the game that it would replace is as large as the preferences, and cannot be written either.
+    GameProcess game(Arguments(ContentThatSavesAllTheTime()), OutputFile(),
+                     {.fileBytes = ReadFile(PreferencesFile())->size() / 2});
+    const auto told = [&] {
+        const std::string output = Output();
+        return output.find("which could not be kept; the saved game stays") != std::string::npos &&
+               output.find("The game cannot be saved: there is no space left for it") != std::string::npos;
+    };
+    for (const auto limit = Clock::now() + 90s; !told(); std::this_thread::sleep_for(10ms)) {
+        ASSERT_TRUE(game.IsRunning()) << Output();
+        ASSERT_LT(Clock::now(), limit) << Output();
+    }
+    game.Signal(SIGTERM);
+    EXPECT_EQ(game.Wait(60s), 1) << Output();
+    const std::optional<Json> after = Json::Parse(ReadFile(PreferencesFile()).value_or(""));
+    ASSERT_TRUE(after);
+    EXPECT_EQ(CoinsIn((*after)["Save1"].AsString()), coins);
+    EXPECT_EQ(ReadFile(cloud / "save_0.bin"), cloudBytes);
+}
+
 /// Where the game is started, so that a data folder taken from a relative path would show up here.
 class DataFolderTest : public RealBinaryTest {
 protected:
