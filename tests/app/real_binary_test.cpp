@@ -325,8 +325,17 @@ struct DamagedCopy {
     /// The coins of the game that the backup of the preferences must still hold afterwards; nothing where it may
     /// change.
     std::optional<int64_t> backupCoins;
+    /// The play time of the backup of the preferences, in place of its whole one.
+    std::optional<Json> backupPlayTime;
+    /// Where the cloud copy replaces the game: the coins of the game that must be kept in "preferences.json.replaced"
+    /// (or a numbered one).
+    std::optional<int64_t> replacedCoins;
+    /// The file's permissions, and whether it belongs to somebody else than the game; either runs the game as an
+    /// ordinary user, since the system's administrator opens any file.
+    std::optional<fs::perms> permissions;
+    bool anotherOwner = false;
     /// What the log must say.
-    std::string logged;
+    std::optional<std::string> said;
 };
 
 /// The same saved game with each record changed by `change`, which is told the record's key.
@@ -344,6 +353,14 @@ std::string WithRecords(const std::string& text,
 /// Every value of the record of a kind that its saver does not read.
 void SpoilValues(Json& record) {
     for (Json::Member& member : record.EditEntries()) member.value = member.value.IsString() ? Json(7) : Json("seven");
+}
+
+/// The user that the game runs as where it must be kept out of files, and whether this test may make it so.
+std::optional<std::pair<uid_t, gid_t>> OrdinaryUser() {
+    if (geteuid() != 0) return std::nullopt;
+    const passwd* nobody = getpwnam("nobody");
+    if (!nobody) throw std::runtime_error("there is no user \"nobody\"");
+    return std::pair(nobody->pw_uid, nobody->pw_gid);
 }
 
 TEST_F(RealBinaryTest, WhateverCopyIsDamagedTheRichestReadableGameSurvivesAndNothingUnreadableIsWrittenOver) {
@@ -393,7 +410,7 @@ TEST_F(RealBinaryTest, WhateverCopyIsDamagedTheRichestReadableGameSurvivesAndNot
     const auto hollowCloudCopy = [](std::string name, const std::string& text) {
         DamagedCopy copy{std::move(name), "services/cloud/save_0.bin", *Nrbf::WriteString(text), 111, 111};
         copy.cloudClaimsMore = true;
-        copy.logged = "The cloud copy holds no record that this version can read; the local game stays";
+        copy.said = "The cloud copy holds no record that this version can read; the local game stays";
         return copy;
     };
     const auto cloudFile = [&](std::string name, std::string path, std::string bytes) {
@@ -458,15 +475,85 @@ TEST_F(RealBinaryTest, WhateverCopyIsDamagedTheRichestReadableGameSurvivesAndNot
          .localCoins = 333,
          .cloudCoins = 333,
          .unreadableValue = Json(spoiled),
-         .logged = R"("Save1" is unreadable and was set aside as "Save1.damaged")"},
+         .said = R"("Save1" is unreadable and was set aside as "Save1.damaged")"},
         {.name = "game that kept only its coins",
          .file = "preferences.json",
          .bytes = withSave(coinsAlone),
          .localCoins = 111,
          .cloudCoins = 111,
          .backupCoins = 333,
-         .logged = "; the backup is kept as it is"},
+         .said = "; the backup is kept as it is"},
     };
+
+    // The local game's play time damaged: the backup's counts, or the local game is kept, and the log says which.
+    const auto playTime = [&](std::string name, std::string key, Json seconds, std::optional<Json> backupSeconds = {}) {
+        Json values = localValues;
+        values.Remove(CloudSavesManager::DefaultPlayTimeKey);
+        values.Set(key, seconds);
+        DamagedCopy copy{std::move(name), "preferences.json", values.Dump(), 111, 111, {}, std::move(seconds)};
+        copy.backupPlayTime = std::move(backupSeconds);
+        copy.said = copy.backupPlayTime ? "the saved game is kept, whatever play the cloud copy claims"
+                                        : "the saved game counts the 90 s of play of its backup";
+        return copy;
+    };
+    const std::string flippedBit = "TotalPlayTimd";
+    for (DamagedCopy& copy : std::vector<DamagedCopy>{
+             playTime("play time under a key with a flipped bit", flippedBit, 100),
+             playTime("play time as text", CloudSavesManager::DefaultPlayTimeKey, "100"),
+             playTime("play time of null", CloudSavesManager::DefaultPlayTimeKey, Json()),
+             playTime("negative play time", CloudSavesManager::DefaultPlayTimeKey, -100),
+             playTime("play time too large for the counter", CloudSavesManager::DefaultPlayTimeKey, 1e308),
+             playTime("play time as text in the backup too", CloudSavesManager::DefaultPlayTimeKey, "100", "90"),
+         }) {
+        copies.push_back(std::move(copy));
+    }
+
+    // The cloud copy that replaces the game keeps the game it replaces beside the preferences, numbered.
+    DamagedCopy replacing{"cloud copy with more play", "services/cloud/save_0.bin", cloudBytes, 222, 222};
+    replacing.cloudClaimsMore = true;
+    replacing.replacedCoins = 111;
+    replacing.said =
+        "The cloud copy (1000000 s of play) replaces the saved game (100 s), which is kept in "
+        "preferences.json.replaced";
+    copies.push_back(replacing);
+    DamagedCopy replacingAgain = file("cloud copy with more play after an earlier one", "preferences.json.replaced",
+                                      "an earlier replaced game", 222);
+    replacingAgain.cloudClaimsMore = true;
+    replacingAgain.replacedCoins = 111;
+    replacingAgain.said = "which is kept in preferences.json.replaced-2";
+    copies.push_back(replacingAgain);
+
+    // Damage inside a whole stream is set aside before the upload writes over it.
+    copies.push_back(cloudFile("cloud copy whose text is no game", "services/cloud/save_0.bin",
+                               *Nrbf::WriteString("a text, but no game")));
+    copies.push_back(cloudFile("cloud copy whose game is cut short", "services/cloud/save_0.bin",
+                               *Nrbf::WriteString(cloud.substr(0, cloud.size() / 2))));
+
+    // A cloud copy that is there but cannot be opened is left as it is, whatever play it claims.
+    const auto closed = [&](std::string name, std::string path, fs::perms permissions, bool anotherOwner,
+                            bool claimsMore) {
+        const std::string bytes = path == "services/cloud/save_0.bin" ? cloudBytes
+                                  : claimsMore                        ? R"({"playedSeconds": 1e6, "description": ""})"
+                                                                      : cloudMetadata;
+        DamagedCopy copy = file(std::move(name), std::move(path), bytes, 111);
+        copy.cloudCoins.reset();
+        copy.cloudClaimsMore = claimsMore;
+        copy.permissions = permissions;
+        copy.anotherOwner = anotherOwner;
+        copy.said = "cannot be read; it is left as it is";
+        return copy;
+    };
+    const fs::perms ownerOnly = fs::perms::owner_read | fs::perms::owner_write;
+    for (DamagedCopy& copy : std::vector<DamagedCopy>{
+             closed("cloud copy of mode 000", "services/cloud/save_0.bin", fs::perms::none, false, false),
+             closed("cloud copy of mode 000 that claims more play", "services/cloud/save_0.bin", fs::perms::none, false,
+                    true),
+             closed("cloud copy of another owner", "services/cloud/save_0.bin", ownerOnly, true, true),
+             closed("cloud play time of mode 000", "services/cloud/save_0.json", fs::perms::none, false, false),
+         }) {
+        if (copy.anotherOwner && !OrdinaryUser()) continue;
+        copies.push_back(std::move(copy));
+    }
 
     // Each in a folder of its own, a few at a time, so that the table costs what a few launches do.
     const fs::path content = ContentThatSavesAllTheTime();
@@ -486,15 +573,29 @@ TEST_F(RealBinaryTest, WhateverCopyIsDamagedTheRichestReadableGameSurvivesAndNot
                 ReplaceFile(folder / "services/cloud/save_0.json",
                             copy.cloudClaimsMore ? R"({"playedSeconds": 1e6, "description": ""})" : cloudMetadata));
             ASSERT_TRUE(ReplaceFile(folder / copy.file, copy.bytes));
-            if (copy.backupToo) {
+            if (copy.backupToo || copy.backupPlayTime) {
                 Json values = backupValues;
-                values.Set("Save1", *copy.unreadableValue);
+                if (copy.backupToo) values.Set("Save1", *copy.unreadableValue);
+                if (copy.backupPlayTime) values.Set(CloudSavesManager::DefaultPlayTimeKey, *copy.backupPlayTime);
                 ASSERT_TRUE(ReplaceFile(folder / "preferences.json.bak", values.Dump()));
+            }
+            GameProcess::Conditions conditions;
+            if (copy.permissions) {
+                conditions.user = OrdinaryUser();
+                fs::permissions(scratch.Path(), OpenFolder);
+                for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder)) {
+                    if (conditions.user)
+                        ASSERT_EQ(chown(entry.path().c_str(), conditions.user->first, conditions.user->second), 0);
+                }
+                if (conditions.user)
+                    ASSERT_EQ(chown(folder.c_str(), conditions.user->first, conditions.user->second), 0);
+                if (copy.anotherOwner) ASSERT_EQ(chown((folder / copy.file).c_str(), 0, 0), 0);
+                fs::permissions(folder / copy.file, *copy.permissions);
             }
             std::vector<std::string> arguments = Arguments(content);
             arguments[1] = folder.string();
-            games.push_back(
-                std::make_unique<GameProcess>(arguments, folder.parent_path() / fmt::format("copy-{}.txt", i)));
+            games.push_back(std::make_unique<GameProcess>(
+                arguments, folder.parent_path() / fmt::format("copy-{}.txt", i), conditions));
             folders.push_back(folder);
         }
 
@@ -506,7 +607,8 @@ TEST_F(RealBinaryTest, WhateverCopyIsDamagedTheRichestReadableGameSurvivesAndNot
             const auto done = [&] {
                 const std::string text = log();
                 return text.find("OnSavedGameWritten success") != text.npos ||
-                       text.find("Upload skipped") != text.npos || text.find("The game cannot be saved") != text.npos;
+                       text.find("Upload skipped") != text.npos || text.find("The game cannot be saved") != text.npos ||
+                       text.find("SavedGameWritten error") != text.npos;
             };
             for (const auto limit = Clock::now() + 90s; !done(); std::this_thread::sleep_for(10ms)) {
                 ASSERT_TRUE(games[n]->IsRunning()) << log();
@@ -515,6 +617,13 @@ TEST_F(RealBinaryTest, WhateverCopyIsDamagedTheRichestReadableGameSurvivesAndNot
             games[n]->Signal(SIGTERM);
             const std::optional<int> ended = games[n]->Wait(60s);
             ASSERT_TRUE(ended && *ended >= 0) << log();
+            if (copy.permissions) {
+                // Open again, to see what it holds.
+                fs::permissions(folders[n] / copy.file, fs::perms::owner_read | fs::perms::owner_write);
+            }
+            if (copy.said) {
+                EXPECT_THAT(log(), HasSubstr(*copy.said));
+            }
 
             const Json values = Json::Parse(ReadFile(folders[n] / "preferences.json").value_or("")).value_or(Json());
             const std::string cloudNow = ReadFile(folders[n] / "services/cloud/save_0.bin").value_or("");
@@ -542,12 +651,20 @@ TEST_F(RealBinaryTest, WhateverCopyIsDamagedTheRichestReadableGameSurvivesAndNot
                     Json::Parse(ReadFile(folders[n] / "preferences.json.bak").value_or("")).value_or(Json());
                 EXPECT_EQ(CoinsIn(backupNow["Save1"].AsString()), copy.backupCoins) << log();
             }
-            EXPECT_THAT(log(), HasSubstr(copy.logged));
             if (copy.unreadableValue) {
                 EXPECT_TRUE(std::ranges::any_of(
                     values.Entries(),
                     [&](const Json::Member& member) { return member.value == *copy.unreadableValue; }))
                     << "the unreadable game is gone: " << values.Dump();
+            }
+            if (copy.replacedCoins) {
+                bool kept = false;
+                for (const fs::directory_entry& entry : fs::directory_iterator(folders[n])) {
+                    if (!entry.path().filename().string().starts_with("preferences.json.replaced")) continue;
+                    const Json replaced = Json::Parse(ReadFile(entry.path()).value_or("")).value_or(Json());
+                    kept = kept || CoinsIn(replaced["Save1"].AsString()) == copy.replacedCoins;
+                }
+                EXPECT_TRUE(kept) << "the replaced game is gone: " << log();
             }
         }
     }
@@ -574,6 +691,37 @@ TEST_F(RealBinaryTest, ASaveFromANewerVersionIsKeptAndTheGameQuitsSayingItWasNot
     const std::optional<Json> after = Json::Parse(ReadFile(PreferencesFile()).value_or(""));
     ASSERT_TRUE(after);
     EXPECT_TRUE((*after)["Save1"].AsString() == newer) << "the newer game was overwritten";
+}
+
+TEST_F(RealBinaryTest, OnAFullDiskACloudCopyWithMorePlayDoesNotReplaceTheGameThatCannotBeKept) {
+    PlayFirstLaunch();
+    const Json values = Json::Parse(ReadFile(PreferencesFile()).value()).value();
+    const std::string local = values["Save1"].AsString();
+    const std::optional<int64_t> coins = CoinsIn(local);
+    ASSERT_TRUE(coins);
+    const std::string cloudBytes = *Nrbf::WriteString(WithCoins(local, *coins, *coins + 100));
+    const fs::path cloud = DataDirectory() / "services/cloud";
+    ASSERT_TRUE(ReplaceFile(cloud / "save_0.bin", cloudBytes));
+    ASSERT_TRUE(ReplaceFile(cloud / "save_0.json", R"({"playedSeconds": 1e6, "description": ""})"));
+
+    // The copy of the game that it would replace is as large as the preferences, and cannot be written either.
+    GameProcess game(Arguments(ContentThatSavesAllTheTime()), OutputFile(),
+                     {.fileBytes = ReadFile(PreferencesFile())->size() / 2});
+    const auto told = [&] {
+        const std::string output = Output();
+        return output.find("which could not be kept; the saved game stays") != std::string::npos &&
+               output.find("The game cannot be saved: there is no space left for it") != std::string::npos;
+    };
+    for (const auto limit = Clock::now() + 90s; !told(); std::this_thread::sleep_for(10ms)) {
+        ASSERT_TRUE(game.IsRunning()) << Output();
+        ASSERT_LT(Clock::now(), limit) << Output();
+    }
+    game.Signal(SIGTERM);
+    EXPECT_EQ(game.Wait(60s), 1) << Output();
+    const std::optional<Json> after = Json::Parse(ReadFile(PreferencesFile()).value_or(""));
+    ASSERT_TRUE(after);
+    EXPECT_EQ(CoinsIn((*after)["Save1"].AsString()), coins);
+    EXPECT_EQ(ReadFile(cloud / "save_0.bin"), cloudBytes);
 }
 
 /// Where the game is started, so that a data folder taken from a relative path would show up here.

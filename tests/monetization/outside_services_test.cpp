@@ -12,10 +12,9 @@
 namespace Veldra {
 namespace {
 
+using testing::AllOf;
 using testing::Contains;
-using testing::ElementsAre;
 using testing::HasSubstr;
-using testing::IsEmpty;
 
 /// Stands for a component that the update library puts in the scenes.
 class LibraryComponent : public Component {};
@@ -60,6 +59,15 @@ protected:
 
     /// The saved game's text that the cloud holds; nothing when it holds none.
     std::string CloudText() const { return Nrbf::ReadString(ServiceText("cloud/save_0.bin")).value_or(""); }
+
+    /// Whether a cloud copy that was set aside holds these bytes.
+    bool CloudCopyIsSetAside(const std::string& bytes) const {
+        for (const auto& entry : std::filesystem::directory_iterator(ServiceFile("cloud"))) {
+            if (entry.path().filename().string().starts_with("save_0.bin.damaged") && ReadFile(entry.path()) == bytes)
+                return true;
+        }
+        return false;
+    }
 };
 
 TEST_F(OutsideServicesTest, TheWorldIsReachedWithEveryServiceAbsentFailingOrSilent) {
@@ -159,7 +167,9 @@ TEST_F(OutsideServicesTest, ACloudCopyThatIsNoSavedGameLeavesTheLocalOneAlone) {
         ASSERT_TRUE(ReplaceFile(ServiceFile("cloud/save_0.bin"), bytes));
         LaunchIntoWorld();
         EXPECT_EQ(Coins(), 123);
-        EXPECT_THAT(TakeErrors(), Contains(HasSubstr("not a saved game")));
+        Quit();
+        EXPECT_THAT(TakeErrors(), AllOf(Contains(HasSubstr("not a saved game")), Contains(HasSubstr("set aside"))));
+        EXPECT_TRUE(CloudCopyIsSetAside(bytes));
     }
 }
 
@@ -236,22 +246,28 @@ TEST_F(OutsideServicesTest, ACloudCopyThatHoldsNoRecordIsRefusedAndThenWrittenOv
             "data": "{\"coins\": \"many\"}"}]})",
          "holds no record"},
         {"a text, but no game", "not a saved game"},
-        // A copy that was never written is nothing to speak of.
+        // An empty text is nothing to speak of, though it claims more play.
         {"", nullptr},
     };
     for (const auto& [text, error] : copies) {
         SCOPED_TRACE(text);
         Quit();
         SetCloudCopy(text);
+        const std::string bytes = ServiceText("cloud/save_0.bin");
         LaunchIntoWorld();
         EXPECT_EQ(Coins(), 123);
-        if (error) {
-            EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(error)));
-        } else {
-            EXPECT_THAT(TakeErrors(), IsEmpty());
-        }
         ASSERT_TRUE(Engine::Get<SaveSystem>().SaveToSlot());
         EXPECT_EQ(CloudText(), Engine::Get<SaveSystem>().Game().ToText());
+        // Written over, since it claimed more play than the game that the cloud now holds, it is kept aside.
+        EXPECT_TRUE(CloudCopyIsSetAside(bytes));
+        const std::vector<std::string> errors = TakeErrors();
+        EXPECT_THAT(errors, Contains(HasSubstr("set aside as save_0.bin.damaged")));
+        if (error) {
+            EXPECT_THAT(errors, Contains(HasSubstr(error)));
+            EXPECT_EQ(errors.size(), 2);
+        } else {
+            EXPECT_EQ(errors.size(), 1);
+        }
     }
 }
 
@@ -275,6 +291,35 @@ TEST_F(OutsideServicesTest, AGameOfANewerVersionIsNeitherReplacedByTheCloudNorWr
     EXPECT_EQ(Coins(), 123);
     ASSERT_TRUE(Engine::Get<SaveSystem>().SaveToSlot());
     EXPECT_TRUE(CloudText() == newer) << "the newer cloud copy was written over";
+}
+
+TEST_F(OutsideServicesTest, AGameWhosePlayTimeIsLostStaysBeforeAnOlderCloudCopyOnLaterLaunchesToo) {
+    LaunchIntoWorld();
+    GameModels().coinsModel->SetCoins(123);
+    Quit();
+    std::string other = CloudText();
+    const std::string record = R"(\"coins\":123)";
+    ASSERT_NE(other.find(record), other.npos);
+    other.replace(other.find(record), record.size(), R"(\"coins\":777)");
+    SetCloudCopy(other, R"({"playedSeconds": 50})");
+    for (const char* name : {"preferences.json", "preferences.json.bak"}) {
+        Json values = Json::Parse(ReadFile(DataDirectory() / name).value_or("{}")).value();
+        values.Set("TotalPlayTime", "long");
+        ASSERT_TRUE(ReplaceFile(DataDirectory() / name, values.Dump()));
+    }
+
+    LaunchIntoWorld();
+    EXPECT_EQ(Coins(), 123);
+    EXPECT_EQ(TimesLogged("the saved game is kept, whatever play the cloud copy claims"), 1);
+    EXPECT_EQ(TimesLogged("is not read: the saved game is kept, and counts as much"), 1);
+    // Counted from the copy's play, the game wins the next launch as well, and the copy follows it.
+    RunFor(5);
+    Quit();
+    LaunchIntoWorld();
+    EXPECT_EQ(Coins(), 123);
+    EXPECT_NE(CloudText().find(record), std::string::npos) << "the cloud holds another game";
+    EXPECT_GE(Json::Parse(ReadFile(DataDirectory() / "preferences.json").value())->Find("TotalPlayTime")->AsNumber(),
+              55);
 }
 
 TEST_F(OutsideServicesTest, AnalyticsThatAnswerLateGetTheFirstFiftyCalls) {

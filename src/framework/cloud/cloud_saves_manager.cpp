@@ -1,5 +1,10 @@
 #include "framework/cloud/cloud_saves_manager.h"
 
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <limits>
+
 #include "platform/scene/scenes.h"
 #include "platform/scene/singleton.h"
 #include "platform/services/service_calls.h"
@@ -13,6 +18,20 @@ namespace Veldra {
 namespace {
 
 constexpr const char* SavedGameName = "save_0";
+
+/// Whether a slot's saved game is worth keeping: one with a record that the game reads, or one of a newer version.
+bool IsWorthKeeping(const std::optional<SavedGame>& game) {
+    return game && Engine::Get<SaverIndex>().HoldsAGame(*game);
+}
+
+/// The seconds of play that a preference holds, if it holds a number that can be: finite, not below zero, and within
+/// what the play-time counter's float keeps.
+std::optional<double> PlayTimeIn(const Json& value) {
+    if (!value.IsNumber()) return std::nullopt;
+    const double seconds = value.AsNumber();
+    if (!std::isfinite(seconds) || seconds < 0 || seconds > std::numeric_limits<float>::max()) return std::nullopt;
+    return seconds;
+}
 
 /// Makes a request of the games service, which `response` hears the first answer to. A request that throws is
 /// answered as an internal error.
@@ -41,20 +60,51 @@ void CloudSavesManager::Describe(Schema<CloudSavesManager>& schema) {
 void CloudSavesManager::Awake() {
     if (!ClaimInstance(Instance, this)) return Destroy(&Owner());
     Engine::Get<Scenes>().KeepAcrossLoads(Owner());
+    // Here, not at the download: the play counter reads the play time when the main scene comes, signed in or not.
+    RepairLocalTimePlayed();
 }
 
 TimeSpan CloudSavesManager::LocalTimePlayed() const {
     return TimeSpan::FromSeconds(Engine::Get<Preferences>().GetFloat(totalPlayTimePlayerPresKey));
 }
 
+void CloudSavesManager::SetLocalTimePlayed(TimeSpan played) const {
+    const double seconds = std::clamp(played.TotalSeconds(), 0.0, double(std::numeric_limits<float>::max()));
+    Engine::Get<Preferences>().SetFloat(totalPlayTimePlayerPresKey, static_cast<float>(seconds));
+}
+
+void CloudSavesManager::RepairLocalTimePlayed() {
+    Preferences& preferences = Engine::Get<Preferences>();
+    const std::string& key = totalPlayTimePlayerPresKey;
+    // Without a game to keep, its play time does not matter: `LoadFromCloud` counts none.
+    if (PlayTimeIn(preferences.Value(key)) || !HasStoredGame()) return;
+
+    const std::string fault = preferences.HasKey(key) ? fmt::format("\"{}\" cannot be read and was kept as \"{}\"", key,
+                                                                    preferences.SetAside(key))
+                                                      : fmt::format("\"{}\" is missing", key);
+    // The backup is the file as it was before the last save: its play time is this game's, or an earlier one's, so
+    // never more than the game has.
+    const Json& backupGame = preferences.BackupValue(savesPlayerPresKey);
+    const bool backupHoldsTheGame =
+        backupGame.IsString() && (backupGame.AsString() == preferences.GetString(savesPlayerPresKey) ||
+                                  IsWorthKeeping(SavedGame::Parse(backupGame.AsString())));
+    if (const std::optional<double> backupPlayed = PlayTimeIn(preferences.BackupValue(key));
+        backupPlayed && backupHoldsTheGame) {
+        SetLocalTimePlayed(TimeSpan::FromSeconds(*backupPlayed));
+        return Log::Warning("{}; the saved game counts the {:.0f} s of play of its backup", fault, *backupPlayed);
+    }
+    localTimeIsUnknown = true;
+    Log::Warning(
+        "{}, and the backup holds none for its game; the saved game is kept, whatever play the cloud copy "
+        "claims",
+        fault);
+}
+
 std::optional<SavedGame> CloudSavesManager::StoredGame() const {
     return SavedGame::Parse(Engine::Get<Preferences>().GetString(savesPlayerPresKey));
 }
 
-bool CloudSavesManager::HasStoredGame() const {
-    const std::optional<SavedGame> stored = StoredGame();
-    return stored && Engine::Get<SaverIndex>().HoldsAGame(*stored);
-}
+bool CloudSavesManager::HasStoredGame() const { return IsWorthKeeping(StoredGame()); }
 
 std::optional<std::string> CloudSavesManager::SerializeSaveData(const std::string& text) {
     std::optional<std::string> bytes = Nrbf::WriteString(text);
@@ -133,6 +183,14 @@ void CloudSavesManager::OnLoadResponse(Status status, const SavedGameMetadata& m
         Log::Warning("\"{}\" holds the game of a newer version; no cloud copy replaces it", savesPlayerPresKey);
         return OnLoadFromCloudComplete.Raise();
     }
+    if (localTimeIsUnknown && HasStoredGame() && cloudTotalTimePlayed > LocalTimePlayed()) {
+        // Counted as long as the copy, the kept game stays the one that later launches keep, and the next save
+        // uploads it.
+        Log::Warning("The cloud copy, of {:.0f} s of play, is not read: the saved game is kept, and counts as much",
+                     cloudTotalTimePlayed.TotalSeconds());
+        SetLocalTimePlayed(cloudTotalTimePlayed);
+        return OnLoadFromCloudComplete.Raise();
+    }
     // Without a stored game there is no play to defend, and any readable copy is better than none.
     if (cloudTotalTimePlayed <= LocalTimePlayed() && HasStoredGame()) return OnLoadFromCloudComplete.Raise();
     Ask<std::string>({this, &CloudSavesManager::OnSavedGameDataRead},
@@ -165,8 +223,23 @@ void CloudSavesManager::ReplaceStoredSlot(const std::string& bytes) {
     }
     cloudCopyIsUnreadable = false;
     Preferences& preferences = Engine::Get<Preferences>();
+    const double cloudSeconds = cloudTotalTimePlayed.TotalSeconds(), localSeconds = LocalTimePlayed().TotalSeconds();
+    if (preferences.HasKey(savesPlayerPresKey)) {
+        // Kept whole, so that a wrong choice can be undone by putting the file back.
+        const std::optional<std::filesystem::path> kept = preferences.KeepCopy(".replaced");
+        if (!kept) {
+            return Log::Error(
+                "The cloud copy ({:.0f} s of play) would replace the saved game ({:.0f} s), which could "
+                "not be kept; the saved game stays",
+                cloudSeconds, localSeconds);
+        }
+        Log::Info("The cloud copy ({:.0f} s of play) replaces the saved game ({:.0f} s), which is kept in {}",
+                  cloudSeconds, localSeconds, kept->filename().string());
+    } else {
+        Log::Info("The cloud copy ({:.0f} s of play) is the saved game now: there was none to replace", cloudSeconds);
+    }
     preferences.SetString(savesPlayerPresKey, *text);
-    preferences.SetFloat(totalPlayTimePlayerPresKey, static_cast<float>(cloudTotalTimePlayed.TotalSeconds()));
+    SetLocalTimePlayed(cloudTotalTimePlayed);
 }
 
 }  // namespace Veldra

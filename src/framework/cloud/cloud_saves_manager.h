@@ -46,6 +46,10 @@ private:
     void OnSavedGameDataRead(Status status, const std::string& bytes);
     void ReplaceStoredSlot(const std::string& bytes);
     TimeSpan LocalTimePlayed() const;
+    void SetLocalTimePlayed(TimeSpan played) const;
+    /// A saved game whose play time cannot be read counts its backup's, when the backup holds the same game or a
+    /// readable one, and is otherwise kept whatever the cloud copy claims. Either is said in the log.
+    void RepairLocalTimePlayed();
     /// The stored slot as a saved game, whatever its version; nothing when it holds none.
     std::optional<SavedGame> StoredGame() const;
     /// Whether the stored slot holds a game worth keeping: one with a readable record, or one of a newer version.
@@ -60,6 +64,8 @@ private:
     /// one of a newer version never is.
     bool cloudCopyIsUnreadable = false;
     bool cloudCopyIsNewer = false;
+    /// The stored game's play time could not be read, nor taken from the backup.
+    bool localTimeIsUnknown = false;
     std::optional<Status> lastWritten;
 };
 

@@ -42,12 +42,24 @@ void PreferenceFile::Remove(std::string_view key) {
     changed = true;
 }
 
-void PreferenceFile::Recover(const std::string& key, const std::function<bool(const Json&)>& isGood) {
+std::string PreferenceFile::SetAside(const std::string& key) {
     std::string aside = key + ".damaged";
     for (int number = 2; values.Find(aside); ++number) aside = fmt::format("{}.damaged-{}", key, number);
-    Log::Error("\"{}\" is unreadable and was set aside as \"{}\"", key, aside);
-    Set(aside, values[key]);
+    // Not through `Set`, which takes a null for no change at all.
+    values.Set(aside, values[key]);
+    changed = true;
     Remove(key);
+    return aside;
+}
+
+std::optional<fs::path> PreferenceFile::KeepCopy(std::string_view suffix) const {
+    const fs::path copy = UnusedPath(fs::path(path) += suffix);
+    if (!ReplaceFile(copy, values.Dump())) return std::nullopt;
+    return copy;
+}
+
+void PreferenceFile::Recover(const std::string& key, const std::function<bool(const Json&)>& isGood) {
+    Log::Error("\"{}\" is unreadable and was set aside as \"{}\"", key, SetAside(key));
     FinishWriting();
     fileIsGood = false;
 

@@ -18,8 +18,16 @@ public:
     void Set(std::string_view key, Json value);
     void Remove(std::string_view key);
 
+    /// The values that the backup held at launch: an empty object when it held none.
+    const Json& BackupAtLaunch() const { return backupAtLaunch; }
+
     /// Moves an unreadable value to another key, and brings back the newest earlier one that `isGood` accepts.
     void Recover(const std::string& key, const std::function<bool(const Json&)>& isGood);
+    /// Moves the key's value to "key.damaged" (numbered when that is taken), and answers that key.
+    std::string SetAside(const std::string& key);
+    /// Writes the values as they stand to a file of their own beside this one, named for `suffix` and numbered when
+    /// that name is taken, and answers its path; nothing, logged, when it could not be written.
+    std::optional<std::filesystem::path> KeepCopy(std::string_view suffix) const;
 
     /// What the backup held when the file was opened; an empty object when there was none.
     const Json& BackupAtLaunch() const { return backupAtLaunch; }

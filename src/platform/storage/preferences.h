@@ -22,6 +22,18 @@ public:
     void SetString(std::string_view key, std::string value) { file.Set(key, std::move(value)); }
     void DeleteKey(std::string_view key) { file.Remove(key); }
 
+    /// The value under the key as it is, of whatever kind; null when there is none.
+    const Json& Value(std::string_view key) const { return file.Values()[key]; }
+    /// The same in the backup, as it was at launch.
+    const Json& BackupValue(std::string_view key) const { return file.BackupAtLaunch()[key]; }
+    /// Moves a value that cannot be used out of the key's way, to "key.damaged" (numbered when that is taken), and
+    /// answers where it went.
+    std::string SetAside(const std::string& key) { return file.SetAside(key); }
+    /// Writes everything as it stands now to a file beside the preferences, named for `suffix` (numbered when that
+    /// name is taken), so that what a change is about to replace can be brought back by hand. Nothing when it could
+    /// not be written.
+    std::optional<std::filesystem::path> KeepCopy(std::string_view suffix) const { return file.KeepCopy(suffix); }
+
     /// Starts the write now instead of at the end of the frame.
     void Save() { file.StartWriting(); }
     /// Stalls the frame until everything is on the disk; false when it could not be written.

@@ -1,3 +1,5 @@
+#include <map>
+
 #include "platform/core/routine.h"
 #include "platform/services/games_service.h"
 #include "platform/services/local/local_host.h"
@@ -40,33 +42,43 @@ public:
                        (!json.Find("description") || json["description"].IsString());
             });
             const TimeSpan played = TimeSpan::FromSeconds(metadata["playedSeconds"].AsNumber());
+            claimedAtOpen[name] = played;
             done(Status::Success, {name, played, metadata["description"].AsString()});
         });
     }
 
     void ReadBinaryData(const SavedGameMetadata& opened, BytesCallback done) override {
-        host.RespondAtOnce(options, "read", [path = host.PathOf(BytesFile(opened.name)), done](bool failed) {
+        host.RespondAtOnce(options, "read", [this, file = BytesFile(opened.name), done](bool failed) {
             if (failed) return done(Status::InternalError, {});
-            done(Status::Success, ReadFile(path).value_or(""));
+            const std::optional<std::string> bytes = host.ReadBytes(file);
+            // One that is there but cannot be opened is no copy that was never written.
+            if (!bytes && host.IsStuck(file)) return done(Status::InternalError, {});
+            done(Status::Success, bytes.value_or(""));
         });
     }
 
     void CommitUpdate(const SavedGameMetadata& updated, const std::string& bytes, MetadataCallback done) override {
         host.RespondAtOnce(options, "commit", [this, updated, bytes, done](bool failed) {
             if (failed) return done(Status::InternalError, updated);
-            RunRoutine(this, Upload(updated, bytes, done));
+            // The game writes over a copy that claims more play only when it could not use it.
+            const auto claimed = claimedAtOpen.find(updated.name);
+            const bool claimedMore = claimed != claimedAtOpen.end() && claimed->second > updated.totalTimePlayed;
+            RunRoutine(this, Upload(updated, bytes, claimedMore, done));
         });
     }
 
 private:
-    Routine Upload(SavedGameMetadata updated, std::string bytes, MetadataCallback done) {
+    Routine Upload(SavedGameMetadata updated, std::string bytes, bool claimedMore, MetadataCallback done) {
         FinishUpload();
         // The bytes go first: a crash in between must not leave old bytes that claim the new played time.
-        const Task<bool> writing = RunInBackground([&host = host, updated, bytes = std::move(bytes)] {
-            // Bytes that are not a stream of one text are kept aside; what the text holds is for the game to judge.
+        const Task<bool> writing = RunInBackground([&host = host, updated, bytes = std::move(bytes), claimedMore] {
             const std::string file = BytesFile(updated.name);
-            const std::optional<std::string> old = ReadFile(host.PathOf(file));
-            if (old && !Nrbf::ReadString(*old)) host.SetAside(file);
+            const std::optional<std::string> old = host.ReadBytes(file);
+            // A copy that cannot be opened is left whole, its bytes and its play time together; it was logged when
+            // it was found.
+            if (host.IsStuck(file) || host.IsStuck(MetadataFile(updated.name))) return false;
+            // Bytes that are not a stream of one text are kept aside, and so are those that the game would not take.
+            if (old && (claimedMore || !Nrbf::ReadString(*old))) host.SetAside(file);
             const Json metadata = Json::MakeObject(
                 {{"playedSeconds", updated.totalTimePlayed.TotalSeconds()}, {"description", updated.description}});
             return host.WriteBytes(file, bytes) && host.WriteJson(MetadataFile(updated.name), metadata);
@@ -85,6 +97,8 @@ private:
     const GamesOptions& options;
     bool authenticated = false;
     std::optional<Task<bool>> upload;
+    /// The play that each saved game claimed when it was last opened.
+    std::map<std::string, TimeSpan> claimedAtOpen;
 };
 
 }  // namespace

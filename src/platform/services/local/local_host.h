@@ -43,6 +43,12 @@ public:
     void CallFromOtherThread(std::function<void()> callback);
 
     std::filesystem::path PathOf(const std::filesystem::path& file) const { return folder / file; }
+    /// The file's bytes; nothing when it is missing, or when it is there but closed to us: such a file is logged once
+    /// and left as it is, and nothing is written in its place. May run on any thread.
+    std::optional<std::string> ReadBytes(const std::filesystem::path& file);
+    /// Whether a file was found that must not be written over: one that was damaged and could not be set aside, or
+    /// one that could not be opened.
+    bool IsStuck(const std::filesystem::path& file) const;
     /// Null when the file is missing or damaged. A damaged one, which holds no JSON object or one that `isGood`
     /// refuses, is set aside first, so that what it held is never written over.
     Json ReadJson(const std::filesystem::path& file, const std::function<bool(const Json&)>& isGood = {});
