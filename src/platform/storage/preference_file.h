@@ -18,9 +18,6 @@ public:
     void Set(std::string_view key, Json value);
     void Remove(std::string_view key);
 
-    /// The values that the backup held at launch: an empty object when it held none.
-    const Json& BackupAtLaunch() const { return backupAtLaunch; }
-
     /// Moves an unreadable value to another key, and brings back the newest earlier one that `isGood` accepts.
     void Recover(const std::string& key, const std::function<bool(const Json&)>& isGood);
     /// Moves the key's value to "key.damaged" (numbered when that is taken), and answers that key.
