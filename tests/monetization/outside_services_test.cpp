@@ -293,21 +293,30 @@ TEST_F(OutsideServicesTest, AGameOfANewerVersionIsNeitherReplacedByTheCloudNorWr
     EXPECT_TRUE(CloudText() == newer) << "the newer cloud copy was written over";
 }
 
-TEST_F(OutsideServicesTest, AGameWhosePlayTimeIsLostStaysBeforeAnOlderCloudCopyOnLaterLaunchesToo) {
-    LaunchIntoWorld();
-    GameModels().coinsModel->SetCoins(123);
-    Quit();
-    std::string other = CloudText();
-    const std::string record = R"(\"coins\":123)";
-    ASSERT_NE(other.find(record), other.npos);
-    other.replace(other.find(record), record.size(), R"(\"coins\":777)");
-    SetCloudCopy(other, R"({"playedSeconds": 50})");
-    for (const char* name : {"preferences.json", "preferences.json.bak"}) {
-        Json values = Json::Parse(ReadFile(DataDirectory() / name).value_or("{}")).value();
-        values.Set("TotalPlayTime", "long");
-        ASSERT_TRUE(ReplaceFile(DataDirectory() / name, values.Dump()));
+/// A game of 123 coins whose play time is damaged in the preferences and in their backup, and a cloud copy of
+/// another game, of 777 coins and 50 s of play.
+class LostPlayTimeTest : public OutsideServicesTest {
+protected:
+    void SetUp() override {
+        OutsideServicesTest::SetUp();
+        LaunchIntoWorld();
+        GameModels().coinsModel->SetCoins(123);
+        Quit();
+        std::string other = CloudText();
+        ASSERT_NE(other.find(record), other.npos);
+        other.replace(other.find(record), record.size(), R"(\"coins\":777)");
+        SetCloudCopy(other, R"({"playedSeconds": 50})");
+        for (const char* name : {"preferences.json", "preferences.json.bak"}) {
+            Json values = Json::Parse(ReadFile(DataDirectory() / name).value_or("{}")).value();
+            values.Set("TotalPlayTime", "long");
+            ASSERT_TRUE(ReplaceFile(DataDirectory() / name, values.Dump()));
+        }
     }
 
+    const std::string record = R"(\"coins\":123)";
+};
+
+TEST_F(LostPlayTimeTest, AGameWhosePlayTimeIsLostStaysBeforeAnOlderCloudCopyOnLaterLaunchesToo) {
     LaunchIntoWorld();
     EXPECT_EQ(Coins(), 123);
     EXPECT_EQ(TimesLogged("the saved game is kept, whatever play the cloud copy claims"), 1);
@@ -320,6 +329,24 @@ TEST_F(OutsideServicesTest, AGameWhosePlayTimeIsLostStaysBeforeAnOlderCloudCopyO
     EXPECT_NE(CloudText().find(record), std::string::npos) << "the cloud holds another game";
     EXPECT_GE(Json::Parse(ReadFile(DataDirectory() / "preferences.json").value())->Find("TotalPlayTime")->AsNumber(),
               55);
+}
+
+TEST_F(LostPlayTimeTest, AGameWhosePlayTimeIsLostWhileTheCloudIsOutOfReachStaysBeforeItsCopyWhenItComesBack) {
+    LaunchIntoWorld(R"({"games": {"calls": {"authenticate": {"answer": "Error"}}}})");
+    EXPECT_EQ(Coins(), 123);
+    // Counted afresh, the game has less play than the copy claims when the cloud is there again.
+    RunFor(5);
+    Quit();
+    LaunchIntoWorld();
+    EXPECT_EQ(Coins(), 123);
+    EXPECT_EQ(TimesLogged("The saved game's play time is still unknown"), 1);
+    EXPECT_EQ(TimesLogged("is not read: the saved game is kept, and counts as much"), 1);
+    // Once compared, the game counts the copy's play and is no longer in doubt.
+    Quit();
+    LaunchIntoWorld();
+    EXPECT_EQ(Coins(), 123);
+    EXPECT_EQ(TimesLogged("The saved game's play time is still unknown"), 1);
+    EXPECT_NE(CloudText().find(record), std::string::npos) << "the cloud holds another game";
 }
 
 TEST_F(OutsideServicesTest, AnalyticsThatAnswerLateGetTheFirstFiftyCalls) {

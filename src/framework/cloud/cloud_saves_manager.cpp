@@ -77,7 +77,15 @@ void CloudSavesManager::RepairLocalTimePlayed() {
     Preferences& preferences = Engine::Get<Preferences>();
     const std::string& key = totalPlayTimePlayerPresKey;
     // Without a game to keep, its play time does not matter: `LoadFromCloud` counts none.
-    if (PlayTimeIn(preferences.Value(key)) || !HasStoredGame()) return;
+    if (!HasStoredGame()) return;
+    if (preferences.GetInt(UnknownPlayTimeKey()) != 0) {
+        // Counted afresh since it was lost, it would let any cloud copy of more play replace the game.
+        localTimeIsUnknown = true;
+        return Log::Warning(
+            "The saved game's play time is still unknown, as no cloud copy has been compared with it; the saved game "
+            "is kept, whatever play the cloud copy claims");
+    }
+    if (PlayTimeIn(preferences.Value(key))) return;
 
     const std::string fault = preferences.HasKey(key) ? fmt::format("\"{}\" cannot be read and was kept as \"{}\"", key,
                                                                     preferences.SetAside(key))
@@ -94,10 +102,19 @@ void CloudSavesManager::RepairLocalTimePlayed() {
         return Log::Warning("{}; the saved game counts the {:.0f} s of play of its backup", fault, *backupPlayed);
     }
     localTimeIsUnknown = true;
+    // Until a cloud copy has been compared with the game, at this launch or a later one.
+    preferences.SetInt(UnknownPlayTimeKey(), 1);
     Log::Warning(
         "{}, and the backup holds none for its game; the saved game is kept, whatever play the cloud copy "
         "claims",
         fault);
+}
+
+std::string CloudSavesManager::UnknownPlayTimeKey() const { return totalPlayTimePlayerPresKey + ".unknown"; }
+
+void CloudSavesManager::ForgetUnknownPlayTime() {
+    if (!std::exchange(localTimeIsUnknown, false)) return;
+    Engine::Get<Preferences>().DeleteKey(UnknownPlayTimeKey());
 }
 
 std::optional<SavedGame> CloudSavesManager::StoredGame() const {
@@ -189,8 +206,11 @@ void CloudSavesManager::OnLoadResponse(Status status, const SavedGameMetadata& m
         Log::Warning("The cloud copy, of {:.0f} s of play, is not read: the saved game is kept, and counts as much",
                      cloudTotalTimePlayed.TotalSeconds());
         SetLocalTimePlayed(cloudTotalTimePlayed);
+        ForgetUnknownPlayTime();
         return OnLoadFromCloudComplete.Raise();
     }
+    // The copy claims no more play than the game has counted since, so the game stays before it from now on.
+    if (HasStoredGame()) ForgetUnknownPlayTime();
     // Without a stored game there is no play to defend, and any readable copy is better than none.
     if (cloudTotalTimePlayed <= LocalTimePlayed() && HasStoredGame()) return OnLoadFromCloudComplete.Raise();
     Ask<std::string>({this, &CloudSavesManager::OnSavedGameDataRead},

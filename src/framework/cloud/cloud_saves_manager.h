@@ -50,6 +50,9 @@ private:
     /// A saved game whose play time cannot be read counts its backup's, when the backup holds the same game or a
     /// readable one, and is otherwise kept whatever the cloud copy claims. Either is said in the log.
     void RepairLocalTimePlayed();
+    /// Marks a stored game whose play time was lost, from then until a cloud copy has been compared with it.
+    std::string UnknownPlayTimeKey() const;
+    void ForgetUnknownPlayTime();
     /// The stored slot as a saved game, whatever its version; nothing when it holds none.
     std::optional<SavedGame> StoredGame() const;
     /// Whether the stored slot holds a game worth keeping: one with a readable record, or one of a newer version.
@@ -64,7 +67,8 @@ private:
     /// one of a newer version never is.
     bool cloudCopyIsUnreadable = false;
     bool cloudCopyIsNewer = false;
-    /// The stored game's play time could not be read, nor taken from the backup.
+    /// The stored game's play time could not be read, nor taken from the backup, and no cloud copy has been compared
+    /// with it since.
     bool localTimeIsUnknown = false;
     std::optional<Status> lastWritten;
 };
