@@ -136,7 +136,8 @@ void TutorialDriver::VisitMarkedTarget() {
     if (!target) return;
     if (const Target* animal = target->GetComponentInParent<Target>()) {
         GameObject& creature = animal->Owner();
-        // Remains that the mark leads to are looted; the auto attack's newcomer goes where the mark leads next.
+        // The mark stays on a killed animal while its meat waits. The newcomer who leaves the striking to the auto
+        // attack comes back here once the animal is down.
         if (IsDead(creature)) return LootRemains(game, creature);
         if (letsTheAutoAttackStrike) return Approach(creature);
         if (Stalk(creature)) LootRemains(game, creature);
