@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
 #include "driver/creature_driver.h"
+#include "platform/behavior/behavior_tree.h"
 #include "platform/input/input.h"
 #include "platform/physics/collider.h"
 #include "player/controls/controls_models.h"
 #include "player/damage/player_damageable.h"
 #include "player/damage/target.h"
 #include "support/items_fixture.h"
+#include "world/creatures/enemy_activator.h"
+#include "world/creatures/tree_vocabulary.h"
 
 namespace Veldra {
 namespace {
@@ -48,6 +51,33 @@ TEST_P(HuntingTest, TheWeaponKillsEachTemperamentAndTheCursorLootsIt) {
 
 INSTANTIATE_TEST_SUITE_P(Weapons, HuntingTest,
                          testing::Values("Sword Iron", "Bow Iron", "Rune Fire", "Rune Frost", "Rune Storm"));
+
+using RabbitTest = ItemsFixture;
+
+// The tutorial's hunt promises it: a newcomer who walks straight up reaches the rabbit before it is off.
+TEST_F(RabbitTest, ARabbitThatSeesThePlayerWalkUpFreezesForAMomentAndThenFlees) {
+    ClearWildlife();
+    GameModels().autoAttackModel->SetUseAutoAttack(false);
+    player.PlaceAt(CreatureStage);
+    GameObject& rabbit = PlaceCreature(Rabbit, CreatureStage + Axis::Forward * 12.0f, 90);
+    // It wanders about before it notices anyone.
+    RunFor(3);
+    BehaviorTree& mind = *rabbit.GetComponent<EnemyActivator>()->GetBehaviorTree();
+    const auto seesThePlayer = [&] {
+        return mind.GetVariable<Ref<GameObject>>(TreeVariables::TargetObject).Value() == GameModels().playerGO;
+    };
+    const auto position = [&] { return rabbit.Position(); };
+    player.Track(position, 1, 20, seesThePlayer);
+    ASSERT_TRUE(seesThePlayer());
+    const Vec3 seenAt = rabbit.Position();
+    EXPECT_GT(Distance(seenAt, GameModels().playerGO->Position()), 3);
+
+    player.Track(position, 1, 1.4);
+    EXPECT_LT(Distance(rabbit.Position(), seenAt), 0.05f);
+    EXPECT_LT(Distance(rabbit.Position(), GameModels().playerGO->Position()), 2);
+    RunFor(3);
+    EXPECT_GT(Distance(rabbit.Position(), seenAt), 2);
+}
 
 }  // namespace
 }  // namespace Veldra

@@ -51,6 +51,29 @@ TEST_F(StorylineTest, EveryTextFitsInRussian) {
     }
 }
 
+// Crabs carry no mark of the animals that the tutorial hunts, so the crab hunt has a pointer of its own.
+TEST_F(StorylineTest, TheCrabHuntPointsAtTheCrabsBeachWhileItIsTheQuestAtHand) {
+    FinishTutorial();
+    const auto& pointers = GameModels().pointersModel->ActivePointerDatas();
+    const auto crabBeach = [&]() -> GameObject* {
+        for (const auto& pointer : pointers) {
+            if (pointer.pointerPosition->Parent()->Name() == "Crab Beach") return pointer.pointerPosition;
+        }
+        return nullptr;
+    };
+    EXPECT_FALSE(crabBeach());
+    for (const int quest : {101, 102, 103, 104, 105}) Storyline().SetQuestIsComplete(quest, true);
+    ASSERT_TRUE(crabBeach());
+    const auto crabsNear = [](Vec3 place) {
+        return std::ranges::count_if(Engine::Get<Scenes>().FindComponents<EnemiesSpawner>(), [&](const auto* haunt) {
+            return haunt->EnemyTargetID() == TargetID::Crab && Distance(Flat(haunt->Position()), Flat(place)) < 12;
+        });
+    };
+    EXPECT_GE(crabsNear(crabBeach()->Position()), 2);
+    Storyline().SetQuestActiveStepIndex(106, 1);
+    EXPECT_FALSE(crabBeach());
+}
+
 TEST_F(StorylineTest, TheTabCopesWithLockedRecipesAndOddSaves) {
     FinishTutorial();
     Storyline().SetQuestActiveStepProgress(101, 2);

@@ -7,6 +7,7 @@
 #include "platform/inventory/inventory.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/physics.h"
+#include "platform/render/camera.h"
 #include "platform/scene/scenes.h"
 #include "platform/terrain/terrain.h"
 #include "player/damage/target.h"
@@ -52,11 +53,6 @@ bool IsAfterThePlayer(EnemyActivator& creature) {
 /// Within arm's length of any weapon; a bow or a rune hits from there too.
 constexpr float ArmsLength = 1.5f;
 
-Vec3 MiddleOf(const GameObject& part) {
-    Collider* collider = part.GetComponent<Collider>();
-    return collider ? collider->WorldBounds().Center() : part.Position() + Axis::Up * 0.5f;
-}
-
 /// Whether a wall stands between the player's eyes and the creature, as between two rooms of a dungeon.
 bool IsWalledOff(const GameObject& creature) {
     const Vec3 eyes = GameModels().playerGO->Position() + Axis::Up * 1.6f;
@@ -67,9 +63,21 @@ bool IsWalledOff(const GameObject& creature) {
 
 }  // namespace
 
+Vec3 MiddleOf(const GameObject& part) {
+    Collider* collider = part.GetComponent<Collider>();
+    return collider ? collider->WorldBounds().Center() : part.Position() + Axis::Up * 0.5f;
+}
+
 bool IsDead(const GameObject& creature) {
     const Target* target = creature.GetComponent<Target>();
     return !creature.ActiveInHierarchy() || !target || target->Health().IsEmpty();
+}
+
+bool IsInSight(const GameObject& creature) {
+    const Vec3 eyes = GameModels().playerMainCamera->Position();
+    const GameObject* hitBox = creature.Find("HitBox");
+    return !Physics::Linecast(eyes, MiddleOf(hitBox ? *hitBox : creature),
+                              {Layer::Default, Layer::Terrain, Layer::Building, Layer::Pickup}, Triggers::Ignore);
 }
 
 std::vector<GameObject*> Attackers(float within) {

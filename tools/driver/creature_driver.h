@@ -27,8 +27,12 @@ std::vector<GameObject*> Attackers(float within);
 /// come when the player is near; none if every one is waiting out its delay.
 EnemiesSpawner* NearestHaunt(const std::vector<TargetID>& kinds);
 
+/// The middle of a part's collider, or half a metre above the part when it has none.
+Vec3 MiddleOf(const GameObject& part);
 /// Whether the creature is down, or gone.
 bool IsDead(const GameObject& creature);
+/// Whether the player's eyes see the creature: no ground, rock, building or bush stands between.
+bool IsInSight(const GameObject& creature);
 /// Fights the creature with whatever is in hand, by the attack button, keeping it in the crosshair and following it
 /// when it makes off, until it is dead or that many swings have gone by. Answers whether it is dead.
 bool Hunt(GameDriver& game, GameObject& creature, int mostSwings = 40);

@@ -21,6 +21,8 @@ constexpr float StrikingDistance = 2;
 constexpr float CloseDistance = 7;
 constexpr double SwingSeconds = 0.6;
 constexpr int MostStalks = 60;
+/// How close the newcomer steps up to an animal that the auto attack is to strike: well within any weapon's reach.
+constexpr float ReachOfAStrike = 0.9f;
 
 Vec2 CenterOf(std::string_view path) { return RectTransform::Of(UiDriver::Target(path).object).ScreenCenter(); }
 
@@ -102,6 +104,28 @@ bool TutorialDriver::Stalk(GameObject& creature) {
     return isDone();
 }
 
+void TutorialDriver::Approach(GameObject& creature) {
+    const Ref<GameObject> alive = &creature;
+    const Ref<GameObject> mark = MarkedTarget();
+    const auto isDone = [&] { return !alive || IsDead(*alive) || MarkedTarget() != mark.Get(); };
+    const auto distance = [&] { return Distance(creature.Position(), GameModels().playerGO->Position()); };
+    const auto isSeenClose = [&] { return distance() < CloseDistance && IsInSight(creature); };
+    const GameObject* hitBox = creature.Find("HitBox");
+    const auto aim = [&] { return MiddleOf(hitBox ? *hitBox : creature); };
+    for (int tries = 0; tries < MostStalks && !isDone(); ++tries) {
+        if (!isSeenClose()) {
+            // The mark is all that shows where the animal is, until it comes into sight.
+            game.player.WalkTo(mark->Position(), 1, [&] { return isDone() || isSeenClose(); });
+            continue;
+        }
+        if (closedInOn != alive) {
+            closedInOn = alive;
+            onCloseIn();
+        }
+        game.player.Track(aim, ReachOfAStrike, 1, isDone);
+    }
+}
+
 void TutorialDriver::VisitMarkedTarget() {
     // Words over a window that send the player into the world: the window is closed first.
     for (const std::string window : {"Hub", "Build Window"}) {
@@ -112,6 +136,10 @@ void TutorialDriver::VisitMarkedTarget() {
     if (!target) return;
     if (const Target* animal = target->GetComponentInParent<Target>()) {
         GameObject& creature = animal->Owner();
+        // The mark stays on a killed animal while its meat waits. The newcomer who leaves the striking to the auto
+        // attack comes back here once the animal is down.
+        if (IsDead(creature)) return LootRemains(game, creature);
+        if (letsTheAutoAttackStrike) return Approach(creature);
         if (Stalk(creature)) LootRemains(game, creature);
         return;
     }

@@ -2,6 +2,8 @@
 
 #include <functional>
 
+#include "platform/core/object.h"
+
 namespace Veldra {
 
 class GameDriver;
@@ -19,6 +21,8 @@ public:
     std::function<void()> onHint = [] {};
     /// Called once as the newcomer comes up to a hunted animal, walking towards it.
     std::function<void()> onCloseIn = [] {};
+    /// Whether the newcomer leaves the striking to the auto attack, and only walks up to what is hunted.
+    bool letsTheAutoAttackStrike = false;
 
 private:
     void FollowHint();
@@ -27,10 +31,15 @@ private:
     /// Hunts as a newcomer does: walks to where the animal is, at a walk, and strikes at it from there, again and
     /// again. Answers whether it is dead.
     bool Stalk(GameObject& creature);
+    /// Hunts as a newcomer who never touches the attack button: walks where the mark points, and once the animal is
+    /// seen close by, keeps it in the crosshair and steps up to it. Stops when it is dead, or when the mark moves on.
+    void Approach(GameObject& creature);
 
     GameDriver& game;
     /// What was struck may have left remains to loot.
     bool hasStruck = false;
+    /// The animal that the newcomer last came up to.
+    Ref<GameObject> closedInOn;
 };
 
 }  // namespace Veldra

@@ -1,3 +1,4 @@
+#include "driver/creature_driver.h"
 #include "driver/tutorial_driver.h"
 #include "framework/models/models_holder.h"
 #include "framework/views/views_system.h"
@@ -9,6 +10,8 @@
 #include "platform/ui/pointer_events.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_system.h"
+#include "player/damage/target.h"
+#include "quests/pointers/pointers_model.h"
 #include "tour/tour.h"
 
 namespace Veldra {
@@ -115,6 +118,35 @@ VELDRA_TOUR_STOP(Tutorial) {
     GameViews().Show(Views::ViewConfigID::BowTutorial);
     tour.RunFor(1);
     tour.TakePicture("tutorial_bow");
+}
+
+/// Where the hunt begins: the newcomer turns to the animal that the mark leads to, which has to be a rabbit in sight.
+VELDRA_TOUR_STOP(TutorialHunt) {
+    tour.tutorial = true;
+    tour.BootWorld();
+    // The hint takes its place on the screen of the picture as it comes up.
+    tour.Resize(Tour::Wide);
+    TutorialDriver newcomer(tour);
+    newcomer.PlayThrough(8);
+    const auto marked = []() -> GameObject* {
+        const auto& pointers = GameModels().pointersModel->ActivePointerDatas();
+        const Target* animal =
+            pointers.empty() ? nullptr : pointers.front().pointerPosition->GetComponentInParent<Target>();
+        return animal ? &animal->Owner() : nullptr;
+    };
+    if (!tour.RunUntil([&] { return marked(); }, 3)) return Log::Error("The hunt marks no animal");
+    // The newcomer looks about for a moment, until the marked animal shows between the bushes.
+    if (!tour.RunUntil([&] { return marked() && IsInSight(*marked()); }, 10))
+        Log::Error("The hunt's marked animal stays out of sight from where the hunt begins");
+    // Caught as the newcomer turns towards it from where the fire was built, the rabbit coming into view at the side.
+    GameObject& animal = *marked();
+    const GameObject* hitBox = animal.Find("HitBox");
+    const Vec3 toIt = Flat(animal.Position() - GameModels().playerGO->Position());
+    tour.player.LookAt(MiddleOf(hitBox ? *hitBox : animal) + Vec3(toIt.z, -0.1f * glm::length(toIt), -toIt.x) * 0.5f);
+    tour.RunFor(0.5);
+    const TargetID kind = animal.GetComponent<Target>()->GetTargetID();
+    if (kind != TargetID::Rabbit) Log::Error("The hunt marks a {} first", NameOf(kind));
+    tour.TakePicture("tutorial_hunt_start");
 }
 
 }  // namespace
