@@ -1,3 +1,4 @@
+#include <csignal>
 #include <random>
 
 #include "app/options.h"
@@ -56,6 +57,9 @@ ExitStatus Run(const Options& options) {
 }  // namespace Veldra
 
 int main(int argc, char** argv) {
+    // Output that nobody reads any more, as once a pipe's reader has gone, fails to be written rather than ending the
+    // game unsaved.
+    std::signal(SIGPIPE, SIG_IGN);
     const auto parsed = Veldra::ParseOptions(argc, argv);
     if (const auto* status = std::get_if<Veldra::ExitStatus>(&parsed)) return *status;
     try {
