@@ -84,8 +84,8 @@ public:
         }
         if (file < 0 || dup2(file, STDOUT_FILENO) < 0 || dup2(file, STDERR_FILENO) < 0) _exit(126);
         if (conditions.fileBytes) {
-            // A write past the limit then fails with an error, instead of ending the process.
-            signal(SIGXFSZ, SIG_IGN);
+            // As a shell's limit does: the game itself must see that a write past it fails rather than ends it.
+            signal(SIGXFSZ, SIG_DFL);
             const rlimit limit{*conditions.fileBytes, *conditions.fileBytes};
             if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(126);
         }
