@@ -79,7 +79,7 @@ void AdsMainThread::Run(std::function<void()> action) {
     if (!action) return;
     if (const std::shared_ptr<MainThreadQueue> context = RecordedContext::Get())
         return context->Post(std::move(action));
-    if (Engine::OnMainThread()) Log::Guarded("A dispatched callback", action);
+    if (Engine::IsMainThread()) Log::Guarded("A dispatched callback", action);
 }
 
 void AdsMainThread::After(double seconds, std::function<void()> action) {

@@ -45,7 +45,7 @@ Engine::~Engine() {
     current = nullptr;
 }
 
-bool Engine::OnMainThread() { return runningThread.load() == std::this_thread::get_id(); }
+bool Engine::IsMainThread() { return runningThread.load() == std::this_thread::get_id(); }
 
 void Engine::Quit() {
     if (std::exchange(quitting, true)) return;
