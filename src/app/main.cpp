@@ -1,3 +1,4 @@
+#include <csignal>
 #include <random>
 
 #include "app/options.h"
@@ -56,6 +57,10 @@ ExitStatus Run(const Options& options) {
 }  // namespace Veldra
 
 int main(int argc, char** argv) {
+    // Output that nobody reads any more, as once a pipe's reader has gone, and a file grown past the size that the
+    // shell allows fail to be written, as on a full disk, rather than ending the game unsaved.
+    std::signal(SIGPIPE, SIG_IGN);
+    std::signal(SIGXFSZ, SIG_IGN);
     const auto parsed = Veldra::ParseOptions(argc, argv);
     if (const auto* status = std::get_if<Veldra::ExitStatus>(&parsed)) return *status;
     try {

@@ -52,6 +52,8 @@ public:
         /// Variables to set, or to remove (nothing), in place of the test's own.
         std::map<std::string, std::optional<std::string>> environment;
         std::optional<fs::path> workingDirectory;
+        /// Its output goes into a pipe whose reader has gone, instead of the file.
+        bool outputUnread;
     };
 
     GameProcess(const std::vector<std::string>& arguments, const fs::path& output, Conditions conditions = {}) {
@@ -74,11 +76,17 @@ public:
         std::vector<char*> argv = Pointers(texts), envp = Pointers(environment);
         pid = fork();
         if (pid != 0) return;
-        const int file = open(output.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+        int file = -1;
+        if (int ends[2]; conditions.outputUnread && pipe(ends) == 0) {
+            close(ends[0]);
+            file = ends[1];
+        } else if (!conditions.outputUnread) {
+            file = open(output.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+        }
         if (file < 0 || dup2(file, STDOUT_FILENO) < 0 || dup2(file, STDERR_FILENO) < 0) _exit(126);
         if (conditions.fileBytes) {
-            // A write past the limit then fails with an error, instead of ending the process.
-            signal(SIGXFSZ, SIG_IGN);
+            // As a shell's limit does: the game itself must see that a write past it fails rather than ends it.
+            signal(SIGXFSZ, SIG_DFL);
             const rlimit limit{*conditions.fileBytes, *conditions.fileBytes};
             if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(126);
         }
@@ -765,6 +773,32 @@ TEST_F(DataFolderTest, ARelativeDataHomeIsIgnoredForTheHomeFolder) {
     game.Signal(SIGTERM);
     EXPECT_EQ(game.Wait(60s), 0) << Output();
     EXPECT_TRUE(fs::is_empty(StartingFolder()));
+}
+
+TEST_F(RealBinaryTest, OnceNothingReadsItsOutputTheGamePlaysOnAndSavesAsItQuits) {
+    PlayFirstLaunch();
+    // Every rewarded video fails to load, so that the game writes a warning now and then.
+    ASSERT_TRUE(ReplaceFile(DataDirectory() / "services/settings.json",
+                            R"({"ads": {"calls": {"loadRewarded": {"answer": "Error"}}}})"));
+    const std::optional<double> before = SavedPlayTime();
+    ASSERT_TRUE(before);
+    GameProcess game(Arguments(), OutputFile(), {.outputUnread = true});
+    const fs::path log = DataDirectory() / "veldra.log";
+    const auto failedLoads = [&] {
+        const std::string text = ReadFile(log).value_or("");
+        int count = 0;
+        for (size_t at = text.find("Rewarded load failed"); at != text.npos;
+             at = text.find("Rewarded load failed", at + 1))
+            ++count;
+        return count;
+    };
+    for (const auto limit = Clock::now() + 90s; failedLoads() < 2; std::this_thread::sleep_for(10ms)) {
+        ASSERT_TRUE(game.IsRunning()) << ReadFile(log).value_or("");
+        ASSERT_LT(Clock::now(), limit) << ReadFile(log).value_or("");
+    }
+    game.Signal(SIGTERM);
+    EXPECT_EQ(game.Wait(60s), 0);
+    EXPECT_GT(SavedPlayTime().value_or(0), *before);
 }
 
 TEST_F(RealBinaryTest, ContentWithoutAStartSceneIsRefusedInOnePlainMessage) {

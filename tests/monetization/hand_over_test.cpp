@@ -9,6 +9,7 @@
 #include "monetization/consent/ads_consent.h"
 #include "platform/content/content.h"
 #include "platform/core/log.h"
+#include "platform/scene/game_object.h"
 #include "platform/scene/scenes.h"
 #include "platform/services/local/local_host.h"
 #include "platform/services/local/local_screen.h"
@@ -40,36 +41,59 @@ protected:
     std::optional<Engine> engine;
 };
 
-TEST_F(HandOverTest, TheAdsServiceAnswersOnAnotherThreadAndTheRelayBringsItBack) {
-    std::thread::id direct, relayed;
-    Services().ads->Initialize([&](bool) { direct = std::this_thread::get_id(); });
-    Services().ads->Initialize(Ads::AdsMainThread::Relay([&](bool) { relayed = std::this_thread::get_id(); }));
+TEST_F(HandOverTest, RunBringsAnAnswerOntoTheMainThreadAndDropsOneThatComesBeforeAnyQueueIsRecorded) {
+    const auto answerOn = [](std::thread::id& direct, std::thread::id& handed) {
+        Services().ads->Initialize([&](bool) {
+            direct = std::this_thread::get_id();
+            Ads::AdsMainThread::Run([&] { handed = std::this_thread::get_id(); });
+        });
+    };
+    // Without a queue, the main thread's own action runs at once, and another thread's could only touch the game
+    // from the wrong thread.
+    bool atOnce = false;
+    Ads::AdsMainThread::Run([&] { atOnce = true; });
+    EXPECT_TRUE(atOnce);
+    std::thread::id direct, handed;
+    answerOn(direct, handed);
     RunFor(1);
     EXPECT_NE(direct, std::thread::id());
+    EXPECT_EQ(handed, std::thread::id());
+
+    Ads::AdsMainThread::Create();
+    answerOn(direct, handed);
+    RunFor(1);
     EXPECT_NE(direct, std::this_thread::get_id());
-    EXPECT_EQ(relayed, std::this_thread::get_id());
+    EXPECT_EQ(handed, std::this_thread::get_id());
 }
 
-TEST_F(HandOverTest, ManyThreadsPostWhileFramesRunAndOneThrowingCallbackCostsOnlyItself) {
+TEST_F(HandOverTest, ManyThreadsHandOverWhileFramesRunAndOneThrowingCallbackCostsOnlyItself) {
     constexpr int Threads = 4, CallsEach = 500;
+    Ads::AdsMainThread::Create();
     int heard = 0;
-    const auto relay = Ads::AdsMainThread::Relay(this, [&heard](int call) {
-        ++heard;
-        if (call == 0) throw std::runtime_error("a faulty callback");
-    });
+    const auto answer = [&heard](int call) {
+        Ads::AdsMainThread::Run([&heard, call] {
+            ++heard;
+            if (call == 0) throw std::runtime_error("a faulty callback");
+        });
+    };
     std::vector<std::jthread> threads;
     threads.reserve(Threads);
     for (int i = 0; i < Threads; ++i) {
-        threads.emplace_back([relay] {
-            for (int call = 0; call < CallsEach; ++call) relay(call);
+        threads.emplace_back([answer] {
+            for (int call = 0; call < CallsEach; ++call) answer(call);
         });
     }
-    RunFor(5);
+    // The scenes change under the threads' feet, as they do in play.
+    for (int frame = 0; frame < 100; ++frame) {
+        Destroy(&GameObject::Create("Passing"));
+        engine->Step(0.05);
+    }
     threads.clear();
     RunFor(1);
     EXPECT_EQ(heard, Threads * CallsEach);
 
-    const std::jthread late([relay] { relay(1); });
+    // An answer that comes as the game ends is dropped.
+    const std::jthread late([answer] { answer(1); });
     engine.reset();
     EXPECT_EQ(heard, Threads * CallsEach);
 }
@@ -117,7 +141,7 @@ TEST_F(HandOverTest, ConsentAndVideosGoThroughWithEveryAnswerGivenTwice) {
         RunFor(1);
         ASSERT_TRUE(slot.CanShow());
         bool rewarded = false;
-        slot.Held()->Show(Ads::AdsMainThread::Relay([&rewarded] { rewarded = true; }));
+        slot.Held()->Show([&rewarded] { Ads::AdsMainThread::Run([&rewarded] { rewarded = true; }); });
         RunFor(6);
         screen.CloseAd();
         RunFor(1);

@@ -384,6 +384,8 @@ TEST_F(OutsideServicesTest, RemoteValuesThatCameBeforeTheControllerMarkATesterAg
 }
 
 TEST_F(OutsideServicesTest, GameEventsAreSentAndAPurchaseOnlyOnceAndNeverForATester) {
+    // A game saved in the middle of the tutorial: its record, applied at launch, tells the model where it stood.
+    LaunchIntoWorld();
     LaunchIntoWorld();
     EXPECT_EQ(TimesSent("analytics", "TutorialComplete"), 0) << "a launch only tells the tutorial where it stood";
     GameModels().TutorialModel->SetIsTutorialComplete(false);

@@ -30,23 +30,6 @@ TEST(PointerPlaceTest, AGoalOutOfSightGoesToTheEdge) {
     }
 }
 
-TEST(PointerPlaceTest, AWiderScreenWidensTheMiddleAndKeepsTheSideMargins) {
-    const Vec4 onNarrowest{0.25f, 0.2f, 0.5f, 0.6f};
-    const struct {
-        Vec2 canvas;
-        Rect area;
-    } cases[] = {
-        {{1440, 1080}, {{0.25f, 0.2f}, {0.75f, 0.8f}}},
-        {{1080, 1080}, {{0.25f, 0.2f}, {0.75f, 0.8f}}},
-        {{1920, 1080}, {{0.1875f, 0.2f}, {0.8125f, 0.8f}}},
-        {{2880, 1080}, {{0.125f, 0.2f}, {0.875f, 0.8f}}},
-    };
-    for (const auto& [canvas, area] : cases) {
-        const Rect free = Views::PointerPlace::FreeArea(onNarrowest, canvas);
-        EXPECT_LT(glm::distance(free.min, area.min) + glm::distance(free.max, area.max), 0.0001f) << canvas.x;
-    }
-}
-
 TEST(PointerPlaceTest, PinsStayOverTheirGoalsAndTheirDistancesMoveApart) {
     const Rect icon{{-42, -42}, {42, 42}}, label{{-75, -84}, {75, -40}}, area{{0, 0}, {1440, 1080}};
     const std::vector<Vec2> crowds[] = {
@@ -173,6 +156,42 @@ TEST_F(WorldTargetsTest, AGoalInSightHasItsPinOverItAndNearPinsKeepTheirDistance
         pointers.HidePointer(farID);
         Destroy(&near);
         Destroy(&far);
+        Step();
+    }
+}
+
+TEST_F(WorldTargetsTest, APinStandsOverItsGoalWithinTheSameShareOfEveryShapeOfScreen) {
+    // The shipped pins keep a tenth of the screen's width clear at either side.
+    constexpr float Margin = 0.1f;
+    Models::PointersModel& pointers = *GameModels().pointersModel;
+    RunFor(0.2);
+    const Camera& camera = *Camera::Main();
+    for (const Vec2 shape : {Vec2(1440, 1080), Vec2(1920, 1080), Vec2(2520, 1080)}) {
+        Engine::Get<Input>().SetScreenSize(shape);
+        GameObject& inside = GameObject::Create("Inside");
+        GameObject& beside = GameObject::Create("Beside");
+        inside.SetPosition(camera.ViewportPointToRay({Margin + 0.02f, 0.5f}).PointAt(8));
+        beside.SetPosition(camera.ViewportPointToRay({Margin - 0.03f, 0.5f}).PointAt(8));
+        const int insideID = pointers.ShowPointer(0, inside), besideID = pointers.ShowPointer(0, beside);
+        Step(2);
+        for (Views::PointerView* pin : Engine::Get<Scenes>().FindComponents<Views::PointerView>()) {
+            if (!pin->Owner().ActiveInHierarchy() || !pin->PointerPosition()) continue;
+            const GameObject& goal = *pin->PointerPosition();
+            const Vec2 center = RectTransform::Of(pin->Owner()).ScreenCenter();
+            const bool atEdge = pin->Owner().Find("Arrow")->ActiveSelf();
+            if (&goal == &inside) {
+                EXPECT_LT(glm::distance(center, Vec2(camera.WorldToViewportPoint(goal.Position())) * shape), 2)
+                    << shape.x;
+                EXPECT_FALSE(atEdge) << shape.x;
+            } else if (&goal == &beside) {
+                EXPECT_NEAR(center.x, Margin * shape.x, 2) << shape.x;
+                EXPECT_TRUE(atEdge) << shape.x;
+            }
+        }
+        pointers.HidePointer(insideID);
+        pointers.HidePointer(besideID);
+        Destroy(&inside);
+        Destroy(&beside);
         Step();
     }
 }

@@ -27,14 +27,16 @@ AdResponseInfo SourceOf(const std::shared_ptr<Ad>& ad, AdFormat format) {
 
 void TrackRevenue(const std::shared_ptr<Ad>& ad, AdFormat format, const std::string& unitId) {
     // The ad holds this callback, so it is held weakly here.
-    ad->onPaid = AdsMainThread::Relay([paidBy = std::weak_ptr(ad), format, unitId](const AdValue& value) {
-        if (value.micros < 0) return;
-        const AdResponseInfo source = SourceOf(paidBy.lock(), format);
-        const double revenue = static_cast<double>(value.micros) / MicrosPerUnit;
-        OrvaneFirebaseAnalytics::Instance().AdPaid(source.adapterClassName, ToLower(NameOf(format)), unitId, revenue,
-                                                   value.currencyCode);
-        Services().metrics->AdEvent(format, source.adSourceName, unitId, revenue);
-    });
+    ad->onPaid = [paidBy = std::weak_ptr(ad), format, unitId](const AdValue& value) {
+        AdsMainThread::Run([paidBy, format, unitId, value] {
+            if (value.micros < 0) return;
+            const AdResponseInfo source = SourceOf(paidBy.lock(), format);
+            const double revenue = static_cast<double>(value.micros) / MicrosPerUnit;
+            OrvaneFirebaseAnalytics::Instance().AdPaid(source.adapterClassName, ToLower(NameOf(format)), unitId,
+                                                       revenue, value.currencyCode);
+            Services().metrics->AdEvent(format, source.adSourceName, unitId, revenue);
+        });
+    };
 }
 
 }  // namespace Veldra::Ads

@@ -36,14 +36,16 @@ Routine AdSlot::Load(double delay) {
     Log::Info("[ADS-GMA] {} request", format);
     RunRoutine(this, WatchLoad(request));
     const auto answered = [slot = Ref(this), request](const LoadedAd& answer, const std::optional<std::string>& error) {
-        if (slot) {
-            slot->OnAnswer(request, answer, error);
-        } else if (answer) {
-            answer->Destroy();
-        }
+        AdsMainThread::Run([slot, request, answer, error] {
+            if (slot) {
+                slot->OnAnswer(request, answer, error);
+            } else if (answer) {
+                answer->Destroy();
+            }
+        });
     };
     try {
-        Services().ads->Load(format, unitId, AdsMainThread::Relay(answered));
+        Services().ads->Load(format, unitId, answered);
     } catch (const std::exception& exception) {
         OnAnswer(request, nullptr, exception.what());
     }
@@ -71,14 +73,18 @@ void AdSlot::Accept(const LoadedAd& loaded) {
     Log::Info("[ADS-GMA] {} loaded", format);
     TrackRevenue(ad, format, unitId);
     const std::weak_ptr<FullScreenAd> sender = ad;
-    ad->onClosed = AdsMainThread::Relay(this, [this, sender] {
-        if (Holds(sender)) OnClosed.Raise();
-    });
-    ad->onFailed = AdsMainThread::Relay(this, [this, sender](const std::string& error) {
-        if (!Holds(sender)) return;
-        Log::Warning("[ADS-GMA] {} show failed: {}", format, error);
-        OnShowFailed.Raise();
-    });
+    ad->onClosed = [slot = Ref(this), sender] {
+        AdsMainThread::Run([slot, sender] {
+            if (slot && slot->Holds(sender)) slot->OnClosed.Raise();
+        });
+    };
+    ad->onFailed = [slot = Ref(this), sender](const std::string& error) {
+        AdsMainThread::Run([slot, sender, error] {
+            if (!slot || !slot->Holds(sender)) return;
+            Log::Warning("[ADS-GMA] {} show failed: {}", slot->format, error);
+            slot->OnShowFailed.Raise();
+        });
+    };
     OnLoaded.Raise();
 }
 

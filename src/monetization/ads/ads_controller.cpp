@@ -91,8 +91,11 @@ void AdsController::TryInitialize() {
     initStarted = true;
     Log::Info("[ADS-GMA] CanRequestAds=true; MobileAds.Initialize");
     try {
-        Services().ads->Initialize(
-            AdsMainThread::Relay(this, [this, attempt](bool hasStatus) { OnInitializeAnswer(attempt, hasStatus); }));
+        Services().ads->Initialize([controller = Ref(this), attempt](bool hasStatus) {
+            AdsMainThread::Run([controller, attempt, hasStatus] {
+                if (controller) controller->OnInitializeAnswer(attempt, hasStatus);
+            });
+        });
         RunRoutine(this, WatchInitialization(attempt));
     } catch (const std::exception& exception) {
         RunRoutine(this, FailInitialization(exception.what()));
@@ -231,9 +234,11 @@ std::optional<std::string> AdsController::WaitForReadiness(RewardedWait& wait) {
 void AdsController::PresentRewarded() {
     try {
         // The reward goes to this very tap, so one that is reported late can never pay for the next.
-        rewarded->Held()->Show(AdsMainThread::Relay([shownFor = std::weak_ptr(tap)] {
-            if (const auto stillOpen = shownFor.lock()) stillOpen->rewardReceived = true;
-        }));
+        rewarded->Held()->Show([shownFor = std::weak_ptr(tap)] {
+            AdsMainThread::Run([shownFor] {
+                if (const auto stillOpen = shownFor.lock()) stillOpen->rewardReceived = true;
+            });
+        });
     } catch (const std::exception& exception) {
         Log::Error("[ADS-GMA] Rewarded show error: {}", exception.what());
         return EndRewarded(ReloadAfterFailureSeconds, false);

@@ -1,5 +1,7 @@
 #include "monetization/ads/ads_main_thread.h"
 
+#include <mutex>
+
 #include "monetization/consent/ads_consent.h"
 #include "monetization/consent/consent_sequence.h"
 #include "platform/core/log.h"
@@ -11,8 +13,36 @@ namespace {
 
 constexpr double TickSeconds = 0.25;
 
-/// What the dispatch keeps for the running engine.
+/// The recorded queue, which the services' threads read as they hand over their answers. The main thread writes it.
+class RecordedContext {
+public:
+    static std::shared_ptr<MainThreadQueue> Get() {
+        const std::scoped_lock lock(mutex);
+        return queue;
+    }
+
+    static void Set(std::shared_ptr<MainThreadQueue> context) {
+        const std::scoped_lock lock(mutex);
+        queue = std::move(context);
+    }
+
+private:
+    static inline std::mutex mutex;
+    static inline std::shared_ptr<MainThreadQueue> queue;
+};
+
+/// What the dispatch keeps for the running engine. When the engine ends, so does its record: its queue, closed by
+/// then, drops what is still handed to it, and the next engine records its own.
 struct MainThreadDispatch : System {
+    ~MainThreadDispatch() override {
+        if (context && RecordedContext::Get() == context) RecordedContext::Set(nullptr);
+    }
+
+    void Record(std::shared_ptr<MainThreadQueue> queue) {
+        context = std::move(queue);
+        RecordedContext::Set(context);
+    }
+
     Ref<AdsMainThread> instance;
     std::shared_ptr<MainThreadQueue> context;
 };
@@ -33,7 +63,7 @@ VELDRA_STARTUP(BeforeFirstScene, PrepareConsent);
 void AdsMainThread::Create() {
     MainThreadDispatch& dispatch = Dispatch();
     if (dispatch.instance) return;
-    dispatch.context = Engine::Current().MainThread();
+    dispatch.Record(Engine::Current().MainThread());
     GameObject& object = GameObject::Create(ObjectName);
     Engine::Get<Scenes>().KeepAcrossLoads(object);
     dispatch.instance = &object.AddComponent<AdsMainThread>();
@@ -41,13 +71,15 @@ void AdsMainThread::Create() {
 
 void AdsMainThread::Capture(std::shared_ptr<MainThreadQueue> context) {
     MainThreadDispatch& dispatch = Dispatch();
-    if (!dispatch.context) dispatch.context = std::move(context);
+    if (!dispatch.context) dispatch.Record(std::move(context));
 }
 
+// Called on the services' threads: it reads nothing of the engine's but the recorded queue.
 void AdsMainThread::Run(std::function<void()> action) {
     if (!action) return;
-    if (const std::shared_ptr<MainThreadQueue>& context = Dispatch().context) return context->Post(std::move(action));
-    Log::Guarded("A dispatched callback", action);
+    if (const std::shared_ptr<MainThreadQueue> context = RecordedContext::Get())
+        return context->Post(std::move(action));
+    if (Engine::IsMainThread()) Log::Guarded("A dispatched callback", action);
 }
 
 void AdsMainThread::After(double seconds, std::function<void()> action) {
@@ -58,11 +90,6 @@ void AdsMainThread::After(double seconds, std::function<void()> action) {
 RoutineHandle AdsMainThread::Watch(const Flow::ConsentSequence& sequence) {
     const Ref<AdsMainThread> instance = Dispatch().instance;
     return instance ? instance->StartRoutine(Ticks(&sequence)) : RoutineHandle();
-}
-
-std::shared_ptr<MainThreadQueue> AdsMainThread::Queue() {
-    const std::shared_ptr<MainThreadQueue>& context = Dispatch().context;
-    return context ? context : Engine::Current().MainThread();
 }
 
 void AdsMainThread::OnEnable() {

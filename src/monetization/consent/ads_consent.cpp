@@ -27,7 +27,11 @@ public:
 
     void Update(ConsentCallback done) override {
         try {
-            Services().consent->Update(AdsMainThread::Relay(&owner, done));
+            Services().consent->Update([consent = Ref(&owner), done](const ConsentError& error) {
+                AdsMainThread::Run([consent, done, error] {
+                    if (consent) done(error);
+                });
+            });
         } catch (const std::exception& exception) {
             done("UMP update exception: " + ExceptionTypeName(exception));
         }
@@ -41,7 +45,11 @@ public:
             done(std::nullopt, [this, form](const ConsentCallback& dismissed) { Show(form, dismissed); });
         };
         try {
-            Services().consent->LoadForm(AdsMainThread::Relay(&owner, loaded));
+            Services().consent->LoadForm([consent = Ref(&owner), loaded](const ConsentError& error, ConsentForm form) {
+                AdsMainThread::Run([consent, loaded, error, form = std::move(form)] {
+                    if (consent) loaded(error, form);
+                });
+            });
         } catch (const std::exception& exception) {
             done("UMP form exception: " + ExceptionTypeName(exception), nullptr);
         }
@@ -63,7 +71,11 @@ private:
             if (abandoned) owner.Changed.Raise();
         };
         try {
-            form(AdsMainThread::Relay(&owner, FirstAnswer(closed)));
+            form([consent = Ref(&owner), closed = FirstAnswer(closed)](const ConsentError& error) {
+                AdsMainThread::Run([consent, closed, error]() mutable {
+                    if (consent) closed(error);
+                });
+            });
         } catch (const std::exception& exception) {
             dismissed("UMP form exception: " + ExceptionTypeName(exception));
         }
@@ -188,7 +200,11 @@ void AdsConsent::ShowPrivacyOptions(ConsentCallback done) {
         if (done) done(error);
     });
     try {
-        Services().consent->ShowPrivacyOptionsForm(AdsMainThread::Relay(this, closed));
+        Services().consent->ShowPrivacyOptionsForm([consent = Ref(this), closed](const ConsentError& error) {
+            AdsMainThread::Run([consent, closed, error]() mutable {
+                if (consent) closed(error);
+            });
+        });
     } catch (const std::exception& exception) {
         closed("UMP form exception: " + ExceptionTypeName(exception));
     }

@@ -61,13 +61,15 @@ void Attempt(std::string_view where, Step step) {
 /// A callback for another thread, which runs `action` on the main thread. What it throws is logged there.
 template <class Action>
 auto Main(Action action) {
-    return Ads::AdsMainThread::Relay([action = std::move(action)](auto... answer) {
-        try {
-            action(answer...);
-        } catch (const std::exception& exception) {
-            Log::Warning("[InAppUpdate] {}: {}", ExceptionTypeName(exception), exception.what());
-        }
-    });
+    return [action](auto... answer) {
+        Ads::AdsMainThread::Run([action, answer...] {
+            try {
+                action(answer...);
+            } catch (const std::exception& exception) {
+                Log::Warning("[InAppUpdate] {}: {}", ExceptionTypeName(exception), exception.what());
+            }
+        });
+    };
 }
 
 /// Once per run, soon after the main scene has loaded: asks for a newer version of the game and has it installed.

@@ -1,5 +1,7 @@
 #include "platform/core/engine.h"
 
+#include <atomic>
+#include <thread>
 #include <utility>
 
 #include "platform/core/date_time.h"
@@ -14,6 +16,9 @@ constexpr double FixedStepTolerance = 1e-6;
 
 Engine::Clock& TheClock() { return Engine::Current().clock; }
 
+/// The thread of the running engine's frames; none between engines.
+std::atomic<std::thread::id> runningThread;
+
 }  // namespace
 
 Engine::Engine(const Content& content, EngineOptions options)
@@ -23,6 +28,7 @@ Engine::Engine(const Content& content, EngineOptions options)
       mainThread(std::make_shared<MainThreadQueue>()) {
     if (current) throw std::logic_error("an engine is already running");
     current = this;
+    runningThread = std::this_thread::get_id();
 }
 
 Engine::~Engine() {
@@ -35,8 +41,11 @@ Engine::~Engine() {
         const std::unique_ptr<System> newest = std::move(systems.back());
         systems.pop_back();
     }
+    runningThread = std::thread::id();
     current = nullptr;
 }
+
+bool Engine::IsMainThread() { return runningThread.load() == std::this_thread::get_id(); }
 
 void Engine::Quit() {
     if (std::exchange(quitting, true)) return;

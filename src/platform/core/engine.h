@@ -62,6 +62,8 @@ public:
 
     static Engine& Current() { return *current; }
     static bool IsRunning() { return current != nullptr; }
+    /// True on the thread that runs the frames of an engine that is running. Any thread may ask.
+    static bool IsMainThread();
 
     template <std::derived_from<System> S>
     static S& Get() {

@@ -124,14 +124,6 @@ private:
     Handle handle;
 };
 
-/// Wraps a callback that outlives the call it is handed to, so that it does nothing once `owner` is gone.
-template <class F>
-auto WhileAlive(const Object* owner, F callback) {
-    return [handle = owner->GetHandle(), callback = std::move(callback)](auto&&... args) mutable {
-        if (handle.Resolve()) callback(std::forward<decltype(args)>(args)...);
-    };
-}
-
 }  // namespace Veldra
 
 template <class T>

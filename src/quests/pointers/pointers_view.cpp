@@ -21,16 +21,6 @@ PointerPlace PointerPlace::For(Vec3 goal, const Rect& area) {
     return {glm::clamp(point, area.min, area.max), true};
 }
 
-Rect PointerPlace::FreeArea(Vec4 onNarrowest, Vec2 canvasSize) {
-    constexpr float Narrowest = 4.0f / 3;
-    if (canvasSize.y <= 0 || canvasSize.x <= canvasSize.y * Narrowest) {
-        return {Vec2(onNarrowest), Vec2(onNarrowest) + Vec2(onNarrowest.z, onNarrowest.w)};
-    }
-    const float share = canvasSize.y * Narrowest / canvasSize.x;
-    const float left = onNarrowest.x * share, right = (1 - onNarrowest.x - onNarrowest.z) * share;
-    return {{left, onNarrowest.y}, {1 - right, onNarrowest.y + onNarrowest.w}};
-}
-
 void PointerPlace::LabelsApart(std::span<const Vec2> points, const Rect& icon, const Rect& label, const Rect& area,
                                std::span<const Rect> kept, std::vector<Vec2>& offsets) {
     // Steps away from a label's own place, nearest first, on a grid fine enough to slip between the icons of a crowd
@@ -104,14 +94,13 @@ void PointerView::PointAt(const PointerSettings& settings, GameObject& position)
     pointerPosition = &position;
 }
 
-std::optional<std::pair<PointerPlace, Rect>> PointerView::Follow() {
+std::optional<PointerPlace> PointerView::Follow() {
     if (!pointerPosition || !Camera::Main()) return std::nullopt;
     ShowDistance();
     if (!labelHome) labelHome = RectTransform::Of(distanceText->Owner()).AnchoredPosition();
-    const Vec2 canvas = Canvas::RootRect(Owner())->Size();
     const Vec3 goal = Camera::Main()->WorldToViewportPoint(pointerPosition->Position());
-    const Rect area = PointerPlace::FreeArea(pointerRecRestrictions, canvas);
-    return std::pair{PointerPlace::For(goal, area), area};
+    const Vec2 corner(pointerRecRestrictions), size(pointerRecRestrictions.z, pointerRecRestrictions.w);
+    return PointerPlace::For(goal, {corner, corner + size});
 }
 
 void PointerView::StandAt(Vec2 point, bool isAtEdge, Vec2 labelOffset) {
@@ -150,7 +139,7 @@ void PointersView::Place() {
     for (PointerView* pointer : pointers) {
         const auto followed = pointer->Follow();
         if (!followed) continue;
-        shown.push_back({pointer, followed->first, shown.size()});
+        shown.push_back({pointer, *followed, shown.size()});
         std::tie(icon, label) = pointer->Covered();
     }
     if (shown.empty()) return;

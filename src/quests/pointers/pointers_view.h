@@ -11,9 +11,6 @@ namespace Veldra::Views {
 struct PointerPlace {
     /// `goal` is a viewport point, whose z is negative behind the camera. A goal outside `area` goes to its edge.
     static PointerPlace For(Vec3 goal, const Rect& area);
-    /// The free middle of a screen of `canvasSize`, given as its x, y, width and height on a 4:3 screen. The HUD hugs
-    /// the sides, so a wider screen widens the middle and the side margins keep their width.
-    static Rect FreeArea(Vec4 onNarrowest, Vec2 canvasSize);
     /// Where each pin's distance label goes so that none covers another pin's icon or label, nor what the HUD keeps
     /// in `kept`; the pins themselves stay over their goals. `points` are the pins' places on the canvas, the nearest
     /// goal's first, whose labels keep their own place as far as they can; `icon` and `label` are what a pin's icon
@@ -34,9 +31,9 @@ public:
     void PointAt(const PointerSettings& settings, GameObject& position);
     GameObject* PointerPosition() const { return pointerPosition; }
 
-    /// Shows the distance, and answers where on the screen the pointer belongs (in viewport units) and the area in
-    /// which it may stand; none without a goal or a camera.
-    std::optional<std::pair<PointerPlace, Rect>> Follow();
+    /// Shows the distance, and answers where on the screen the pointer belongs (in viewport units); none without a
+    /// goal or a camera.
+    std::optional<PointerPlace> Follow();
     /// Stands at `point`, a viewport point, with its distance at `labelOffset`; at the edge the arrow turns towards
     /// the goal.
     void StandAt(Vec2 point, bool isAtEdge, Vec2 labelOffset);
@@ -53,7 +50,7 @@ private:
     Ref<Label> distanceText;
     Ref<GameObject> arrowTransform;
     Ref<Image> arrowImage;
-    /// x, y, width and height in viewport units, on a 4:3 screen.
+    /// x, y, width and height in viewport units: the same share of every shape of screen.
     Vec4 pointerRecRestrictions{0, 0, 1, 1};
 
     Ref<GameObject> pointerPosition;

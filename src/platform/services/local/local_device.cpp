@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <csignal>
 #include <cstring>
 
 #include <spawn.h>
@@ -25,8 +26,20 @@ bool IsWebAddress(std::string_view address) {
 bool LaunchBrowser(std::string address) {
     std::string opener = "xdg-open";
     const std::array<char*, 3> arguments{opener.data(), address.data(), nullptr};
+    // The game ignores the signals of a closed pipe and of a file past its size limit; the opener and the browser
+    // start with them as usual.
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    sigset_t usual;
+    sigemptyset(&usual);
+    sigaddset(&usual, SIGPIPE);
+    sigaddset(&usual, SIGXFSZ);
+    posix_spawnattr_setsigdefault(&attributes, &usual);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
     pid_t child = 0;
-    if (const int error = posix_spawnp(&child, opener.c_str(), nullptr, nullptr, arguments.data(), environ)) {
+    const int error = posix_spawnp(&child, opener.c_str(), nullptr, &attributes, arguments.data(), environ);
+    posix_spawnattr_destroy(&attributes);
+    if (error) {
         Log::Warning("Cannot start {}: {}", opener, std::strerror(error));
         return false;
     }
