@@ -77,17 +77,22 @@ void Host::JoinOtherThread() {
     if (otherThread.joinable()) otherThread.join();
 }
 
-Json Host::ReadJson(const std::filesystem::path& file, const std::function<bool(const Json&)>& isGood) {
-    const std::optional<std::string> text = ReadFile(PathOf(file));
+std::optional<std::string> Host::ReadBytes(const std::filesystem::path& file) {
+    std::optional<std::string> text = ReadFile(PathOf(file));
     std::error_code error;
-    if (!text && !std::filesystem::exists(PathOf(file), error) && !error) return Json();
+    if (!text && !std::filesystem::exists(PathOf(file), error) && !error) return std::nullopt;
     if (!text) {
         // There, but closed to us: what it holds can be neither read nor written over.
         Log::Error("{} cannot be read; it is left as it is", PathOf(file).string());
         const std::scoped_lock lock(stuckMutex);
         stuck.insert(file);
-        return Json();
     }
+    return text;
+}
+
+Json Host::ReadJson(const std::filesystem::path& file, const std::function<bool(const Json&)>& isGood) {
+    const std::optional<std::string> text = ReadBytes(file);
+    if (!text) return Json();
     if (std::optional<Json> json = Json::Parse(*text); json && json->IsObject() && (!isGood || isGood(*json)))
         return std::move(*json);
     SetAside(file);

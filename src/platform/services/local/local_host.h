@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <functional>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <stdexcept>
 #include <string_view>
@@ -43,6 +44,9 @@ public:
     void CallFromOtherThread(std::function<void()> callback);
 
     std::filesystem::path PathOf(const std::filesystem::path& file) const { return folder / file; }
+    /// The file's bytes; nothing when it is missing, or there but closed to us, when it is left as it is and is never
+    /// written over.
+    std::optional<std::string> ReadBytes(const std::filesystem::path& file);
     /// Null when the file is missing or damaged. A damaged one, which holds no JSON object or one that `isGood`
     /// refuses, is set aside first, so that what it held is never written over.
     Json ReadJson(const std::filesystem::path& file, const std::function<bool(const Json&)>& isGood = {});
