@@ -268,6 +268,30 @@ TEST_F(RealBinaryTest, OnAFullDiskTheGamePlaysOnSaysSoAndKeepsTheOldSaveWhole) {
     WaitForWorld();
 }
 
+TEST_F(RealBinaryTest, AWriteThatFailsAsTheGameStartsIsToldBeforeTheWorldIsThere) {
+    PlayFirstLaunch();
+    const std::optional<std::string> backup = ReadFile(PreferencesFile());
+    ASSERT_TRUE(backup && ReplaceFile(fs::path(PreferencesFile()) += ".bak", *backup));
+    // The backup takes the place of a damaged file and is written at once, which a full disk refuses; the first
+    // save of the world comes only a minute later.
+    ASSERT_TRUE(ReplaceFile(PreferencesFile(), "junk"));
+    // The log of a launch is shorter than the saved game, and must still fit.
+    fs::remove(DataDirectory() / "veldra.log");
+    GameProcess game(Arguments(), OutputFile(), {.fileBytes = backup->size() / 2});
+    const std::string arrived = "Arrived in scene", told = "The game cannot be saved: there is no space left for it";
+    const auto log = [&] { return ReadFile(DataDirectory() / "veldra.log").value_or(""); };
+    for (const auto limit = Clock::now() + 90s; log().find(arrived) == std::string::npos;
+         std::this_thread::sleep_for(10ms)) {
+        ASSERT_TRUE(game.IsRunning()) << Output();
+        ASSERT_LT(Clock::now(), limit) << "the world never came: " << log();
+    }
+    EXPECT_LT(log().find(told), log().find(arrived)) << log();
+    game.Signal(SIGTERM);
+    EXPECT_EQ(game.Wait(60s), 1) << Output();
+    EXPECT_EQ(ReadFile(fs::path(PreferencesFile()) += ".damaged"), "junk");
+    EXPECT_EQ(ReadFile(fs::path(PreferencesFile()) += ".bak"), backup);
+}
+
 TEST_F(RealBinaryTest, OnAFolderThatItMayNotWriteTheGamePlaysOnSaysSoAndChangesNothing) {
     PlayFirstLaunch();
     const std::map<fs::path, std::string> before = DataFiles();

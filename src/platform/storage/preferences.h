@@ -30,6 +30,9 @@ public:
     /// When the key holds something other than a saved game, sets that aside and brings back the last good one.
     void RepairSavedGame(const std::string& key);
 
+    /// Why the last write that has ended failed; nothing when it got through, and before the first.
+    std::error_code LastWriteError() const { return file.LastWriteError(); }
+
     /// Raised on the main thread as each write ends: why it failed, or nothing once everything is on the disk.
     Event<std::error_code> OnWritten;
 
