@@ -518,14 +518,33 @@ TEST_F(RealBinaryTest, WhateverCopyIsDamagedTheRichestReadableGameSurvivesAndNot
     }
 }
 
-// Unlike a folder's permissions, a folder in the way stops the system's administrator too.
-TEST_F(RealBinaryTest, WhereTheNewFileCannotBeMadeTheGameSaysSoAndKeepsTheOldSaveWhole) {
+TEST_F(RealBinaryTest, WhatStandsWhereTheNewFileIsWrittenFirstNeitherStopsTheGameSavingNorIsWrittenThrough) {
     PlayFirstLaunch();
-    const std::optional<std::string> before = ReadFile(PreferencesFile());
-    fs::create_directory(fs::path(PreferencesFile()) += ".tmp");
-    GameProcess game(Arguments(ContentThatSavesAllTheTime()), OutputFile());
-    ExpectToPlayOnAndQuitUnsaved(game, "the data folder cannot be written");
-    EXPECT_EQ(ReadFile(PreferencesFile()), before);
+    const fs::path draft = fs::path(PreferencesFile()) += ".tmp", elsewhere = scratch.Path() / "the player's notes";
+    ASSERT_TRUE(ReplaceFile(elsewhere, "notes"));
+    const fs::path content = ContentThatSavesAllTheTime();
+    for (const bool folder : {true, false}) {
+        SCOPED_TRACE(folder ? "a folder" : "a link");
+        fs::remove_all(draft);
+        if (folder) {
+            ASSERT_TRUE(fs::create_directory(draft) && ReplaceFile(draft / "kept", "kept"));
+        } else {
+            fs::create_symlink(elsewhere, draft);
+        }
+        const std::optional<double> before = SavedPlayTime();
+        ASSERT_TRUE(before);
+        GameProcess game(Arguments(content), OutputFile());
+        for (const auto limit = Clock::now() + 90s; SavedPlayTime().value_or(0) <= *before;
+             std::this_thread::sleep_for(10ms)) {
+            ASSERT_TRUE(game.IsRunning()) << Output();
+            ASSERT_LT(Clock::now(), limit) << "it never saved: " << Output();
+        }
+        game.Signal(SIGTERM);
+        EXPECT_EQ(game.Wait(60s), 0) << Output();
+        EXPECT_THAT(Output(), testing::Not(HasSubstr("cannot be saved")));
+        EXPECT_EQ(folder ? ReadFile(draft / "kept") : ReadFile(elsewhere), folder ? "kept" : "notes");
+        EXPECT_TRUE(folder ? fs::is_directory(draft) : fs::is_symlink(draft));
+    }
 }
 
 TEST_F(RealBinaryTest, ASaveFromANewerVersionIsKeptAndTheGameQuitsSayingItWasNotSaved) {
