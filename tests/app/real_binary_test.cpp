@@ -345,6 +345,10 @@ struct DamagedCopy {
     bool cloudClaimsMore = false;
     /// The same damage to the backup of the preferences too.
     bool backupToo = false;
+    /// How many paid orders must be granted and confirmed before the game is told to quit.
+    int ordersToConfirm = 0;
+    /// How the game is told to quit; each way saves, and exits with 0 once it has.
+    int quitSignal = SIGTERM;
 };
 
 TEST_F(RealBinaryTest, WhateverCopyIsDamagedTheRichestReadableGameSurvivesAndNothingUnreadableIsWrittenOver) {
@@ -438,6 +442,24 @@ TEST_F(RealBinaryTest, WhateverCopyIsDamagedTheRichestReadableGameSurvivesAndNot
         file("reminders of the wrong types", "services/notifications.json", R"({"channels": [], "scheduled": {}})",
              111),
     };
+    // The terminal that started the game closes, or the remote session drops.
+    DamagedCopy hangUp{"a hang-up", "preferences.json", localValues.Dump(), 111, 111};
+    hangUp.quitSignal = SIGHUP;
+    copies.push_back(hangUp);
+    // Two paid orders around one whose bytes are damaged; each coin order is worth 100.
+    const std::string damagedOrder = R"({"transactionId": "test-b", "produ)";
+    DamagedCopy orderLines = file("damaged lines of the orders file", "services/orders.jsonl",
+                                  R"({"transactionId": "test-a", "productId": "coins_1"})"
+                                  "\n" +
+                                      damagedOrder + "\n" + R"({"transactionId": "test-c", "productId": "coins_1"})",
+                                  311);
+    orderLines.unreadableBytes = damagedOrder + "\n";
+    orderLines.ordersToConfirm = 2;
+    copies.push_back(orderLines);
+    DamagedCopy earlierOrders = file("orders of the earlier kind cut short", "services/orders.json",
+                                     R"({"test-d": "coins_1", "test-e": "coins_1", "test-f": "coi)", 311);
+    earlierOrders.ordersToConfirm = 2;
+    copies.push_back(earlierOrders);
 
     // Each in a folder of its own, a few at a time, so that the table costs what a few launches do.
     const fs::path content = ContentThatSavesAllTheTime();
@@ -476,16 +498,20 @@ TEST_F(RealBinaryTest, WhateverCopyIsDamagedTheRichestReadableGameSurvivesAndNot
             const auto log = [&] { return ReadFile(folders[n] / "veldra.log").value_or(""); };
             const auto done = [&] {
                 const std::string text = log();
-                return text.find("OnSavedGameWritten success") != text.npos ||
-                       text.find("Upload skipped") != text.npos || text.find("The game cannot be saved") != text.npos;
+                int confirmed = 0;
+                for (size_t at = 0; (at = text.find("Purchase confirmed", at)) != text.npos; ++at) ++confirmed;
+                return confirmed >= copy.ordersToConfirm &&
+                       (text.find("OnSavedGameWritten success") != text.npos ||
+                        text.find("Upload skipped") != text.npos || text.find("The game cannot be saved") != text.npos);
             };
             for (const auto limit = Clock::now() + 90s; !done(); std::this_thread::sleep_for(10ms)) {
                 ASSERT_TRUE(games[n]->IsRunning()) << log();
                 ASSERT_LT(Clock::now(), limit) << "it never saved: " << log();
             }
-            games[n]->Signal(SIGTERM);
+            games[n]->Signal(copy.quitSignal);
             const std::optional<int> ended = games[n]->Wait(60s);
             ASSERT_TRUE(ended && *ended >= 0) << log();
+            if (copy.quitSignal != SIGTERM) EXPECT_EQ(ended, 0) << log();
 
             const Json values = Json::Parse(ReadFile(folders[n] / "preferences.json").value_or("")).value_or(Json());
             const std::string cloudNow = ReadFile(folders[n] / "services/cloud/save_0.bin").value_or("");
