@@ -261,6 +261,21 @@ TEST_F(StoreTest, AnOrdersFileThatCannotBeReadIsLeftAsItIsAndTakesNoNewPaymentSa
     EXPECT_EQ(ReadFile(ServiceFile("orders.jsonl") / "kept"), "paid");
 }
 
+TEST_F(StoreTest, AnOrderForWhatTheGameDoesNotSellIsToldOfAndKeptByTheStore) {
+    LaunchIntoWorld();
+    const int before = Coins();
+    Quit();
+    const std::string order = R"({"transactionId":"test-1","productId":"coins_of_a_later_version"})"
+                              "\n";
+    ASSERT_TRUE(ReplaceFile(ServiceFile("orders.jsonl"), order));
+    LaunchIntoWorld();
+    EXPECT_THAT(ui.ShownTexts(), Contains(HasSubstr("can't be granted")));
+    EXPECT_THAT(ui.Audit(), IsEmpty());
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("stays unconfirmed")));
+    EXPECT_EQ(Coins(), before);
+    EXPECT_EQ(ServiceText("orders.jsonl"), order);
+}
+
 TEST_F(StoreTest, OnlyAFailedGrantKeepsAnOrderUnconfirmed) {
     LaunchIntoWorld();
     const int before = Coins();

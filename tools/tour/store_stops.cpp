@@ -108,6 +108,17 @@ VELDRA_TOUR_STOP(StoreOrders) {
     tour.RunFor(SettleSeconds);
     TapAndPicture(tour, "Service Dialog/Positive", "service_order_not_recorded");
     tour.ui.Tap("Service Dialog/Positive");
+    tour.Quit();
+    std::filesystem::remove(orders);
+    // An order for what this version does not sell.
+    if (!ReplaceFile(orders, R"({"transactionId": "test-2", "productId": "coins_of_a_later_version"})")) {
+        throw std::runtime_error("no orders file");
+    }
+    tour.RestartWorld();
+    const auto said = [&] { return tour.ui.IsShown("Messages/Line 1") && !tour.ui.TextOf("Messages/Line 1").empty(); };
+    if (!tour.RunUntil(said)) throw std::runtime_error("nothing was said");
+    tour.RunFor(SettleSeconds);
+    tour.TakePicture("service_order_not_granted");
     std::filesystem::remove(orders);
 }
 
