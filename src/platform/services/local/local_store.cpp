@@ -76,7 +76,8 @@ std::pair<std::vector<StoredOrder>, bool> ReadEarlierOrders(std::string_view tex
         for (const auto& [transactionId, productId] : whole->Entries()) {
             if (productId.IsString()) orders.push_back({transactionId, productId.AsString()});
         }
-        return {std::move(orders), orders.size() == whole->Entries().size()};
+        const bool nothingElse = orders.size() == whole->Entries().size();
+        return {std::move(orders), nothingElse};
     }
     size_t at = 0;
     SkipSpace(text, at);
@@ -183,12 +184,11 @@ private:
         if (host.WriteBytes(aside.filename(), damaged)) {
             Log::Error("{} held orders that cannot be read; they were set aside as {}",
                        host.PathOf(OrdersFile).string(), aside.filename().string());
-            Lost(aside.filename());
         } else {
-            // Then the whole file goes aside, or stays where it is and is not written over.
+            // Then the whole file goes aside under that name, or stays where it is and is not written over.
             host.SetAside(OrdersFile);
-            Lost(aside.filename());
         }
+        Lost(aside.filename());
     }
 
     /// Tells the player where the bytes of the orders that cannot be granted are.
