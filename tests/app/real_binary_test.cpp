@@ -1,5 +1,6 @@
 // The binary that players run, run as they would: killed while it saves, and on a disk that takes no more.
 
+#include <array>
 #include <chrono>
 #include <csignal>
 #include <map>
@@ -12,6 +13,7 @@
 #include <fcntl.h>
 #include <grp.h>
 #include <pwd.h>
+#include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -51,6 +53,9 @@ public:
         /// Variables to set, or to remove (nothing), in place of the test's own.
         std::map<std::string, std::optional<std::string>> environment;
         std::optional<fs::path> workingDirectory;
+        /// Starts it in a terminal of its own, as a player's shell does, in place of the output file; false when not
+        /// given, as every condition is unset.
+        bool inTerminal;
     };
 
     GameProcess(const std::vector<std::string>& arguments, const fs::path& output, Conditions conditions = {}) {
@@ -71,10 +76,27 @@ public:
         }
         // Built before forking: the child may only make calls that are safe in a copy of a threaded process.
         std::vector<char*> argv = Pointers(texts), envp = Pointers(environment);
+        std::array<char, 64> terminalName{};
+        if (conditions.inTerminal) {
+            terminal = posix_openpt(O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+            if (terminal < 0 || grantpt(terminal) != 0 || unlockpt(terminal) != 0 ||
+                ptsname_r(terminal, terminalName.data(), terminalName.size()) != 0) {
+                throw std::runtime_error("no terminal to start the game in");
+            }
+        }
         pid = fork();
         if (pid != 0) return;
-        const int file = open(output.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
-        if (file < 0 || dup2(file, STDOUT_FILENO) < 0 || dup2(file, STDERR_FILENO) < 0) _exit(126);
+        if (conditions.inTerminal) {
+            // The terminal that it opens first in a session of its own becomes the one that can hang up on it.
+            const int side = setsid() < 0 ? -1 : open(terminalName.data(), O_RDWR);
+            if (side < 0 || ioctl(side, TIOCSCTTY, 0) != 0 || dup2(side, STDIN_FILENO) < 0 ||
+                dup2(side, STDOUT_FILENO) < 0 || dup2(side, STDERR_FILENO) < 0) {
+                _exit(126);
+            }
+        } else {
+            const int file = open(output.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+            if (file < 0 || dup2(file, STDOUT_FILENO) < 0 || dup2(file, STDERR_FILENO) < 0) _exit(126);
+        }
         if (conditions.fileBytes) {
             // A write past the limit then fails with an error, instead of ending the process.
             signal(SIGXFSZ, SIG_IGN);
@@ -89,11 +111,23 @@ public:
         execve(argv[0], argv.data(), envp.data());
         _exit(127);
     }
-    ~GameProcess() { Kill(); }
+    ~GameProcess() {
+        Kill();
+        CloseTerminal();
+    }
     GameProcess(const GameProcess&) = delete;
     GameProcess& operator=(const GameProcess&) = delete;
 
+    /// As a player closes the window of the terminal: the game hears that it has hung up.
+    void CloseTerminal() {
+        if (terminal >= 0) close(std::exchange(terminal, -1));
+    }
+
     bool IsRunning() {
+        // What the game says in its terminal is read, so that a full terminal never holds it up.
+        std::array<char, 4096> said;
+        while (terminal >= 0 && read(terminal, said.data(), said.size()) > 0) {
+        }
         if (!status && pid > 0 && waitpid(pid, &status.emplace(), WNOHANG) == 0) status.reset();
         return !status;
     }
@@ -126,6 +160,8 @@ private:
 
     pid_t pid = -1;
     std::optional<int> status;
+    /// The player's side of the terminal it was started in, if any.
+    int terminal = -1;
 };
 
 class RealBinaryTest : public EngineTest {
@@ -266,6 +302,25 @@ TEST_F(RealBinaryTest, OnAFullDiskTheGamePlaysOnSaysSoAndKeepsTheOldSaveWhole) {
     }
     Boot(ShippedContent());
     WaitForWorld();
+}
+
+TEST_F(RealBinaryTest, ClosingTheTerminalThatStartedTheGameSavesItAndQuits) {
+    PlayFirstLaunch();
+    const std::optional<double> before = SavedPlayTime();
+    ASSERT_TRUE(before);
+    // Saves once a minute, so that the only save is the one made on quitting.
+    GameProcess game(Arguments(), OutputFile(), {.inTerminal = true});
+    const auto log = [&] { return ReadFile(DataDirectory() / "veldra.log").value_or(""); };
+    for (const auto limit = Clock::now() + 90s; log().find("Arrived in scene") == std::string::npos;
+         std::this_thread::sleep_for(10ms)) {
+        ASSERT_TRUE(game.IsRunning()) << log();
+        ASSERT_LT(Clock::now(), limit) << "the world never came: " << log();
+    }
+    std::this_thread::sleep_for(1s);
+    EXPECT_EQ(SavedPlayTime(), before);
+    game.CloseTerminal();
+    EXPECT_EQ(game.Wait(60s), 0) << log();
+    EXPECT_GT(SavedPlayTime().value_or(0), *before) << log();
 }
 
 TEST_F(RealBinaryTest, AWriteThatFailsAsTheGameStartsIsToldBeforeTheWorldIsThere) {
