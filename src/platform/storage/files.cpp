@@ -40,8 +40,8 @@ public:
 };
 
 /// Where the new bytes of `path` go before they take its name: `path.tmp`, or where something is in the way there
-/// (a folder, a link, a file that is not this process's own), a name of its own beside it. Whatever is in the way is
-/// neither written through nor removed: it may be the player's.
+/// (a folder, a link, a file of another user's or with a second name), a name of its own beside it. Whatever is in
+/// the way is neither written through nor removed: it may be the player's.
 int OpenDraft(const fs::path& path, fs::path& draft) {
     draft = fs::path(path) += ".tmp";
     struct stat found{};
