@@ -1,5 +1,6 @@
 // The binary that players run, run as they would: killed while it saves, and on a disk that takes no more.
 
+#include <array>
 #include <chrono>
 #include <csignal>
 #include <functional>
@@ -13,6 +14,7 @@
 #include <fcntl.h>
 #include <grp.h>
 #include <pwd.h>
+#include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -54,6 +56,9 @@ public:
         std::optional<fs::path> workingDirectory;
         /// Its output goes into a pipe whose reader has gone, instead of the file.
         bool outputUnread;
+        /// Starts it in a terminal of its own, as a player's shell does, in place of the output file; false when not
+        /// given, as every condition is unset.
+        bool inTerminal;
     };
 
     GameProcess(const std::vector<std::string>& arguments, const fs::path& output, Conditions conditions = {}) {
@@ -74,16 +79,33 @@ public:
         }
         // Built before forking: the child may only make calls that are safe in a copy of a threaded process.
         std::vector<char*> argv = Pointers(texts), envp = Pointers(environment);
+        std::array<char, 64> terminalName{};
+        if (conditions.inTerminal) {
+            terminal = posix_openpt(O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+            if (terminal < 0 || grantpt(terminal) != 0 || unlockpt(terminal) != 0 ||
+                ptsname_r(terminal, terminalName.data(), terminalName.size()) != 0) {
+                throw std::runtime_error("no terminal to start the game in");
+            }
+        }
         pid = fork();
         if (pid != 0) return;
-        int file = -1;
-        if (int ends[2]; conditions.outputUnread && pipe(ends) == 0) {
-            close(ends[0]);
-            file = ends[1];
-        } else if (!conditions.outputUnread) {
-            file = open(output.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+        if (conditions.inTerminal) {
+            // The terminal that it opens first in a session of its own becomes the one that can hang up on it.
+            const int side = setsid() < 0 ? -1 : open(terminalName.data(), O_RDWR);
+            if (side < 0 || ioctl(side, TIOCSCTTY, 0) != 0 || dup2(side, STDIN_FILENO) < 0 ||
+                dup2(side, STDOUT_FILENO) < 0 || dup2(side, STDERR_FILENO) < 0) {
+                _exit(126);
+            }
+        } else {
+            int file = -1;
+            if (int ends[2]; conditions.outputUnread && pipe(ends) == 0) {
+                close(ends[0]);
+                file = ends[1];
+            } else if (!conditions.outputUnread) {
+                file = open(output.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+            }
+            if (file < 0 || dup2(file, STDOUT_FILENO) < 0 || dup2(file, STDERR_FILENO) < 0) _exit(126);
         }
-        if (file < 0 || dup2(file, STDOUT_FILENO) < 0 || dup2(file, STDERR_FILENO) < 0) _exit(126);
         if (conditions.fileBytes) {
             // As a shell's limit does: the game itself must see that a write past it fails rather than ends it.
             signal(SIGXFSZ, SIG_DFL);
@@ -98,11 +120,23 @@ public:
         execve(argv[0], argv.data(), envp.data());
         _exit(127);
     }
-    ~GameProcess() { Kill(); }
+    ~GameProcess() {
+        Kill();
+        CloseTerminal();
+    }
     GameProcess(const GameProcess&) = delete;
     GameProcess& operator=(const GameProcess&) = delete;
 
+    /// As a player closes the window of the terminal: the game hears that it has hung up.
+    void CloseTerminal() {
+        if (terminal >= 0) close(std::exchange(terminal, -1));
+    }
+
     bool IsRunning() {
+        // What the game says in its terminal is read, so that a full terminal never holds it up.
+        std::array<char, 4096> said;
+        while (terminal >= 0 && read(terminal, said.data(), said.size()) > 0) {
+        }
         if (!status && pid > 0 && waitpid(pid, &status.emplace(), WNOHANG) == 0) status.reset();
         return !status;
     }
@@ -135,6 +169,8 @@ private:
 
     pid_t pid = -1;
     std::optional<int> status;
+    /// The player's side of the terminal it was started in, if any.
+    int terminal = -1;
 };
 
 class RealBinaryTest : public EngineTest {
@@ -277,6 +313,49 @@ TEST_F(RealBinaryTest, OnAFullDiskTheGamePlaysOnSaysSoAndKeepsTheOldSaveWhole) {
     WaitForWorld();
 }
 
+TEST_F(RealBinaryTest, ClosingTheTerminalThatStartedTheGameSavesItAndQuits) {
+    PlayFirstLaunch();
+    const std::optional<double> before = SavedPlayTime();
+    ASSERT_TRUE(before);
+    // Saves once a minute, so that the only save is the one made on quitting.
+    GameProcess game(Arguments(), OutputFile(), {.inTerminal = true});
+    const auto log = [&] { return ReadFile(DataDirectory() / "veldra.log").value_or(""); };
+    for (const auto limit = Clock::now() + 90s; log().find("Arrived in scene") == std::string::npos;
+         std::this_thread::sleep_for(10ms)) {
+        ASSERT_TRUE(game.IsRunning()) << log();
+        ASSERT_LT(Clock::now(), limit) << "the world never came: " << log();
+    }
+    std::this_thread::sleep_for(1s);
+    EXPECT_EQ(SavedPlayTime(), before);
+    game.CloseTerminal();
+    EXPECT_EQ(game.Wait(60s), 0) << log();
+    EXPECT_GT(SavedPlayTime().value_or(0), *before) << log();
+}
+
+TEST_F(RealBinaryTest, AWriteThatFailsAsTheGameStartsIsToldBeforeTheWorldIsThere) {
+    PlayFirstLaunch();
+    const std::optional<std::string> backup = ReadFile(PreferencesFile());
+    ASSERT_TRUE(backup && ReplaceFile(fs::path(PreferencesFile()) += ".bak", *backup));
+    // The backup takes the place of a damaged file and is written at once, which a full disk refuses; the first
+    // save of the world comes only a minute later.
+    ASSERT_TRUE(ReplaceFile(PreferencesFile(), "junk"));
+    // The log of a launch is shorter than the saved game, and must still fit.
+    fs::remove(DataDirectory() / "veldra.log");
+    GameProcess game(Arguments(), OutputFile(), {.fileBytes = backup->size() / 2});
+    const std::string arrived = "Arrived in scene", told = "The game cannot be saved: there is no space left for it";
+    const auto log = [&] { return ReadFile(DataDirectory() / "veldra.log").value_or(""); };
+    for (const auto limit = Clock::now() + 90s; log().find(arrived) == std::string::npos;
+         std::this_thread::sleep_for(10ms)) {
+        ASSERT_TRUE(game.IsRunning()) << Output();
+        ASSERT_LT(Clock::now(), limit) << "the world never came: " << log();
+    }
+    EXPECT_LT(log().find(told), log().find(arrived)) << log();
+    game.Signal(SIGTERM);
+    EXPECT_EQ(game.Wait(60s), 1) << Output();
+    EXPECT_EQ(ReadFile(fs::path(PreferencesFile()) += ".damaged"), "junk");
+    EXPECT_EQ(ReadFile(fs::path(PreferencesFile()) += ".bak"), backup);
+}
+
 TEST_F(RealBinaryTest, OnAFolderThatItMayNotWriteTheGamePlaysOnSaysSoAndChangesNothing) {
     PlayFirstLaunch();
     const std::map<fs::path, std::string> before = DataFiles();
@@ -344,6 +423,10 @@ struct DamagedCopy {
     bool anotherOwner = false;
     /// What the log must say.
     std::optional<std::string> said;
+    /// How many paid orders must be granted and confirmed before the game is told to quit.
+    int ordersToConfirm = 0;
+    /// How the game is told to quit; each way saves, and exits with 0 once it has.
+    int quitSignal = SIGTERM;
 };
 
 /// The same saved game with each record changed by `change`, which is told the record's key.
@@ -492,6 +575,24 @@ TEST_F(RealBinaryTest, WhateverCopyIsDamagedTheRichestReadableGameSurvivesAndNot
          .backupCoins = 333,
          .said = "; the backup is kept as it is"},
     };
+    // The terminal that started the game closes, or the remote session drops.
+    DamagedCopy hangUp{"a hang-up", "preferences.json", localValues.Dump(), 111, 111};
+    hangUp.quitSignal = SIGHUP;
+    copies.push_back(hangUp);
+    // Two paid orders around one whose bytes are damaged; each coin order is worth 100.
+    const std::string damagedOrder = R"({"transactionId": "test-b", "produ)";
+    DamagedCopy orderLines = file("damaged lines of the orders file", "services/orders.jsonl",
+                                  R"({"transactionId": "test-a", "productId": "coins_1"})"
+                                  "\n" +
+                                      damagedOrder + "\n" + R"({"transactionId": "test-c", "productId": "coins_1"})",
+                                  311);
+    orderLines.unreadableBytes = damagedOrder + "\n";
+    orderLines.ordersToConfirm = 2;
+    copies.push_back(orderLines);
+    DamagedCopy earlierOrders = file("orders of the earlier kind cut short", "services/orders.json",
+                                     R"({"test-d": "coins_1", "test-e": "coins_1", "test-f": "coi)", 311);
+    earlierOrders.ordersToConfirm = 2;
+    copies.push_back(earlierOrders);
 
     // The local game's play time damaged: the backup's counts, or the local game is kept, and the log says which.
     const auto playTime = [&](std::string name, std::string key, Json seconds, std::optional<Json> backupSeconds = {}) {
@@ -614,17 +715,21 @@ TEST_F(RealBinaryTest, WhateverCopyIsDamagedTheRichestReadableGameSurvivesAndNot
             const auto log = [&] { return ReadFile(folders[n] / "veldra.log").value_or(""); };
             const auto done = [&] {
                 const std::string text = log();
-                return text.find("OnSavedGameWritten success") != text.npos ||
-                       text.find("Upload skipped") != text.npos || text.find("The game cannot be saved") != text.npos ||
-                       text.find("SavedGameWritten error") != text.npos;
+                int confirmed = 0;
+                for (size_t at = 0; (at = text.find("Purchase confirmed", at)) != text.npos; ++at) ++confirmed;
+                return confirmed >= copy.ordersToConfirm && (text.find("OnSavedGameWritten success") != text.npos ||
+                                                             text.find("Upload skipped") != text.npos ||
+                                                             text.find("The game cannot be saved") != text.npos ||
+                                                             text.find("SavedGameWritten error") != text.npos);
             };
             for (const auto limit = Clock::now() + 90s; !done(); std::this_thread::sleep_for(10ms)) {
                 ASSERT_TRUE(games[n]->IsRunning()) << log();
                 ASSERT_LT(Clock::now(), limit) << "it never saved: " << log();
             }
-            games[n]->Signal(SIGTERM);
+            games[n]->Signal(copy.quitSignal);
             const std::optional<int> ended = games[n]->Wait(60s);
             ASSERT_TRUE(ended && *ended >= 0) << log();
+            if (copy.quitSignal != SIGTERM) EXPECT_EQ(ended, 0) << log();
             if (copy.permissions) {
                 // Open again, to see what it holds.
                 fs::permissions(folders[n] / copy.file, fs::perms::owner_read | fs::perms::owner_write);
@@ -678,14 +783,33 @@ TEST_F(RealBinaryTest, WhateverCopyIsDamagedTheRichestReadableGameSurvivesAndNot
     }
 }
 
-// Unlike a folder's permissions, a folder in the way stops the system's administrator too.
-TEST_F(RealBinaryTest, WhereTheNewFileCannotBeMadeTheGameSaysSoAndKeepsTheOldSaveWhole) {
+TEST_F(RealBinaryTest, WhatStandsWhereTheNewFileIsWrittenFirstNeitherStopsTheGameSavingNorIsWrittenThrough) {
     PlayFirstLaunch();
-    const std::optional<std::string> before = ReadFile(PreferencesFile());
-    fs::create_directory(fs::path(PreferencesFile()) += ".tmp");
-    GameProcess game(Arguments(ContentThatSavesAllTheTime()), OutputFile());
-    ExpectToPlayOnAndQuitUnsaved(game, "the data folder cannot be written");
-    EXPECT_EQ(ReadFile(PreferencesFile()), before);
+    const fs::path draft = fs::path(PreferencesFile()) += ".tmp", elsewhere = scratch.Path() / "the player's notes";
+    ASSERT_TRUE(ReplaceFile(elsewhere, "notes"));
+    const fs::path content = ContentThatSavesAllTheTime();
+    for (const bool folder : {true, false}) {
+        SCOPED_TRACE(folder ? "a folder" : "a link");
+        fs::remove_all(draft);
+        if (folder) {
+            ASSERT_TRUE(fs::create_directory(draft) && ReplaceFile(draft / "kept", "kept"));
+        } else {
+            fs::create_symlink(elsewhere, draft);
+        }
+        const std::optional<double> before = SavedPlayTime();
+        ASSERT_TRUE(before);
+        GameProcess game(Arguments(content), OutputFile());
+        for (const auto limit = Clock::now() + 90s; SavedPlayTime().value_or(0) <= *before;
+             std::this_thread::sleep_for(10ms)) {
+            ASSERT_TRUE(game.IsRunning()) << Output();
+            ASSERT_LT(Clock::now(), limit) << "it never saved: " << Output();
+        }
+        game.Signal(SIGTERM);
+        EXPECT_EQ(game.Wait(60s), 0) << Output();
+        EXPECT_THAT(Output(), testing::Not(HasSubstr("cannot be saved")));
+        EXPECT_EQ(folder ? ReadFile(draft / "kept") : ReadFile(elsewhere), folder ? "kept" : "notes");
+        EXPECT_TRUE(folder ? fs::is_directory(draft) : fs::is_symlink(draft));
+    }
 }
 
 TEST_F(RealBinaryTest, ASaveFromANewerVersionIsKeptAndTheGameQuitsSayingItWasNotSaved) {

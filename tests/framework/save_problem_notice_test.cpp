@@ -4,6 +4,7 @@
 #include "platform/storage/files.h"
 #include "platform/storage/save_system.h"
 #include "support/engine_test.h"
+#include "support/full_disk.h"
 
 namespace Veldra {
 namespace {
@@ -24,9 +25,6 @@ protected:
         Step();
     }
 
-    /// A folder where the new preferences would be made keeps any write from replacing them.
-    fs::path Obstacle() const { return DataDirectory() / "preferences.json.tmp"; }
-
     static size_t NoticesShown() { return GameViews().ActiveViews(Views::ViewConfigID::SaveProblem).size(); }
 };
 
@@ -35,12 +33,12 @@ TEST_F(SaveProblemNoticeTest, SaysWhyTheGameCannotBeSavedComesBackAfterBeingPutA
     SaveAsInTheBackground();
     EXPECT_FALSE(ui.IsShown(Notice));
 
-    fs::create_directory(Obstacle());
+    std::optional<FullDisk> full(std::in_place);
     SaveAsInTheBackground();
     SaveAsInTheBackground();
     ASSERT_TRUE(ui.IsShown(Notice));
     EXPECT_EQ(NoticesShown(), 1);
-    EXPECT_THAT(ui.TextOf("Save Problem Notice/Reason"), HasSubstr("folder can't be written"));
+    EXPECT_THAT(ui.TextOf("Save Problem Notice/Reason"), HasSubstr("the disk is full"));
     EXPECT_THAT(ui.Audit(), IsEmpty());
     // It does not stand in the way of play.
     EXPECT_EQ(Time::Scale(), 1);
@@ -52,7 +50,7 @@ TEST_F(SaveProblemNoticeTest, SaysWhyTheGameCannotBeSavedComesBackAfterBeingPutA
     SaveAsInTheBackground();
     EXPECT_TRUE(ui.IsShown(Notice));
 
-    fs::remove(Obstacle());
+    full.reset();
     SaveAsInTheBackground();
     EXPECT_FALSE(ui.IsShown(Notice));
     EXPECT_THAT(ui.ShownTexts(), Contains("The game is saved again"));

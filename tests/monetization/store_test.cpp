@@ -107,7 +107,7 @@ TEST_F(StoreTest, ABundleBoughtByTouchIsGrantedSavedConfirmedAndSoldOut) {
     EXPECT_EQ(Owned("Axe Copper"), 1);
     EXPECT_TRUE(GameModels().purchasesModel->AnyRealMoneyPurchaseWasMade());
     EXPECT_THAT(ui.ShownTexts(), Not(Contains("Castaway's kit")));
-    EXPECT_EQ(ServiceText("orders.json"), "{}");
+    EXPECT_EQ(ServiceText("orders.jsonl"), "");
     EXPECT_THAT(ServiceText("analytics.jsonl"),
                 testing::AllOf(HasSubstr("iap_purchase"), Not(HasSubstr("test-token"))));
     Buy("best_starter");
@@ -175,54 +175,105 @@ TEST_F(StoreTest, AnOrderIsGrantedExactlyOnceWhereverTheGameEnds) {
         PayForCoins();
         LaunchIntoWorld();
         EXPECT_EQ(Coins(), before + 100);
-        EXPECT_EQ(ServiceText("orders.json"), "{}");
+        EXPECT_EQ(ServiceText("orders.jsonl"), "");
     }
 }
 
-TEST_F(StoreTest, ADamagedOrdersFileIsSetAsideAndTheOrdersItStillNamesAreGranted) {
+TEST_F(StoreTest, DamagedOrdersAreSetAsideAndToldOfAndEveryOrderStillNamedClearlyIsGranted) {
+    const std::string line = R"({"transactionId":"test-1","productId":"coins_1"})";
+    const std::string damagedLine = R"({"transactionId": "test-2", "produ)";
     const struct {
-        const char* orders;
+        const char* file;
+        std::string bytes;
         int granted;
+        /// Where what cannot be read must be afterwards, and its bytes; nothing when all could be read.
+        const char* aside;
+        std::string asideBytes;
     } files[] = {
-        {R"({"test-1": "coins_1", "test-2": 5, "test-3": "coins_1"})", 200},
-        {R"({"test-1": "coins_1", "test-2": "coi)", 0},
-        {"[]", 0},
+        {"orders.jsonl", line + "\n" + damagedLine + "\n\n" + R"({"transactionId":"test-3","productId":"coins_1"})",
+         200, "orders.jsonl.damaged", damagedLine + "\n"},
+        {"orders.jsonl", line + "\n[]\n" + line + "\n", 100, "orders.jsonl.damaged", "[]\n"},
+        // The file of earlier versions: one object from transaction id to product id.
+        {"orders.json", R"({"test-1": "coins_1", "test-2": "coins_1"})", 200, nullptr, ""},
+        {"orders.json", R"({"test-1": "coins_1", "test-2": 5, "test-3": "coins_1"})", 200, "orders.json.damaged", ""},
+        {"orders.json", R"({"test-1": "coins_1", "test-\"2": "coins_1", "test-3": "coi)", 200, "orders.json.damaged",
+         ""},
+        {"orders.json", "[]", 0, "orders.json.damaged", ""},
     };
-    for (const auto& [orders, granted] : files) {
-        SCOPED_TRACE(orders);
+    // The game remembers the orders that it has granted, so each row's orders are new to it.
+    int row = 0;
+    const auto renumbered = [&row](std::string text) {
+        for (size_t at = 0; (at = text.find("test-", at)) != text.npos; at += 5)
+            text.insert(at + 5, fmt::format("{}-", row));
+        return text;
+    };
+    for (const auto& entry : files) {
+        ++row;
+        const std::string bytes = renumbered(entry.bytes), asideBytes = renumbered(entry.asideBytes);
+        const char* aside = entry.aside;
+        const int granted = entry.granted;
+        SCOPED_TRACE(bytes);
         LaunchIntoWorld();
         const int before = Coins();
         Quit();
-        std::filesystem::remove(ServiceFile("orders.json.damaged"));
-        ASSERT_TRUE(ReplaceFile(ServiceFile("orders.json"), orders));
+        for (const char* old : {"orders.json.damaged", "orders.jsonl.damaged", "orders.json", "orders.jsonl"})
+            std::filesystem::remove(ServiceFile(old));
+        ASSERT_TRUE(ReplaceFile(ServiceFile(entry.file), bytes));
         LaunchIntoWorld();
-        EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("set aside as orders.json.damaged")));
-        EXPECT_EQ(ServiceText("orders.json.damaged"), orders);
         EXPECT_EQ(Coins(), before + granted);
+        EXPECT_FALSE(std::filesystem::exists(ServiceFile("orders.json")));
+        if (aside) {
+            EXPECT_THAT(TakeErrors(), Contains(HasSubstr(fmt::format("set aside as {}", aside))));
+            EXPECT_EQ(ServiceText(aside), asideBytes.empty() ? bytes : asideBytes);
+            EXPECT_THAT(ui.TextOf("Service Dialog/Message"), HasSubstr(fmt::format("services/{}", aside)));
+            TapAndSettle("Service Dialog/Positive");
+        }
+        EXPECT_FALSE(Engine::Get<Local::Screen>().Dialog());
+        EXPECT_EQ(ServiceText("orders.jsonl"), "");
         // New orders go on being recorded.
         PayForCoins();
         EXPECT_EQ(Coins(), before + granted + 100);
-        EXPECT_EQ(ServiceText("orders.json"), "{}");
+        EXPECT_EQ(ServiceText("orders.jsonl"), "");
     }
 }
 
 // Unlike a file's permissions, a folder in its place stops the system's administrator too.
-TEST_F(StoreTest, AnOrdersFileThatCannotBeReadIsLeftAsItIsAndTakesNoNewPayment) {
+TEST_F(StoreTest, AnOrdersFileThatCannotBeReadIsLeftAsItIsAndTakesNoNewPaymentSayingWhy) {
     LaunchIntoWorld();
     const int before = Coins();
     Quit();
-    std::filesystem::remove(ServiceFile("orders.json"));
-    std::filesystem::create_directory(ServiceFile("orders.json"));
-    ASSERT_TRUE(ReplaceFile(ServiceFile("orders.json") / "kept", "paid"));
+    std::filesystem::remove(ServiceFile("orders.jsonl"));
+    std::filesystem::create_directory(ServiceFile("orders.jsonl"));
+    ASSERT_TRUE(ReplaceFile(ServiceFile("orders.jsonl") / "kept", "paid"));
     LaunchIntoWorld();
-    EXPECT_THAT(TakeErrors(), Contains(HasSubstr("orders.json cannot be read; it is left as it is")));
+    EXPECT_THAT(TakeErrors(), Contains(HasSubstr("orders.jsonl cannot be read; it is left as it is")));
+    EXPECT_THAT(ui.TextOf("Service Dialog/Message"), HasSubstr("services/orders.jsonl"));
+    TapAndSettle("Service Dialog/Positive");
     // Where no order can be recorded, none is taken, so none can be lost.
     PayForCoins();
     EXPECT_THAT(answers, ElementsAre("coins_1-"));
     EXPECT_EQ(Coins(), before);
     EXPECT_THAT(TakeErrors(), Contains(HasSubstr("a damaged file is in the way")));
+    EXPECT_THAT(ui.TextOf("Service Dialog/Message"), HasSubstr("could not record the order"));
+    TapAndSettle("Service Dialog/Positive");
+    EXPECT_FALSE(Engine::Get<Local::Screen>().Dialog());
     Quit();
-    EXPECT_EQ(ReadFile(ServiceFile("orders.json") / "kept"), "paid");
+    EXPECT_EQ(ReadFile(ServiceFile("orders.jsonl") / "kept"), "paid");
+}
+
+TEST_F(StoreTest, AnOrderForWhatTheGameDoesNotSellIsToldOfAndKeptByTheStore) {
+    LaunchIntoWorld();
+    const int before = Coins();
+    Quit();
+    const std::string order = R"({"transactionId":"test-1","productId":"coins_of_a_later_version"})"
+                              "\n";
+    ASSERT_TRUE(ReplaceFile(ServiceFile("orders.jsonl"), order));
+    LaunchIntoWorld();
+    EXPECT_THAT(ui.ShownTexts(), Contains(HasSubstr("can't be granted")));
+    EXPECT_THAT(ui.Audit(), IsEmpty());
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("stays unconfirmed")));
+    EXPECT_EQ(Coins(), before);
+    EXPECT_EQ(ServiceText("orders.jsonl"), order);
 }
 
 TEST_F(StoreTest, OnlyAFailedGrantKeepsAnOrderUnconfirmed) {
@@ -231,7 +282,7 @@ TEST_F(StoreTest, OnlyAFailedGrantKeepsAnOrderUnconfirmed) {
     Providers().analytics.calls["*"] = {Local::Answer::Throw};
     PayForCoins();
     EXPECT_EQ(Coins(), before + 100);
-    EXPECT_EQ(ServiceText("orders.json"), "{}");
+    EXPECT_EQ(ServiceText("orders.jsonl"), "");
 
     Buy("coins_1");
     FindObject("Purchases").SetActive(false);

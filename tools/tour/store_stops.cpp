@@ -5,6 +5,7 @@
 #include "monetization/store/store_window.h"
 #include "platform/core/text.h"
 #include "platform/localization/localization.h"
+#include "platform/storage/files.h"
 #include "player/vitals/vitals.h"
 #include "tour/tour.h"
 
@@ -83,6 +84,42 @@ VELDRA_TOUR_STOP(TestAds) {
     GameModels().playerHealthModel->SetHealth(0);
     tour.RunFor(4 * SettleSeconds);
     tour.TakePicture("service_banner", Tour::Tablet);
+}
+
+VELDRA_TOUR_STOP(StoreOrders) {
+    tour.BootWorld();
+    tour.Quit();
+    // A paid order whose line is damaged, and orders that can no longer be recorded: a folder stands in their way.
+    const std::filesystem::path orders = tour.DataDirectory() / "services/orders.jsonl";
+    if (!ReplaceFile(orders, "{\"transactionId\": \"test-1\", \"produ\n")) throw std::runtime_error("no orders file");
+    tour.RestartWorld();
+    tour.RunFor(SettleSeconds);
+    tour.TakePicture("service_orders_lost");
+    tour.ui.Tap("Service Dialog/Positive");
+    tour.Quit();
+    std::filesystem::remove(orders);
+    std::filesystem::create_directory(orders);
+    tour.RestartWorld();
+    tour.RunFor(SettleSeconds);
+    tour.ui.Tap("Service Dialog/Positive");
+    tour.ui.Tap("Store Button");
+    tour.RunFor(SettleSeconds);
+    tour.ui.Tap(*Tour::Find<Component>("Shelf/Product Card").Owner().Find("Buy For Money"));
+    tour.RunFor(SettleSeconds);
+    TapAndPicture(tour, "Service Dialog/Positive", "service_order_not_recorded");
+    tour.ui.Tap("Service Dialog/Positive");
+    tour.Quit();
+    std::filesystem::remove(orders);
+    // An order for what this version does not sell.
+    if (!ReplaceFile(orders, R"({"transactionId": "test-2", "productId": "coins_of_a_later_version"})")) {
+        throw std::runtime_error("no orders file");
+    }
+    tour.RestartWorld();
+    const auto said = [&] { return tour.ui.IsShown("Messages/Line 1") && !tour.ui.TextOf("Messages/Line 1").empty(); };
+    if (!tour.RunUntil(said)) throw std::runtime_error("nothing was said");
+    tour.RunFor(SettleSeconds);
+    tour.TakePicture("service_order_not_granted");
+    std::filesystem::remove(orders);
 }
 
 }  // namespace Veldra

@@ -3,10 +3,12 @@
 #include "framework/ads_model.h"
 #include "framework/controllers/controller_base.h"
 #include "framework/items/random_loot_settings.h"
+#include "framework/messages/message_view_model.h"
 #include "framework/purchases/coins_model.h"
 #include "framework/purchases/purchases_model.h"
 #include "monetization/purchases/iap_model.h"
 #include "monetization/purchases/rewards.h"
+#include "platform/localization/localization.h"
 
 namespace Veldra::Controllers {
 namespace {
@@ -114,7 +116,12 @@ private:
     void RealPaymentSuccess(const std::string& productId) {
         const PurchaseCallback callback = TakeStoreRequest(productId);
         const Purchase* purchase = GameModels().purchasesModel->GetPurchaseByProductId(productId);
-        if (!purchase) return callback(false, nullptr);
+        if (!purchase) {
+            // The store keeps the order unconfirmed, and delivers it again at every start.
+            GameModels().messageViewModel->ShowMessage(Localize(Tables::UI, "Key_Order_Not_Granted"),
+                                                       MessageColor::Red);
+            return callback(false, nullptr);
+        }
 
         const std::optional<PurchaseReward> reward = GiveReward(*purchase);
         GameModels().iAPModel->MarkOrderGranted();

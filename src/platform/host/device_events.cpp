@@ -1,5 +1,7 @@
 #include "platform/host/device_events.h"
 
+#include <csignal>
+
 #include <SDL.h>
 
 #include "platform/host/window.h"
@@ -7,6 +9,11 @@
 
 namespace Veldra {
 namespace {
+
+/// Set by the hang-up signal, and read at the next frame: a handler may do little more than this.
+volatile std::sig_atomic_t hungUp = 0;
+
+void OnHangUp(int) { hungUp = 1; }
 
 Key KeyOf(SDL_Scancode code) {
     const auto after = [code](Key first, SDL_Scancode firstCode) {
@@ -110,14 +117,27 @@ void FollowWishes(const Input& input) {
 
 }  // namespace
 
-QuitSignals::QuitSignals() { SDL_InitSubSystem(SDL_INIT_EVENTS); }
+// SDL turns SIGINT and SIGTERM into a quit event by itself; the hang-up is ours to catch.
+QuitSignals::QuitSignals() {
+    SDL_InitSubSystem(SDL_INIT_EVENTS);
+    struct sigaction current{};
+    if (sigaction(SIGHUP, nullptr, &current) != 0 || current.sa_handler != SIG_DFL) return;
+    struct sigaction handler{};
+    handler.sa_handler = OnHangUp;
+    sigemptyset(&handler.sa_mask);
+    handlesHangUp = sigaction(SIGHUP, &handler, nullptr) == 0;
+}
 
-QuitSignals::~QuitSignals() { SDL_QuitSubSystem(SDL_INIT_EVENTS); }
+QuitSignals::~QuitSignals() {
+    if (handlesHangUp) signal(SIGHUP, SIG_DFL);
+    SDL_QuitSubSystem(SDL_INIT_EVENTS);
+}
 
 void PumpDeviceEvents(const Window& window) {
     Input& input = Engine::Get<Input>();
     FollowWishes(input);
     for (SDL_Event event; SDL_PollEvent(&event);) HandleEvent(event, input, window.PixelDensity());
+    if (hungUp) Engine::Current().RequestQuit();
     input.SetScreenSize(window.Size());
 }
 

@@ -4,10 +4,12 @@
 #include <cerrno>
 #include <map>
 #include <mutex>
+#include <random>
 #include <system_error>
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "platform/core/log.h"
@@ -25,6 +27,7 @@ std::error_code LastError() { return {errno, std::generic_category()}; }
 class OpenFile {
 public:
     OpenFile(const fs::path& path, int flags) : descriptor(open(path.c_str(), flags | O_CLOEXEC, OwnerWritesAllRead)) {}
+    explicit OpenFile(int descriptor) : descriptor(descriptor) {}
     ~OpenFile() {
         if (IsOpen()) close(descriptor);
     }
@@ -36,9 +39,38 @@ public:
     const int descriptor;
 };
 
-std::error_code WriteAndSync(const fs::path& path, std::string_view bytes) {
-    const OpenFile file(path, O_WRONLY | O_CREAT | O_TRUNC);
-    if (!file.IsOpen()) return LastError();
+/// Where the new bytes of `path` go before they take its name: `path.tmp`, or where something is in the way there
+/// (a folder, a link, a file of another user's or with a second name), a name of its own beside it. Whatever is in
+/// the way is neither written through nor removed: it may be the player's.
+int OpenDraft(const fs::path& path, fs::path& draft) {
+    draft = fs::path(path) += ".tmp";
+    struct stat found{};
+    // What a write cut off by a crash leaves there is the game's own, and is taken again.
+    const bool free = lstat(draft.c_str(), &found) != 0
+                          ? errno == ENOENT
+                          : S_ISREG(found.st_mode) && found.st_nlink == 1 && found.st_uid == geteuid();
+    if (free) {
+        const int descriptor =
+            open(draft.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, OwnerWritesAllRead);
+        if (descriptor >= 0) return descriptor;
+    }
+    std::random_device random;
+    for (int attempt = 0; attempt < 16; ++attempt) {
+        draft = fmt::format("{}.tmp-{:08x}", path.string(), random());
+        const int descriptor =
+            open(draft.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, OwnerWritesAllRead);
+        if (descriptor >= 0 || errno != EEXIST) return descriptor;
+    }
+    return -1;
+}
+
+std::error_code WriteAndSync(const fs::path& path, std::string_view bytes, fs::path& draft) {
+    const OpenFile file(OpenDraft(path, draft));
+    if (!file.IsOpen()) {
+        const std::error_code error = LastError();
+        draft.clear();
+        return error;
+    }
     while (!bytes.empty()) {
         const ssize_t written = write(file.descriptor, bytes.data(), bytes.size());
         if (written < 0 && errno != EINTR) return LastError();
@@ -89,15 +121,15 @@ std::optional<std::string> ReadFile(const fs::path& path) {
 
 std::error_code TryReplaceFile(const fs::path& path, std::string_view bytes, const fs::path& backup) {
     const fs::path folder = path.has_parent_path() ? path.parent_path() : ".";
-    const fs::path draft = fs::path(path) += ".tmp";
+    fs::path draft;
     std::error_code error;
     fs::create_directories(folder, error);
-    if (!error) error = WriteAndSync(draft, bytes);
+    if (!error) error = WriteAndSync(path, bytes, draft);
     if (!error && !backup.empty()) error = KeepAsBackup(path, backup);
     if (!error) fs::rename(draft, path, error);
     ReportWrite(path, error);
     if (error) {
-        unlink(draft.c_str());
+        if (!draft.empty()) unlink(draft.c_str());
         return error;
     }
     // The new name survives a power cut only once the folder itself is synced.

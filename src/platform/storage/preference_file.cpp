@@ -78,7 +78,8 @@ void PreferenceFile::StartWriting() {
     changed = false;
     if (!writable) {
         // Said once, when the damaged file was found.
-        if (onWritten) onWritten(std::make_error_code(std::errc::file_exists));
+        lastWriteError = std::make_error_code(std::errc::file_exists);
+        if (onWritten) onWritten(lastWriteError);
         return;
     }
     const fs::path backup = fileIsGood && !backupKept ? backupPath : fs::path();
@@ -89,6 +90,7 @@ void PreferenceFile::StartWriting() {
 void PreferenceFile::FinishWriting() {
     if (!writing.valid()) return;
     const std::error_code error = writing.get();
+    lastWriteError = error;
     lastWriteFailed = static_cast<bool>(error);
     if (!lastWriteFailed) fileIsGood = true;
     if (onWritten) onWritten(error);

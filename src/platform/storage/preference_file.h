@@ -37,6 +37,9 @@ public:
     /// Returns when every change is on the disk, or has failed to get there, and answers which.
     bool WriteAndWait();
 
+    /// Why the last write that has ended failed; nothing when it got through, and before the first.
+    std::error_code LastWriteError() const { return lastWriteError; }
+
     /// Hears how each write ended, on the thread that starts them: why it failed, or nothing.
     std::function<void(std::error_code)> onWritten;
 
@@ -49,6 +52,7 @@ private:
     std::future<std::error_code> writing;
     bool changed = false;
     bool lastWriteFailed = false;
+    std::error_code lastWriteError;
     /// Only a good file may take the backup's place.
     bool fileIsGood = false;
     bool backupKept = false;

@@ -44,6 +44,9 @@ public:
     /// makes the file the backup.
     void RepairSavedGame(const std::string& key);
 
+    /// Why the last write that has ended failed; nothing when it got through, and before the first.
+    std::error_code LastWriteError() const { return file.LastWriteError(); }
+
     /// Raised on the main thread as each write ends: why it failed, or nothing once everything is on the disk.
     Event<std::error_code> OnWritten;
 

@@ -34,7 +34,14 @@ std::string_view Explain(SaveFault fault) {
 
 }  // namespace
 
-SaveSystem::SaveSystem() { Engine::Get<Scenes>().OnSceneUnloading.Add(this, &SaveSystem::RetireScene); }
+SaveSystem::SaveSystem() {
+    Engine::Get<Scenes>().OnSceneUnloading.Add(this, &SaveSystem::RetireScene);
+    Preferences& preferences = Engine::Get<Preferences>();
+    preferences.OnWritten.Add(this, &SaveSystem::OnPreferencesWritten);
+    // A write made as the game started, before this system, that failed is a fault already, so that the player hears
+    // of it as soon as the world is there.
+    if (const std::error_code error = preferences.LastWriteError()) Report(FaultOf(error));
+}
 
 SavedGame& SaveSystem::Game() {
     if (game) return *game;
@@ -67,9 +74,9 @@ bool SaveSystem::SaveToSlot(int slot) {
     saved.SetSceneName(Engine::Get<Scenes>().MainRoot().Name());
     lastStored = saved.ToText();
     Preferences& preferences = Engine::Get<Preferences>();
-    if (!std::exchange(hearsWrites, true)) preferences.OnWritten.Add(this, &SaveSystem::OnPreferencesWritten);
     preferences.SetString(slotKey, lastStored);
     awaitingDisk = true;
+    anyStored = true;
     preferences.Save();
     Log::Guarded("The end of a save", [this] { OnSaveEnded.Raise(); });
     isSaving = false;
@@ -91,10 +98,12 @@ bool SaveSystem::HoldsNewerVersion(const std::string& slotKey) const {
 }
 
 void SaveSystem::OnPreferencesWritten(std::error_code error) {
-    // A write that fails while no save waits for it loses no game. One that succeeds carries the last stored save
-    // along, so it mends a failed write, but not a newer game in the slot.
+    // A write that fails while no save waits for it loses no game, unless it comes before the first save, as the game
+    // starts: then the next save would fail as well, and the player should hear of it at once. One that succeeds
+    // carries the last stored save along, so it mends a failed write, but not a newer game in the slot.
     const bool mendsAFailedWrite = !error && fault != SaveFault::None && fault != SaveFault::NewerVersion;
-    if (!awaitingDisk && !mendsAFailedWrite) return;
+    const bool failsBeforeAnySave = error && !anyStored;
+    if (!awaitingDisk && !mendsAFailedWrite && !failsBeforeAnySave) return;
     awaitingDisk = false;
     Report(error ? FaultOf(error) : SaveFault::None);
 }

@@ -68,7 +68,8 @@ private:
     bool isSaving = false;
     /// A save has been stored in the preferences, and is on its way to the disk.
     bool awaitingDisk = false;
-    bool hearsWrites = false;
+    /// A save has been stored in the preferences in this run.
+    bool anyStored = false;
     SaveFault fault = SaveFault::None;
 };
 

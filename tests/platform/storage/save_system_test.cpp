@@ -1,10 +1,13 @@
 #include "platform/storage/save_system.h"
 
+#include <functional>
+
 #include "platform/storage/files.h"
 #include "platform/storage/preferences.h"
 #include "platform/storage/saver.h"
 #include "platform/storage/saver_index.h"
 #include "support/engine_test.h"
+#include "support/full_disk.h"
 
 namespace Veldra {
 namespace {
@@ -253,30 +256,62 @@ TEST_F(SaveTest, TheGameOfANewerVersionIsLeftAlone) {
 TEST_F(SaveTest, AFailedWriteLeavesTheOldFileWholeAndIsTriedAgainOnQuitting) {
     SaveBeans(1);
     const std::optional<std::string> before = ReadFile(File());
-    fs::create_directory(File(".tmp"));
-    SaveBeans(2);
+    {
+        const FullDisk full;
+        SaveBeans(2);
+    }
     EXPECT_THAT(TakeErrors(), Contains(HasSubstr("Could not write")));
     EXPECT_EQ(ReadFile(File()), before);
 
-    fs::remove(File(".tmp"));
     Relaunch();
     EXPECT_EQ(Beans(), 2);
+}
+
+TEST_F(SaveTest, WhateverStandsWhereTheNewFileIsWrittenFirstIsPassedByAndLeftAsItIs) {
+    const fs::path draft = File(".tmp"), elsewhere = DataDirectory() / "the player's notes";
+    ASSERT_TRUE(ReplaceFile(elsewhere, "notes"));
+    const std::pair<const char*, std::function<void()>> obstacles[] = {
+        {"a folder", [&] { ASSERT_TRUE(fs::create_directory(draft) && ReplaceFile(draft / "kept", "kept")); }},
+        {"a link", [&] { fs::create_symlink(elsewhere, draft); }},
+        {"a file of its own left by a write cut off", [&] { ASSERT_TRUE(ReplaceFile(draft, "half a sav")); }},
+    };
+    int beans = 0;
+    for (const auto& [name, place] : obstacles) {
+        SCOPED_TRACE(name);
+        fs::remove_all(draft);
+        place();
+        SaveBeans(++beans);
+        EXPECT_EQ(Saves().Fault(), SaveFault::None);
+        Relaunch();
+        EXPECT_EQ(Beans(), beans);
+        EXPECT_EQ(ReadFile(elsewhere), "notes");
+        // Nothing is left beside the file but what stood in the way.
+        for (const fs::directory_entry& entry : fs::directory_iterator(DataDirectory())) {
+            EXPECT_FALSE(entry.path().filename().string().starts_with("preferences.json.tmp-")) << entry.path();
+        }
+    }
+    EXPECT_FALSE(fs::exists(draft));
+    fs::remove_all(draft);
+    ASSERT_TRUE(fs::create_directory(draft) && ReplaceFile(draft / "kept", "kept"));
+    SaveBeans(++beans);
+    EXPECT_EQ(ReadFile(draft / "kept"), "kept");
 }
 
 TEST_F(SaveTest, EverySaveThatFailsIsToldWithItsReasonButLoggedOnceAndSoIsTheRecovery) {
     std::vector<SaveFault> outcomes;
     Saves().OnSaveOutcome.Add(&Saves(), [&](SaveFault fault) { outcomes.push_back(fault); });
     SaveBeans(1);
-    fs::create_directory(File(".tmp"));
-    for (int beans = 2; beans <= 4; ++beans) SaveBeans(beans);
-    EXPECT_EQ(Saves().Fault(), SaveFault::CannotWrite);
+    {
+        const FullDisk full;
+        for (int beans = 2; beans <= 4; ++beans) SaveBeans(beans);
+    }
+    EXPECT_EQ(Saves().Fault(), SaveFault::NoSpace);
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Could not write"), HasSubstr("The game cannot be saved")));
 
-    fs::remove(File(".tmp"));
     SaveBeans(5);
     EXPECT_EQ(Saves().Fault(), SaveFault::None);
     using enum SaveFault;
-    EXPECT_THAT(outcomes, ElementsAre(None, CannotWrite, CannotWrite, CannotWrite, None));
+    EXPECT_THAT(outcomes, ElementsAre(None, NoSpace, NoSpace, NoSpace, None));
     EXPECT_THAT(LogLines(), Contains(HasSubstr("saved again")).Times(1));
     Relaunch();
     EXPECT_EQ(Beans(), 5);
