@@ -84,6 +84,12 @@ std::error_code WriteAndSync(const fs::path& path, std::string_view bytes, fs::p
 std::error_code KeepAsBackup(const fs::path& path, const fs::path& backup) {
     std::error_code error;
     if (!fs::exists(path, error)) return error;
+    // Only a file is replaced: a folder or a link of somebody else's under that name is left as it is.
+    std::error_code unknown;
+    if (const fs::file_status found = fs::symlink_status(backup, unknown);
+        fs::exists(found) && !fs::is_regular_file(found)) {
+        return std::make_error_code(std::errc::file_exists);
+    }
     fs::remove(backup, error);
     fs::create_hard_link(path, backup, error);
     if (error) fs::rename(path, backup, error);
@@ -125,7 +131,9 @@ std::error_code TryReplaceFile(const fs::path& path, std::string_view bytes, con
     std::error_code error;
     fs::create_directories(folder, error);
     if (!error) error = WriteAndSync(path, bytes, draft);
-    if (!error && !backup.empty()) error = KeepAsBackup(path, backup);
+    // Without its backup the save still goes ahead: the game being saved is worth more than a copy of the one before
+    // it. What keeps the backup from being made is logged, once for each reason.
+    if (!error && !backup.empty()) ReportWrite(backup, KeepAsBackup(path, backup));
     if (!error) fs::rename(draft, path, error);
     ReportWrite(path, error);
     if (error) {

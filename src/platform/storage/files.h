@@ -12,9 +12,10 @@ namespace Veldra {
 std::optional<std::string> ReadFile(const std::filesystem::path& path);
 
 /// Replaces a file by write, sync, rename, so that a crash leaves either the old bytes or the new. The file it
-/// replaces becomes `backup` when that is given. A failure leaves the old file whole and is logged, once for as long
-/// as the same file keeps failing for the same reason: a full disk must not fill the log as well.
-/// Answers why it failed; nothing on success.
+/// replaces becomes `backup` when that is given; a folder or a link under the backup's name is left as it is, and the
+/// write goes on without a backup, logged as a failure is. A failure leaves the old file whole and is logged, once for
+/// as long as the same file keeps failing for the same reason: a full disk must not fill the log as well. Answers why
+/// it failed; nothing on success.
 [[nodiscard]] std::error_code TryReplaceFile(const std::filesystem::path& path, std::string_view bytes,
                                              const std::filesystem::path& backup = {});
 /// The same, answering whether the file was written.

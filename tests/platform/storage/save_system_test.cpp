@@ -297,6 +297,37 @@ TEST_F(SaveTest, WhateverStandsWhereTheNewFileIsWrittenFirstIsPassedByAndLeftAsI
     EXPECT_EQ(ReadFile(draft / "kept"), "kept");
 }
 
+TEST_F(SaveTest, WhatStandsWhereTheBackupGoesStopsNoSaveAndIsLeftAsItIs) {
+    const fs::path backup = File(".bak"), elsewhere = DataDirectory() / "the player's notes";
+    ASSERT_TRUE(ReplaceFile(elsewhere, "notes"));
+    const std::pair<const char*, std::function<void()>> obstacles[] = {
+        {"a folder", [&] { ASSERT_TRUE(fs::create_directory(backup) && ReplaceFile(backup / "kept", "kept")); }},
+        {"a link", [&] { fs::create_symlink(elsewhere, backup); }},
+    };
+    int beans = 0;
+    for (const auto& [name, place] : obstacles) {
+        SCOPED_TRACE(name);
+        SaveBeans(++beans);
+        fs::remove_all(backup);
+        place();
+        SaveBeans(++beans);
+        EXPECT_EQ(Saves().Fault(), SaveFault::None);
+        EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Could not write " + backup.string())));
+        EXPECT_TRUE(fs::is_symlink(backup) || ReadFile(backup / "kept") == "kept");
+        // Read at the next launch as a backup that is damaged, it is moved aside whole.
+        Relaunch();
+        EXPECT_EQ(Beans(), beans);
+        EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("is damaged and was set aside")));
+        EXPECT_EQ(ReadFile(elsewhere), "notes");
+    }
+    EXPECT_EQ(ReadFile(File(".bak.damaged") / "kept"), "kept");
+    // Once the way is clear, the backup is made again.
+    fs::remove_all(backup);
+    SaveBeans(++beans);
+    SaveBeans(++beans);
+    EXPECT_TRUE(fs::is_regular_file(backup));
+}
+
 TEST_F(SaveTest, EverySaveThatFailsIsToldWithItsReasonButLoggedOnceAndSoIsTheRecovery) {
     std::vector<SaveFault> outcomes;
     Saves().OnSaveOutcome.Add(&Saves(), [&](SaveFault fault) { outcomes.push_back(fault); });
