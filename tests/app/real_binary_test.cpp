@@ -574,6 +574,14 @@ TEST_F(RealBinaryTest, WhateverCopyIsDamagedTheRichestReadableGameSurvivesAndNot
          .cloudCoins = 111,
          .backupCoins = 333,
          .said = "; the backup is kept as it is"},
+        {.name = "backup of more play",
+         .file = "preferences.json",
+         .bytes = localValues.Dump(),
+         .localCoins = 111,
+         .cloudCoins = 111,
+         .backupCoins = 333,
+         .backupPlayTime = 150,
+         .said = "The backup holds more play (150 s) than the saved game (100 s); the backup is kept as it is"},
     };
     // The terminal that started the game closes, or the remote session drops.
     DamagedCopy hangUp{"a hang-up", "preferences.json", localValues.Dump(), 111, 111};

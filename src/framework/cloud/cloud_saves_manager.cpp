@@ -62,6 +62,7 @@ void CloudSavesManager::Awake() {
     Engine::Get<Scenes>().KeepAcrossLoads(Owner());
     // Here, not at the download: the play counter reads the play time when the main scene comes, signed in or not.
     RepairLocalTimePlayed();
+    KeepARicherBackup();
 }
 
 TimeSpan CloudSavesManager::LocalTimePlayed() const {
@@ -108,6 +109,21 @@ void CloudSavesManager::RepairLocalTimePlayed() {
         "{}, and the backup holds none for its game; the saved game is kept, whatever play the cloud copy "
         "claims",
         fault);
+}
+
+void CloudSavesManager::KeepARicherBackup() const {
+    Preferences& preferences = Engine::Get<Preferences>();
+    const Json& backupGame = preferences.BackupValue(savesPlayerPresKey);
+    const std::optional<double> backupPlayed = PlayTimeIn(preferences.BackupValue(totalPlayTimePlayerPresKey));
+    if (!backupPlayed || TimeSpan::FromSeconds(static_cast<float>(*backupPlayed)) <= LocalTimePlayed() ||
+        !backupGame.IsString() || !IsWorthKeeping(SavedGame::Parse(backupGame.AsString()))) {
+        return;
+    }
+    // A backup is the game as it was before a later save, so it has more play only when the file was changed from
+    // outside; the next save would push that play out of every file.
+    Log::Warning("The backup holds more play ({:.0f} s) than the saved game ({:.0f} s); the backup is kept as it is",
+                 *backupPlayed, LocalTimePlayed().TotalSeconds());
+    preferences.KeepBackup();
 }
 
 std::string CloudSavesManager::UnknownPlayTimeKey() const { return totalPlayTimePlayerPresKey + ".unknown"; }

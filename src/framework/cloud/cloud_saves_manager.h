@@ -50,6 +50,8 @@ private:
     /// A saved game whose play time cannot be read counts its backup's, when the backup holds the same game or a
     /// readable one, and is otherwise kept whatever the cloud copy claims. Either is said in the log.
     void RepairLocalTimePlayed();
+    /// A backup of a game with more play than the stored one stays the backup through this run's saves.
+    void KeepARicherBackup() const;
     /// Marks a stored game whose play time was lost, from then until a cloud copy has been compared with it.
     std::string UnknownPlayTimeKey() const;
     void ForgetUnknownPlayTime();

@@ -26,6 +26,8 @@ public:
     const Json& Value(std::string_view key) const { return file.Values()[key]; }
     /// The same in the backup, as it was at launch.
     const Json& BackupValue(std::string_view key) const { return file.BackupAtLaunch()[key]; }
+    /// No later save of this run makes the file the backup, so that a backup richer than the game stays as it is.
+    void KeepBackup() { file.KeepBackup(); }
     /// Moves a value that cannot be used out of the key's way, to "key.damaged" (numbered when that is taken), and
     /// answers where it went.
     std::string SetAside(const std::string& key) { return file.SetAside(key); }
