@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <mutex>
+
 #include "framework/ads_model.h"
 #include "framework/tutorial_model.h"
 #include "monetization/consent/ads_consent.h"
@@ -14,6 +17,34 @@ namespace {
 
 /// Long enough for a popup's slide or a local service's answer.
 constexpr double SettleSeconds = 0.5;
+
+/// While it lives, the errors that a stop brings about on purpose are kept from failing the tour; `Check` fails the
+/// stop on any other.
+class ExpectedErrors {
+public:
+    explicit ExpectedErrors(std::vector<std::string_view> expected)
+        : expected(std::move(expected)),
+          capture([this](Log::Level level, std::string_view line) { Hear(level, line); }) {}
+
+    void Check() const {
+        const std::scoped_lock lock(mutex);
+        if (!unexpected.empty()) throw std::runtime_error(unexpected.front());
+    }
+
+private:
+    void Hear(Log::Level level, std::string_view line) {
+        if (level != Log::Level::Error) return;
+        const bool isExpected =
+            std::ranges::any_of(expected, [&](std::string_view part) { return line.find(part) != line.npos; });
+        const std::scoped_lock lock(mutex);
+        if (!isExpected) unexpected.emplace_back(line);
+    }
+
+    std::vector<std::string_view> expected;
+    mutable std::mutex mutex;
+    std::vector<std::string> unexpected;
+    Log::Capture capture;
+};
 
 void BootWithAds(Tour& tour) {
     tour.BootWorld();
@@ -87,6 +118,9 @@ VELDRA_TOUR_STOP(TestAds) {
 }
 
 VELDRA_TOUR_STOP(StoreOrders) {
+    // The store's own word on the damage that this stop makes.
+    const ExpectedErrors expected({"held orders that cannot be read", "cannot be read; it is left as it is",
+                                   "a damaged file is in the way", "was not granted and stays unconfirmed"});
     tour.BootWorld();
     tour.Quit();
     // A paid order whose line is damaged, and orders that can no longer be recorded: a folder stands in their way.
@@ -120,6 +154,7 @@ VELDRA_TOUR_STOP(StoreOrders) {
     tour.RunFor(SettleSeconds);
     tour.TakePicture("service_order_not_granted");
     std::filesystem::remove(orders);
+    expected.Check();
 }
 
 }  // namespace Veldra
