@@ -502,6 +502,8 @@ TEST_F(RealBinaryTest, WhateverCopyIsDamagedTheRichestReadableGameSurvivesAndNot
         DamagedCopy copy{std::move(name), "services/cloud/save_0.bin", *Nrbf::WriteString(text), 111, 111};
         copy.cloudClaimsMore = true;
         copy.said = "The cloud copy holds no record that this version can read; the local game stays";
+        // Refused, and written over by the game's own: it claimed more play, so its bytes go aside first.
+        copy.unreadableBytes = copy.bytes;
         return copy;
     };
     const auto cloudFile = [&](std::string name, std::string path, std::string bytes) {
@@ -583,6 +585,16 @@ TEST_F(RealBinaryTest, WhateverCopyIsDamagedTheRichestReadableGameSurvivesAndNot
          .backupPlayTime = 150,
          .said = "The backup holds more play (150 s) than the saved game (100 s); the backup is kept as it is"},
     };
+    // A cloud copy with a single record that the game reads is no hollow one: it replaces the game, which is kept.
+    DamagedCopy oneReadable{"cloud copy of one readable record among spoiled ones", "services/cloud/save_0.bin",
+                            *Nrbf::WriteString(WithRecords(cloud,
+                                                           [](const std::string& key, Json& record) {
+                                                               if (key != "CoinsModel") SpoilValues(record);
+                                                           })),
+                            222, 222};
+    oneReadable.cloudClaimsMore = true;
+    oneReadable.replacedCoins = 111;
+    copies.push_back(oneReadable);
     // The terminal that started the game closes, or the remote session drops.
     DamagedCopy hangUp{"a hang-up", "preferences.json", localValues.Dump(), 111, 111};
     hangUp.quitSignal = SIGHUP;
@@ -601,6 +613,16 @@ TEST_F(RealBinaryTest, WhateverCopyIsDamagedTheRichestReadableGameSurvivesAndNot
                                      R"({"test-d": "coins_1", "test-e": "coins_1", "test-f": "coi)", 311);
     earlierOrders.ordersToConfirm = 2;
     copies.push_back(earlierOrders);
+    // A NUL byte ends what the parser reads of a line: the order before it is granted, and what follows goes aside.
+    DamagedCopy nulInALine =
+        file("orders file with a NUL byte in a line", "services/orders.jsonl",
+             R"({"transactionId": "test-g", "productId": "coins_1"})"
+             "\n" +
+                 std::string(R"({"transactionId": "test-h", "productId": "coins_1"})") + '\0' + "tail\n",
+             311);
+    nulInALine.unreadableBytes = "tail\n";
+    nulInALine.ordersToConfirm = 2;
+    copies.push_back(nulInALine);
 
     // The local game's play time damaged: the backup's counts, or the local game is kept, and the log says which.
     const auto playTime = [&](std::string name, std::string key, Json seconds, std::optional<Json> backupSeconds = {}) {

@@ -167,8 +167,11 @@ private:
         const std::optional<std::string> text = host.ReadBytes(OrdersFile);
         if (!text) return Lost(OrdersFile);
         std::string damaged;
+        // A NUL byte ends a line as well: the parser would take it for the end of the text, so that an order behind
+        // it on the same line would be neither granted nor set aside.
+        constexpr std::string_view LineEnds("\n\0", 2);
         for (size_t start = 0; start < text->size();) {
-            const size_t end = std::min(text->find('\n', start), text->size());
+            const size_t end = std::min(text->find_first_of(LineEnds, start), text->size());
             const std::string_view line = std::string_view(*text).substr(start, end - start);
             if (std::optional<StoredOrder> order = ReadOrderLine(line)) {
                 Keep(std::move(*order));
