@@ -7,8 +7,10 @@
 #include "player/controls/controls_models.h"
 #include "player/damage/player_damageable.h"
 #include "player/damage/target.h"
+#include "quests/pointers/world_targets.h"
 #include "support/items_fixture.h"
 #include "world/creatures/enemy_activator.h"
+#include "world/creatures/enemy_attacks.h"
 #include "world/creatures/tree_vocabulary.h"
 
 namespace Veldra {
@@ -77,6 +79,33 @@ TEST_F(RabbitTest, ARabbitThatSeesThePlayerWalkUpFreezesForAMomentAndThenFlees) 
     EXPECT_LT(Distance(rabbit.Position(), GameModels().playerGO->Position()), 2);
     RunFor(3);
     EXPECT_GT(Distance(rabbit.Position(), seenAt), 2);
+}
+
+// The tutorial's hunt leads to the nearest marked animal, so a marked one must be quarry that a newcomer can take:
+// it cannot fight back, and it leaves meat.
+TEST_F(RabbitTest, OnlyAnimalsThatCannotFightBackAndLeaveMeatCarryTheHuntingMark) {
+    ClearWildlife();
+    std::vector<TargetID> marked;
+    for (const TargetID kind : WildKinds()) {
+        SCOPED_TRACE(NameOf(kind));
+        GameObject& creature = PlaceCreature(kind, CreatureStage + Axis::Forward * 6.0f, 0);
+        Step();
+        const std::vector<WorldTarget*> marks = creature.GetComponentsInChildren<WorldTarget>();
+        if (std::ranges::none_of(marks,
+                                 [](const WorldTarget* mark) { return mark->Type() == WorldTargetType::EasyAnimal; })) {
+            Destroy(&creature);
+            continue;
+        }
+        marked.push_back(kind);
+        EXPECT_FALSE(creature.GetComponentInChildren<EnemyAttackBase>());
+        creature.GetComponent<Target>()->Health().SetHealth(0);
+        Step();
+        const Inventory* loot = creature.GetComponentInChildren<Inventory>();
+        ASSERT_TRUE(loot);
+        EXPECT_GE(loot->MainItemCollection().GetItemAmount(Def("Meat")), 1);
+        Destroy(&creature);
+    }
+    EXPECT_NE(std::ranges::find(marked, Rabbit), marked.end());
 }
 
 }  // namespace
