@@ -73,6 +73,48 @@ protected:
         const auto* outline = target.GetRenderers().front()->GetComponent<Outline>();
         return outline && outline->Enabled();
     }
+
+    /// A goal where the camera's ray through a point of the view is this far away.
+    struct GoalPlace {
+        const char* name;
+        Vec2 viewport;
+        float distance;
+    };
+    using PinCheck = std::function<void(Vec2 shape, const GameObject& first, const GameObject& second,
+                                        const std::vector<const Views::PointerView*>& pins)>;
+
+    /// On each shape of screen, two goals with a pin each; `check` is given the shown pins of those goals once they
+    /// have settled, and both go again before the next shape.
+    void OnEveryShape(std::initializer_list<Vec2> shapes, GoalPlace first, GoalPlace second, const PinCheck& check) {
+        Models::PointersModel& pointers = *GameModels().pointersModel;
+        RunFor(0.2);
+        const Camera& camera = *Camera::Main();
+        for (const Vec2 shape : shapes) {
+            Engine::Get<Input>().SetScreenSize(shape);
+            GameObject& one = GameObject::Create(first.name);
+            GameObject& other = GameObject::Create(second.name);
+            one.SetPosition(camera.ViewportPointToRay(first.viewport).PointAt(first.distance));
+            other.SetPosition(camera.ViewportPointToRay(second.viewport).PointAt(second.distance));
+            const int oneID = pointers.ShowPointer(0, one), otherID = pointers.ShowPointer(0, other);
+            Step(2);
+            std::vector<const Views::PointerView*> pins;
+            for (const Views::PointerView* pin : Engine::Get<Scenes>().FindComponents<Views::PointerView>()) {
+                const GameObject* goal = pin->PointerPosition();
+                if (pin->Owner().ActiveInHierarchy() && (goal == &one || goal == &other)) pins.push_back(pin);
+            }
+            check(shape, one, other, pins);
+            pointers.HidePointer(oneID);
+            pointers.HidePointer(otherID);
+            Destroy(&one);
+            Destroy(&other);
+            Step();
+        }
+    }
+
+    /// Where a goal shows in the view of a screen of this shape.
+    static Vec2 OnScreen(const GameObject& goal, Vec2 shape) {
+        return Vec2(Camera::Main()->WorldToViewportPoint(goal.Position())) * shape;
+    }
 };
 
 TEST_F(WorldTargetsTest, WhatANewcomerGathersIsPointedAtNearTheStart) {
@@ -128,72 +170,43 @@ TEST_F(WorldTargetsTest, ThePointerMovesOnWhenItsTargetGoesOrAnotherComesCloser)
 }
 
 TEST_F(WorldTargetsTest, AGoalInSightHasItsPinOverItAndNearPinsKeepTheirDistancesReadable) {
-    Models::PointersModel& pointers = *GameModels().pointersModel;
-    RunFor(0.2);
-    const Camera& camera = *Camera::Main();
-    for (const Vec2 shape : {Vec2(1920, 1080), Vec2(1440, 1080), Vec2(2520, 1080)}) {
-        Engine::Get<Input>().SetScreenSize(shape);
-        // A goal near the side of the view, and a far one just beside it on the screen.
-        GameObject& near = GameObject::Create("Near Goal");
-        GameObject& far = GameObject::Create("Far Goal");
-        near.SetPosition(camera.ViewportPointToRay({0.18f, 0.45f}).PointAt(5));
-        far.SetPosition(camera.ViewportPointToRay({0.185f, 0.46f}).PointAt(488));
-        const int nearID = pointers.ShowPointer(0, near), farID = pointers.ShowPointer(0, far);
-        Step(2);
-        std::map<std::string, Rect> labels;
-        for (Views::PointerView* pin : Engine::Get<Scenes>().FindComponents<Views::PointerView>()) {
-            const GameObject* goal = pin->PointerPosition();
-            if (!pin->Owner().ActiveInHierarchy() || (goal != &near && goal != &far)) continue;
-            labels[pin->PointerPosition()->Name()] = RectTransform::Of(*pin->Owner().Find("Distance")).ScreenRect();
-            // Each pin stays over its own goal; only the distances move apart.
-            const Vec2 over = Vec2(camera.WorldToViewportPoint(goal->Position())) * shape;
-            EXPECT_LT(glm::distance(RectTransform::Of(pin->Owner()).ScreenCenter(), over), 2) << shape.x;
-            EXPECT_FALSE(pin->Owner().Find("Arrow")->ActiveSelf()) << shape.x;
-        }
-        ASSERT_EQ(labels.size(), 2) << shape.x;
-        EXPECT_FALSE(labels["Near Goal"].Overlaps(labels["Far Goal"])) << shape.x;
-        pointers.HidePointer(nearID);
-        pointers.HidePointer(farID);
-        Destroy(&near);
-        Destroy(&far);
-        Step();
-    }
+    // A goal near the side of the view, and a far one just beside it on the screen.
+    OnEveryShape(
+        {Vec2(1920, 1080), Vec2(1440, 1080), Vec2(2520, 1080)}, {"Near Goal", {0.18f, 0.45f}, 5},
+        {"Far Goal", {0.185f, 0.46f}, 488}, [](Vec2 shape, const GameObject&, const GameObject&, const auto& pins) {
+            std::map<std::string, Rect> labels;
+            for (const Views::PointerView* pin : pins) {
+                const GameObject& goal = *pin->PointerPosition();
+                labels[goal.Name()] = RectTransform::Of(*pin->Owner().Find("Distance")).ScreenRect();
+                // Each pin stays over its own goal; only the distances move apart.
+                EXPECT_LT(glm::distance(RectTransform::Of(pin->Owner()).ScreenCenter(), OnScreen(goal, shape)), 2)
+                    << shape.x;
+                EXPECT_FALSE(pin->Owner().Find("Arrow")->ActiveSelf()) << shape.x;
+            }
+            ASSERT_EQ(labels.size(), 2) << shape.x;
+            EXPECT_FALSE(labels["Near Goal"].Overlaps(labels["Far Goal"])) << shape.x;
+        });
 }
 
 TEST_F(WorldTargetsTest, APinStandsOverItsGoalWithinTheSameShareOfEveryShapeOfScreen) {
     // The shipped pins keep a tenth of the screen's width clear at either side.
     constexpr float Margin = 0.1f;
-    Models::PointersModel& pointers = *GameModels().pointersModel;
-    RunFor(0.2);
-    const Camera& camera = *Camera::Main();
-    for (const Vec2 shape : {Vec2(1440, 1080), Vec2(1920, 1080), Vec2(2520, 1080)}) {
-        Engine::Get<Input>().SetScreenSize(shape);
-        GameObject& inside = GameObject::Create("Inside");
-        GameObject& beside = GameObject::Create("Beside");
-        inside.SetPosition(camera.ViewportPointToRay({Margin + 0.02f, 0.5f}).PointAt(8));
-        beside.SetPosition(camera.ViewportPointToRay({Margin - 0.03f, 0.5f}).PointAt(8));
-        const int insideID = pointers.ShowPointer(0, inside), besideID = pointers.ShowPointer(0, beside);
-        Step(2);
-        for (Views::PointerView* pin : Engine::Get<Scenes>().FindComponents<Views::PointerView>()) {
-            if (!pin->Owner().ActiveInHierarchy() || !pin->PointerPosition()) continue;
-            const GameObject& goal = *pin->PointerPosition();
-            const Vec2 center = RectTransform::Of(pin->Owner()).ScreenCenter();
-            const bool atEdge = pin->Owner().Find("Arrow")->ActiveSelf();
-            if (&goal == &inside) {
-                EXPECT_LT(glm::distance(center, Vec2(camera.WorldToViewportPoint(goal.Position())) * shape), 2)
-                    << shape.x;
-                EXPECT_FALSE(atEdge) << shape.x;
-            } else if (&goal == &beside) {
-                EXPECT_NEAR(center.x, Margin * shape.x, 2) << shape.x;
-                EXPECT_TRUE(atEdge) << shape.x;
-            }
-        }
-        pointers.HidePointer(insideID);
-        pointers.HidePointer(besideID);
-        Destroy(&inside);
-        Destroy(&beside);
-        Step();
-    }
+    OnEveryShape({Vec2(1440, 1080), Vec2(1920, 1080), Vec2(2520, 1080)}, {"Inside", {Margin + 0.02f, 0.5f}, 8},
+                 {"Beside", {Margin - 0.03f, 0.5f}, 8},
+                 [](Vec2 shape, const GameObject& inside, const GameObject&, const auto& pins) {
+                     ASSERT_EQ(pins.size(), 2) << shape.x;
+                     for (const Views::PointerView* pin : pins) {
+                         const Vec2 center = RectTransform::Of(pin->Owner()).ScreenCenter();
+                         const bool atEdge = pin->Owner().Find("Arrow")->ActiveSelf();
+                         if (pin->PointerPosition() == &inside) {
+                             EXPECT_LT(glm::distance(center, OnScreen(inside, shape)), 2) << shape.x;
+                             EXPECT_FALSE(atEdge) << shape.x;
+                         } else {
+                             EXPECT_NEAR(center.x, Margin * shape.x, 2) << shape.x;
+                             EXPECT_TRUE(atEdge) << shape.x;
+                         }
+                     }
+                 });
 }
 
 }  // namespace

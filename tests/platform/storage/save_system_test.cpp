@@ -69,6 +69,17 @@ protected:
         Step();
     }
 
+    /// A file of the player's beside the saved game, which no save may write through a link.
+    fs::path PlayersNotes() const { return DataDirectory() / "the player's notes"; }
+
+    /// What may stand under a name that a save writes, each made by its function: a folder with a file in it, and a
+    /// link to the player's notes.
+    std::vector<std::pair<const char*, std::function<void()>>> ThingsInTheWayAt(const fs::path& name) const {
+        EXPECT_TRUE(ReplaceFile(PlayersNotes(), "notes"));
+        return {{"a folder", [name] { ASSERT_TRUE(fs::create_directory(name) && ReplaceFile(name / "kept", "kept")); }},
+                {"a link", [this, name] { fs::create_symlink(PlayersNotes(), name); }}};
+    }
+
     void RelaunchWithFile(std::string_view text) {
         Quit();
         ASSERT_TRUE(ReplaceFile(File(), text));
@@ -268,13 +279,10 @@ TEST_F(SaveTest, AFailedWriteLeavesTheOldFileWholeAndIsTriedAgainOnQuitting) {
 }
 
 TEST_F(SaveTest, WhateverStandsWhereTheNewFileIsWrittenFirstIsPassedByAndLeftAsItIs) {
-    const fs::path draft = File(".tmp"), elsewhere = DataDirectory() / "the player's notes";
-    ASSERT_TRUE(ReplaceFile(elsewhere, "notes"));
-    const std::pair<const char*, std::function<void()>> obstacles[] = {
-        {"a folder", [&] { ASSERT_TRUE(fs::create_directory(draft) && ReplaceFile(draft / "kept", "kept")); }},
-        {"a link", [&] { fs::create_symlink(elsewhere, draft); }},
-        {"a file of its own left by a write cut off", [&] { ASSERT_TRUE(ReplaceFile(draft, "half a sav")); }},
-    };
+    const fs::path draft = File(".tmp");
+    auto obstacles = ThingsInTheWayAt(draft);
+    obstacles.emplace_back("a file of its own left by a write cut off",
+                           [&] { ASSERT_TRUE(ReplaceFile(draft, "half a sav")); });
     int beans = 0;
     for (const auto& [name, place] : obstacles) {
         SCOPED_TRACE(name);
@@ -284,7 +292,7 @@ TEST_F(SaveTest, WhateverStandsWhereTheNewFileIsWrittenFirstIsPassedByAndLeftAsI
         EXPECT_EQ(Saves().Fault(), SaveFault::None);
         Relaunch();
         EXPECT_EQ(Beans(), beans);
-        EXPECT_EQ(ReadFile(elsewhere), "notes");
+        EXPECT_EQ(ReadFile(PlayersNotes()), "notes");
         // Nothing is left beside the file but what stood in the way.
         for (const fs::directory_entry& entry : fs::directory_iterator(DataDirectory())) {
             EXPECT_FALSE(entry.path().filename().string().starts_with("preferences.json.tmp-")) << entry.path();
@@ -298,14 +306,9 @@ TEST_F(SaveTest, WhateverStandsWhereTheNewFileIsWrittenFirstIsPassedByAndLeftAsI
 }
 
 TEST_F(SaveTest, WhatStandsWhereTheBackupGoesStopsNoSaveAndIsLeftAsItIs) {
-    const fs::path backup = File(".bak"), elsewhere = DataDirectory() / "the player's notes";
-    ASSERT_TRUE(ReplaceFile(elsewhere, "notes"));
-    const std::pair<const char*, std::function<void()>> obstacles[] = {
-        {"a folder", [&] { ASSERT_TRUE(fs::create_directory(backup) && ReplaceFile(backup / "kept", "kept")); }},
-        {"a link", [&] { fs::create_symlink(elsewhere, backup); }},
-    };
+    const fs::path backup = File(".bak");
     int beans = 0;
-    for (const auto& [name, place] : obstacles) {
+    for (const auto& [name, place] : ThingsInTheWayAt(backup)) {
         SCOPED_TRACE(name);
         SaveBeans(++beans);
         fs::remove_all(backup);
@@ -318,7 +321,7 @@ TEST_F(SaveTest, WhatStandsWhereTheBackupGoesStopsNoSaveAndIsLeftAsItIs) {
         Relaunch();
         EXPECT_EQ(Beans(), beans);
         EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("is damaged and was set aside")));
-        EXPECT_EQ(ReadFile(elsewhere), "notes");
+        EXPECT_EQ(ReadFile(PlayersNotes()), "notes");
     }
     EXPECT_EQ(ReadFile(File(".bak.damaged") / "kept"), "kept");
     // Once the way is clear, the backup is made again.
